@@ -1,0 +1,171 @@
+#pragma once
+// CCorvaneExtension: the one object the host creates per table on a page. The host
+// reaches it only through the virtual interface below, whose slot order is fixed by
+// the host's own declaration; never reorder, insert or remove a virtual.
+#include "platform/archive.h"
+#include "platform/dc.h"
+#include "platform/text.h"
+
+#define FOLDGRID_EXPORT __attribute__((visibility("default")))
+
+class FOLDGRID_EXPORT CCorvaneExtension {
+public:
+    CCorvaneExtension();
+    CCorvaneExtension(const CCorvaneExtension&) = delete;
+    CCorvaneExtension& operator=(const CCorvaneExtension&) = delete;
+
+    /* 0 */ virtual ~CCorvaneExtension();
+    /* 1 */ virtual int GetVersion();
+    /* 2 */ virtual void Draw(CDC* pDC, Rect* pRect);
+    /* 3 */ virtual void Properties(HWND hwndParent);
+    /* 4 */ virtual Text GetHtml(const char16_t* unused);
+    /* 5 */ virtual Text GetHeaderHtml();
+    /* 6 */ virtual int CopyFiles(const char16_t* folder, const char16_t* unused);
+    /* 7 */ virtual void Move(Rect* pRect);
+    /* 8 */ virtual void Serialize(CArchive& ar);
+    /* 9 */ virtual int UseDIV();
+    /* 10 */ virtual void GetMinimumSize(int& width, int& height);
+    /* 11 */ virtual Text GetBkColor();
+    /* 12 */ virtual Text GetBkImage();
+    /* 13 */ virtual Text GetUniqueName();
+    /* 14 */ virtual void SetUniqueName(const char16_t* name);
+    /* 15 */ virtual void SetSiteStructure(const char16_t* structure);
+    /* 16 */ virtual void SetID(int id);
+    /* 17 */ virtual int GetURLCount();
+    /* 18 */ virtual int IncludePngFix();
+    /* 19 */ virtual Text GetURL(int index);
+    /* 20 */ virtual void SetURL(int index, const char16_t* url);
+    /* 21 */ virtual Text GetStartofPageHTML();
+    /* 22 */ virtual int GetAssetCount();
+    /* 23 */ virtual Text GetAssetFileName(int index);
+    /* 24 */ virtual void SetAssetFileName(int index, const char16_t* name);
+    /* 25 */ virtual Text GetDocumentReadyScript();
+    /* 26 */ virtual void IncludeResource(TextList& resources);
+    /* 27 */ virtual Text GetTheme();
+    /* 28 */ virtual void SetPublishFolders(TextList& folders);
+    /* 29 */ virtual void SetStyleSheet(const char16_t* styleSheet);
+    /* 30 */ virtual void SetRootFolder(const char16_t* folder);
+    /* 31 */ virtual void SetSharedFolder(const char16_t* folder);
+    /* 32 */ virtual Text GetBeginOfBodyHTML();
+    /* 33 */ virtual Text GetEndOfBodyHTML();
+    /* 34 */ virtual Text GetCSS();
+    /* 35 */ virtual void IncludeFonts(TextList& fonts);
+    /* 36 */ virtual int GetDisplayMode();
+    /* 37 */ virtual void LoadBreakpointData(int breakpoint, int unused);
+    /* 38 */ virtual Text GetBreakPointCSS(int unused1, int unused2, int breakpoint, int unused4);
+
+    // Public, non-virtual; reachable by the host because the class is exported whole.
+    void SetDefaults();
+    void StoreBreakpointData();
+    Text GetPublishSubFolder(const char16_t* fileName);
+    Text PrepareImagesFolder(const char16_t* folder, const char16_t* fileName);
+    Text GetPublishRoot(const char16_t* fallback);
+    Text GetSharedFolder();
+
+    // Settings, in declaration order (the stored order is a different one).
+    Rect m_rcPosition;
+    int m_nID;
+    Text m_strFontName;
+    int m_nFontSize;
+    COLORREF m_clrSelected;
+    COLORREF m_clrSorted;
+    int m_nSortedAlpha;
+    COLORREF m_clrBorder;
+    COLORREF m_clrBackground;
+    COLORREF m_clrStripedRow;
+    COLORREF m_clrText;
+    COLORREF m_clrHoverRow;
+    COLORREF m_clrLine;
+    int m_nFontStyle;
+    Text m_strAssetFileName;
+    int m_nReserved1;
+    int m_nReserved2;
+    int m_nReserved3;
+    int m_nHeaderFontStyle;
+    int m_nPageLength;
+    Text m_strExtraOptions;
+    int m_nPagingType;
+    int m_bShowInfo;
+    int m_bOrdering;
+    int m_bSearching;
+    int m_bLengthChange;
+    int m_bStateSave;
+    int m_bNoWrap;
+    int m_nDataSource;
+    Text m_strFileName;
+    int m_nPaddingBottom;
+    int m_nPaddingLeft;
+    int m_nPaddingRight;
+    int m_nPaddingTop;
+    int m_nButtonSpacing;
+    TextList m_arrColumns;
+    Text m_strSeparator;
+    Text m_strMySqlDatabase;
+    Text m_strMySqlPassword;
+    Text m_strMySqlServer;
+    Text m_strMySqlTable;
+    Text m_strMySqlUser;
+    Text m_strUrl;
+    Text m_strDbTable;
+    Text m_strMySqlFields;
+    Text m_strMySqlFilter;
+    Text m_strCustomSql;
+    int m_nLineEnding;
+    int m_bDetectUrls;
+    Text m_strUrlTarget;
+    int m_nDisplayMode;
+    Text m_strReserved;
+    int m_nReserved4;
+    int m_nReserved5;
+    int m_bCellBorders;
+    int m_bHover;
+    int m_bRowBorders;
+    int m_bOrderColumn;
+    int m_bStripe;
+    int m_bSelectableRows;
+    Text m_strLangPrevious;
+    Text m_strLangNext;
+    Text m_strLangFirst;
+    Text m_strLangLast;
+    Text m_strLangEmptyTable;
+    Text m_strLangInfo;
+    Text m_strLangInfoEmpty;
+    Text m_strLangInfoFiltered;
+    Text m_strLangLengthMenu;
+    Text m_strLangLoadingRecords;
+    Text m_strLangSearch;
+    Text m_strLangZeroRecords;
+    Text m_strLangProcessing;
+    Text m_strLangSortAscending;
+    Text m_strLangSortDescending;
+    Text m_strLangThousands;
+    Text m_strLangDecimal;
+    COLORREF m_clrPagingBorder;
+    COLORREF m_clrPagingBackground;
+    COLORREF m_clrPagingText;
+    COLORREF m_clrInfoText;
+    COLORREF m_clrHeaderText;
+    int m_bButtonColVis;
+    int m_bButtonPrint;
+    int m_bButtonCopy;
+    int m_bButtonExcel;
+    int m_bButtonPdf;
+    int m_bButtonCsv;
+    Text m_strButtonColVis;
+    Text m_strButtonPrint;
+    Text m_strButtonCopy;
+    Text m_strButtonExcel;
+    Text m_strButtonPdf;
+    Text m_strButtonCsv;
+    COLORREF m_clrControlExpanded;
+    COLORREF m_clrControlCollapsed;
+    COLORREF m_clrButtonText;
+    COLORREF m_clrButtonBackground;
+    COLORREF m_clrButtonHover;
+    int m_nButtonRadius;
+    TextList m_arrPublishFolders;
+    Text m_strRootFolder;
+    Text m_strSharedFolder;
+    int m_nBreakpoint;
+    TextMap m_mapBreakpointData;
+};

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need, when it is missing; safe to run again.
+set -euo pipefail
+
+packages=(
+  cmake g++ make pkg-config git
+  googletest libgtest-dev libgmock-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libfontconfig-dev fonts-dejavu-core fonts-liberation2
+  unixodbc unixodbc-dev odbc-mdbtools mdbtools
+  xvfb xauth
+  nodejs npm
+  mariadb-server mariadb-client php-cli php-mysql
+  chromium
+  zip unzip
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The module's connection string names the Access driver the way the host platform does.
+driver_name='Microsoft Access Driver (*.mdb)'
+if ! odbcinst -q -d 2>/dev/null | grep -qF "[$driver_name]"; then
+  lib=$(find /usr/lib -name 'libmdbodbcW.so' -print -quit)
+  [ -n "$lib" ] || { echo "setup: MDB Tools ODBC driver library not found" >&2; exit 1; }
+  tmp=$(mktemp)
+  printf '[%s]\nDescription=Access databases through MDB Tools\nDriver=%s\nSetup=%s\nFileUsage=1\n' \
+    "$driver_name" "$lib" "$lib" > "$tmp"
+  odbcinst -i -d -f "$tmp" >/dev/null
+  rm -f "$tmp"
+fi
