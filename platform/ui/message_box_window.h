@@ -1,0 +1,24 @@
+#pragma once
+// The framework's message box on the window layer, with a seam through which a test
+// answers every box instead of a person.
+#include <functional>
+
+#include "platform/text.h"
+#include "platform/ui/window_types.h"
+
+struct MessageBoxRequest {
+    Text text;
+    Text caption;
+    unsigned type = 0;  // MB_ button and icon bits
+};
+using MessageBoxSeam = std::function<int(const MessageBoxRequest&)>;
+
+// Returns the seam it replaces; an empty seam shows real boxes again.
+MessageBoxSeam SetMessageBoxSeam(MessageBoxSeam seam);
+
+// Caption "Foldgrid". MB_OK and MB_OKCANCEL without an icon get the exclamation icon, as the
+// framework adds it. A real box when a window is up, else one line on stderr (answering OK).
+int AfxMessageBox(const Text& text, unsigned type = MB_OK);
+
+// Routes ShowMessageBox (platform/message_box.h) through AfxMessageBox; the module does it at load.
+void InstallWindowMessageBox();
