@@ -1,8 +1,124 @@
 // foldgrid: the host program. Loads Foldgrid.ucrv at run time and drives table
 // objects only through the exported functions and the virtual interface.
 #include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <string_view>
 
-int main() {
-    std::puts("foldgrid");
-    return 0;
+#include "host/command.h"
+#include "host/host_error.h"
+
+namespace {
+
+const Command kCommands[] = {
+    {"new", RunNew, "new FILE [NAME=VALUE ...]",
+     "Creates a table file holding the defaults, then applies the assignments."},
+    {"set", RunSet, "set FILE NAME=VALUE ...",
+     "Changes settings of a stored table.\n"
+     "Values: ints, flags and colours decimal or 0x-hex (a colour is 0x00BBGGRR, or #RRGGBB);\n"
+     "texts as UTF-8; m_arrColumns+=TEXT appends a column, m_arrColumns= empties the list;\n"
+     "m_mapBreakpointData[KEY]=VALUE sets one breakpoint entry."},
+    {"get", RunGet, "get FILE [--json] [NAME ...]",
+     "Prints the stored settings as NAME=VALUE lines in the stored order\n"
+     "(lists as NAME[i]=..., the breakpoint map as NAME[KEY]=...), or one JSON object."},
+    {"emit", RunEmit, "emit FILE WHAT [--folder ENTRY]...",
+     "Prints one text exactly as the module returns it, UTF-8, nothing added.\n"
+     "WHAT: html, header, css, script or breakpoint:N.\n"
+     "--folder hands in one publish-folder entry such as js|scripts (repeatable)."},
+    {"info", RunInfo, "info [--icon FILE.png]",
+     "Prints the module's caption, description and version;\n"
+     "--icon writes its toolbar bitmap as a PNG file."},
+};
+
+constexpr std::string_view kModuleOption = "--module";
+
+const Command* FindCommand(std::string_view name) {
+    for (const Command& command : kCommands) {
+        if (name == command.name) return &command;
+    }
+    return nullptr;
+}
+
+std::string FirstLine(const char* text) {
+    const char* end = std::strchr(text, '\n');
+    return end ? std::string(text, end) : std::string(text);
+}
+
+void PrintProgramHelp(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: foldgrid [--module PATH] COMMAND [ARGS...]\n"
+                 "\n"
+                 "Loads the Foldgrid module (beside this program, or --module PATH, or\n"
+                 "$FOLDGRID_MODULE) and works with its table files.\n"
+                 "\n"
+                 "commands:\n");
+    for (const Command& command : kCommands) {
+        std::fprintf(out, "  %-10s %s\n", command.name, FirstLine(command.summary).c_str());
+    }
+    std::fprintf(out, "\nfoldgrid COMMAND --help describes one command.\n");
+}
+
+void PrintCommandHelp(const Command& command) {
+    std::printf("usage: foldgrid %s\n\n%s\n", command.usage, command.summary);
+}
+
+bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+// Takes --module PATH (or --module=PATH) out of args, wherever it stands.
+std::string TakeModuleOption(CommandArgs& args) {
+    std::string path;
+    CommandArgs rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == kModuleOption) {
+            if (i + 1 == args.size()) throw HostError("--module needs the path of Foldgrid.ucrv");
+            path = args[++i];
+        } else if (args[i].rfind(std::string(kModuleOption) + "=", 0) == 0) {
+            path = args[i].substr(kModuleOption.size() + 1);
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    args = std::move(rest);
+    return path;
+}
+
+int Run(CommandArgs args) {
+    const std::string modulePath = TakeModuleOption(args);
+    if (args.empty()) {
+        PrintProgramHelp(stderr);
+        return kExitBadInput;
+    }
+    if (IsHelp(args[0])) {
+        PrintProgramHelp(stdout);
+        return 0;
+    }
+    const Command* command = FindCommand(args[0]);
+    if (!command) throw HostError("unknown command '" + args[0] + "' (foldgrid --help lists them)");
+    args.erase(args.begin());
+    for (const std::string& arg : args) {
+        if (IsHelp(arg)) {
+            PrintCommandHelp(*command);
+            return 0;
+        }
+    }
+    HostContext host(modulePath);
+    return command->run(host, std::move(args));
+}
+
+}  // namespace
+
+const Module& HostContext::module() {
+    if (!module_) module_ = std::make_unique<Module>(FindModulePath(moduleOption_));
+    return *module_;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return Run(CommandArgs(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "foldgrid: %s\n", error.what());
+        return kExitBadInput;
+    }
 }

@@ -1,0 +1,16 @@
+#include "host/assignment.h"
+#include "host/command.h"
+#include "host/host_error.h"
+#include "host/table_file.h"
+
+int RunNew(HostContext& host, CommandArgs args) {
+    if (args.empty()) throw HostError("new needs a FILE (foldgrid new --help)");
+    const std::string path = args.front();
+    args.erase(args.begin());
+    const Module& module = host.module();
+    TableObject object = module.CreateObject();
+    Bytes stored = StoreObject(*object);
+    if (!args.empty()) stored = AssignAndRestore(module, stored, args, path);
+    WriteFileAtomically(path, stored);
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "host/module_loader.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "host/host_error.h"
+
+namespace {
+
+constexpr const char* kModuleFileName = "Foldgrid.ucrv";
+
+std::string ProgramFolder() {
+    std::vector<char> buffer(4096);
+    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (length <= 0) return ".";
+    const std::string program(buffer.data(), static_cast<std::size_t>(length));
+    const std::size_t slash = program.rfind('/');
+    return slash == std::string::npos ? "." : program.substr(0, slash);
+}
+
+template <class Function>
+void Resolve(void* handle, const std::string& path, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(::dlsym(handle, name));
+    if (!function) throw HostError(path + " is not a Foldgrid module: it has no " + name);
+}
+
+Text CallTextFunction(int (*function)(char16_t*, int)) {
+    char16_t buffer[1024];
+    const int length = function(buffer, static_cast<int>(std::size(buffer)));
+    if (length <= 0) return {};
+    // A text cut to fit reports the capacity; what was written ends at the terminator.
+    return Text(buffer);
+}
+
+}  // namespace
+
+std::string FindModulePath(const std::string& requested) {
+    if (!requested.empty()) return requested;
+    if (const char* fromEnvironment = std::getenv("FOLDGRID_MODULE"); fromEnvironment && *fromEnvironment) {
+        return fromEnvironment;
+    }
+    return ProgramFolder() + "/" + kModuleFileName;
+}
+
+void TableObjectDeleter::operator()(CCorvaneExtension* object) const {
+    if (module) module->deleteExtensionObject_(object);
+}
+
+Module::Module(const std::string& path) : path_(path) {
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* reason = ::dlerror();
+        throw HostError("cannot load the module " + path + ": " + (reason ? reason : "unknown error"));
+    }
+    Resolve(handle, path, "GetToolbarBitmap", getToolbarBitmap_);
+    Resolve(handle, path, "GetToolbarText", getToolbarText_);
+    Resolve(handle, path, "GetDescription", getDescription_);
+    Resolve(handle, path, "CreateExtensionObject", createExtensionObject_);
+    Resolve(handle, path, "DeleteExtensionObject", deleteExtensionObject_);
+}
+
+TableObject Module::CreateObject() const {
+    CCorvaneExtension* object = createExtensionObject_();
+    if (!object) throw HostError("the module could not create a table object");
+    return TableObject(object, TableObjectDeleter{this});
+}
+
+Text Module::ToolbarText() const { return CallTextFunction(getToolbarText_); }
+
+Text Module::Description() const { return CallTextFunction(getDescription_); }

@@ -1,0 +1,36 @@
+#pragma once
+// Table files: exactly the stored sequence of one table object. Reading never
+// changes a file; every write goes to a temporary file in the same folder that
+// replaces the file only once it is complete.
+#include <string>
+#include <vector>
+
+#include "host/module_loader.h"
+#include "host/stored_table.h"
+#include "platform/archive_codec.h"
+
+using CommandArgs = std::vector<std::string>;
+
+// HostError naming the file when it cannot be read.
+Bytes ReadFileBytes(const std::string& path);
+// HostError when the file cannot be written; the old file is then untouched.
+void WriteFileAtomically(const std::string& path, const void* data, std::size_t size);
+void WriteFileAtomically(const std::string& path, const Bytes& bytes);
+
+// The stored values by name; HostError naming the file and the damaged setting.
+StoredTable ReadStoredTable(const std::string& path);
+
+// The stored sequence loaded into a live module object through Serialize.
+TableObject LoadTableObject(const Module& module, const Bytes& bytes, const std::string& origin);
+// A table file opened into a live module object; HostError when damaged.
+TableObject OpenTable(const Module& module, const std::string& path);
+// What the object's Serialize stores.
+Bytes StoreObject(CCorvaneExtension& object);
+void StoreTable(CCorvaneExtension& object, const std::string& path);
+
+// The stored per-breakpoint values of a table file (key: breakpoint, value: size).
+TextMap ReadBreakpointMap(const std::string& path);
+
+// Removes every "--folder ENTRY" (or "--folder=ENTRY") from args and returns the
+// entries in order, ready for SetPublishFolders; HostError when ENTRY is missing.
+TextList TakeFolderOptions(CommandArgs& args);

@@ -1,0 +1,8 @@
+#pragma once
+// Texts leave the host as UTF-8, converted piece by piece so that a large text is
+// never held twice.
+#include <cstdio>
+#include <string_view>
+
+// False when the stream refuses the bytes.
+bool WriteUtf8(std::FILE* out, std::u16string_view text);
