@@ -6,7 +6,6 @@ void CCorvaneExtension::Draw(CDC*, Rect*) {}
 Text CCorvaneExtension::GetHtml(const char16_t*) { return {}; }
 Text CCorvaneExtension::GetHeaderHtml() { return {}; }
 int CCorvaneExtension::CopyFiles(const char16_t*, const char16_t*) { return 1; }
-Text CCorvaneExtension::GetDocumentReadyScript() { return {}; }
 void CCorvaneExtension::IncludeResource(TextList&) {}
 void CCorvaneExtension::SetPublishFolders(TextList&) {}
 void CCorvaneExtension::SetRootFolder(const char16_t*) {}

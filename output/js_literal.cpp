@@ -1,0 +1,40 @@
+#include "output/js_literal.h"
+
+namespace {
+
+struct Escape {
+    char16_t character;
+    std::u16string_view replacement;
+};
+
+// Line terminators end a script string; "<" could start "</script" or "<!--".
+constexpr Escape kEscapes[] = {
+    {u'\\', u"\\\\"},
+    {u'\'', u"\\'"},
+    {u'\r', u"\\r"},
+    {u'\n', u"\\n"},
+    {u'\u2028', u"\\u2028"},
+    {u'\u2029', u"\\u2029"},
+    {u'<', u"\\x3C"},
+};
+
+const Escape* FindEscape(char16_t character) {
+    for (const Escape& escape : kEscapes) {
+        if (escape.character == character) return &escape;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void AppendJsLiteral(Text& out, std::u16string_view text) {
+    std::size_t plainStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Escape* escape = FindEscape(text[i]);
+        if (!escape) continue;
+        out.append(text.substr(plainStart, i - plainStart));
+        out.append(escape->replacement);
+        plainStart = i + 1;
+    }
+    out.append(text.substr(plainStart));
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Settings that the generated script puts between single quotes go through here, so
+// that no setting can end its string early or close the page's script element.
+#include "platform/text.h"
+
+// Appends text as the body of a single-quoted script string: backslash, quote, CR,
+// LF, U+2028 and U+2029 are escaped and "<" becomes \x3C; everything else is copied.
+void AppendJsLiteral(Text& out, std::u16string_view text);
