@@ -10,7 +10,6 @@ void CCorvaneExtension::IncludeResource(TextList&) {}
 void CCorvaneExtension::SetPublishFolders(TextList&) {}
 void CCorvaneExtension::SetRootFolder(const char16_t*) {}
 void CCorvaneExtension::SetSharedFolder(const char16_t*) {}
-Text CCorvaneExtension::GetCSS() { return {}; }
 void CCorvaneExtension::IncludeFonts(TextList&) {}
 Text CCorvaneExtension::GetPublishSubFolder(const char16_t*) { return {}; }
 Text CCorvaneExtension::PrepareImagesFolder(const char16_t*, const char16_t*) { return {}; }

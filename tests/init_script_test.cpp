@@ -162,6 +162,8 @@ struct FragmentCase {
     std::vector<std::string> absent;
 };
 
+void PrintTo(const FragmentCase& c, std::ostream* os) { *os << c.name; }
+
 void SetAllButtons(CCorvaneExtension& t, int on) {
     t.m_bButtonColVis = t.m_bButtonCopy = t.m_bButtonCsv = on;
     t.m_bButtonExcel = t.m_bButtonPdf = t.m_bButtonPrint = on;
@@ -437,6 +439,8 @@ struct NodeCase {
     std::vector<std::string> present;
     std::vector<std::string> absent;
 };
+
+void PrintTo(const NodeCase& c, std::ostream* os) { *os << c.name; }
 
 const NodeCase kNodeCases[] = {
     {"DefaultSettings",

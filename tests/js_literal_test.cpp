@@ -10,6 +10,8 @@ struct LiteralCase {
     std::u16string_view expected;
 };
 
+void PrintTo(const LiteralCase& c, std::ostream* os) { *os << c.name; }
+
 const LiteralCase kLiteralCases[] = {
     {"PlainTextIsCopied", u"Showing _START_ to _END_ &laquo; Prev", u"Showing _START_ to _END_ &laquo; Prev"},
     {"Empty", u"", u""},
