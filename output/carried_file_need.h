@@ -1,0 +1,7 @@
+#pragma once
+// When a published page needs a carried file, from the export buttons chosen.
+class CCorvaneExtension;
+
+enum class Need { Always, AnyButton, Excel, Pdf, ColumnVisibility, Html5Export, Print };
+
+bool IsNeeded(const CCorvaneExtension& table, Need need);
