@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/page_writer.h"
+#include "tests/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PageWriter, WritesTheWholeDocumentWithTheIdFilledIn) {
+    TempFolder temp;
+    PageContent page;
+    page.title = u"Orders & <more>";
+    page.hostScripts = {u"js/jquery-1.12.4.min.js"};
+    page.headerHtml = u"<link href=\"a.css\"/>\r\n";
+    page.css = u"#$ID$ { color: red; }\r\n";
+    page.breakpointRules = {{768, u"#cv_$ID$\r\n{\r\n   font-size: 12px;\r\n}\r\n"},
+                            {480, u"#cv_$ID$\r\n{\r\n   font-size: 9.3px;\r\n}\r\n"}};
+    page.html = u"<table id=\"$ID$\"><td>Zürich €</td></table>\r\n";
+    page.readyScript = u"$('#$ID$').DataTable();$ID$$ID$\r\n";
+    std::string error;
+    ASSERT_TRUE(WritePage(temp.path() / "index.html", page, u"t1", error)) << error;
+
+    EXPECT_EQ(ReadBytes(temp.path() / "index.html"),
+              "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
+              "<title>Orders &amp; &lt;more&gt;</title>\r\n"
+              "<script type=\"text/javascript\" src=\"js/jquery-1.12.4.min.js\"></script>\r\n"
+              "<link href=\"a.css\"/>\r\n"
+              "<style type=\"text/css\">\r\n"
+              "#t1 { color: red; }\r\n"
+              "@media (max-width: 768px)\r\n{\r\n#cv_t1\r\n{\r\n   font-size: 12px;\r\n}\r\n}\r\n"
+              "@media (max-width: 480px)\r\n{\r\n#cv_t1\r\n{\r\n   font-size: 9.3px;\r\n}\r\n}\r\n"
+              "</style>\r\n</head>\r\n<body>\r\n<div id=\"cv_t1\">\r\n"
+              "<table id=\"t1\"><td>Z\xC3\xBCrich \xE2\x82\xAC</td></table>\r\n"
+              "</div>\r\n<script type=\"text/javascript\">\r\n$(document).ready(function() {\r\n"
+              "$('#t1').DataTable();t1t1\r\n"
+              "});\r\n</script>\r\n</body>\r\n</html>\r\n");
+    EXPECT_EQ(ListTree(temp.path()), std::set<std::string>{"index.html"});  // no temporary file left
+}
+
+// The markup is converted in pieces: placeholders and surrogate pairs at any
+// offset, around the piece size, must come out whole.
+TEST(PageWriter, LargeMarkupKeepsPlaceholdersAndSurrogatePairsWhole) {
+    TempFolder temp;
+    PageContent page;
+    std::string expected;
+    for (size_t offset : {65530u, 65533u, 65534u, 65535u, 65536u, 131071u}) {
+        Text block(offset, u'a');
+        page.html += block + u"$ID$" + block + u"\U0001F600";
+        expected += std::string(offset, 'a') + "long-id" + std::string(offset, 'a') + "\xF0\x9F\x98\x80";
+    }
+    std::string error;
+    ASSERT_TRUE(WritePage(temp.path() / "index.html", page, u"long-id", error)) << error;
+    const std::string written = ReadBytes(temp.path() / "index.html");
+    const std::string open = "<div id=\"cv_long-id\">\r\n";
+    const size_t start = written.find(open) + open.size();
+    EXPECT_EQ(written.substr(start, expected.size()), expected);
+    EXPECT_EQ(written.substr(start + expected.size(), 8), "</div>\r\n");
+}
+
+TEST(PageWriter, AFolderThatIsNotThereFailsWithAMessage) {
+    TempFolder temp;
+    std::string error;
+    EXPECT_FALSE(WritePage(temp.path() / "missing" / "index.html", PageContent{}, u"x", error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+}  // namespace
