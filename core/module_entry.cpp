@@ -8,6 +8,7 @@
 #include "platform/bitmap.h"
 #include "platform/bitmap_resource.h"
 #include "platform/resources.h"
+#include "resources/carried_files.h"
 #include "resources/toolbar_bitmap.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct ModuleResources {
 // Every resource table the module carries; each joins the search chain at load.
 const ModuleResources kModuleResources[] = {
     {kToolbarBitmapResources, &kToolbarBitmapResourceCount},
+    {kCarriedFiles, &kCarriedFilesCount},
 };
 
 __attribute__((constructor)) void OnModuleLoad() {

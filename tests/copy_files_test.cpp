@@ -7,6 +7,8 @@
 
 #include "core/extension.h"
 #include "output/copy_resource_to_file.h"
+#include "platform/resources.h"
+#include "resources/carried_files.h"
 #include "tests/button_choice.h"
 #include "tests/temp_folder.h"
 
@@ -29,6 +31,14 @@ const std::map<std::string, std::string> kNpmSource = {
     {"responsive.datatables.min.css", "datatables.net-responsive-dt/css/responsive.dataTables.min.css"},
     {"buttons.datatables.min.css", "datatables.net-buttons-dt/css/buttons.dataTables.min.css"},
 };
+
+// The carried files join the resources as they do when the module is loaded.
+class CarriedFilesRegistered : public testing::Environment {
+public:
+    void SetUp() override { RegisterResources(kCarriedFiles, kCarriedFilesCount); }
+    void TearDown() override { UnregisterResources(kCarriedFiles); }
+};
+const auto* const kRegistered = testing::AddGlobalTestEnvironment(new CarriedFilesRegistered);
 
 void ExpectSameAsNpm(const fs::path& written) {
     const std::string expected = ReadBytes(fs::path(FOLDGRID_NODE_MODULES) / kNpmSource.at(written.filename()));
