@@ -179,6 +179,8 @@ void CDialog::AttachControl(int id, QWidget* control) {
         control->setProperty("attached", true);
         control->setEnabled(replaced->isEnabled());
         control->setVisible(!replaced->isHidden());
+        // A list keeps the template's sorting.
+        if (replaced->property("sorted").isValid()) control->setProperty("sorted", replaced->property("sorted"));
         control->stackUnder(replaced);
         for (auto& [otherId, other] : m_controls) {
             if (auto* label = qobject_cast<QLabel*>(other); label && label->buddy() == replaced) label->setBuddy(control);
@@ -191,6 +193,10 @@ void CDialog::AttachControl(int id, QWidget* control) {
         delete replaced;
         ConnectHandlers(id, control);
         ApplyTabOrder();
+        // A control class with an attach step of its own (a Q_INVOKABLE PreSubclassWindow) runs it now.
+        if (control->metaObject()->indexOfMethod("PreSubclassWindow()") >= 0) {
+            QMetaObject::invokeMethod(control, "PreSubclassWindow", Qt::DirectConnection);
+        }
         return;
     }
 }

@@ -58,7 +58,8 @@ public:
     void ShowDlgItem(int id, bool show);
     void EnableDlgItem(int id, bool enable);
     // Puts control in the place of the template's control id (same geometry, tab order and
-    // id) and deletes the one it replaces. The dialog does not own control.
+    // id, and a combo box's sorting), deletes the one it replaces, then runs the control's own
+    // Q_INVOKABLE PreSubclassWindow() when it has one. The dialog does not own control.
     void AttachControl(int id, QWidget* control);
 
     const DialogTemplate& Template() const { return *m_template; }
