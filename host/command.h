@@ -33,3 +33,5 @@ int RunSet(HostContext& host, CommandArgs args);
 int RunGet(HostContext& host, CommandArgs args);
 int RunEmit(HostContext& host, CommandArgs args);
 int RunInfo(HostContext& host, CommandArgs args);
+int RunPublish(HostContext& host, CommandArgs args);
+int RunDemo(HostContext& host, CommandArgs args);

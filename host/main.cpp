@@ -26,6 +26,14 @@ const Command kCommands[] = {
      "Prints one text exactly as the module returns it, UTF-8, nothing added.\n"
      "WHAT: html, header, css, script or breakpoint:N.\n"
      "--folder hands in one publish-folder entry such as js|scripts (repeatable)."},
+    {"publish", RunPublish, "publish FILE DIR [--id ID] [--folder ENTRY]... [--page NAME]",
+     "Writes the table's whole page into DIR with every file it needs.\n"
+     "The page is index.html (index.php for a MySQL table; --page NAME overrides it);\n"
+     "--id replaces $ID$ (default foldgrid1); --folder hands in one publish-folder entry\n"
+     "such as js|scripts (repeatable); DIR is created when missing."},
+    {"demo", RunDemo, "demo [DIR]",
+     "Publishes the bundled sample order list into DIR (default out/demo) and prints\n"
+     "where the page is."},
     {"info", RunInfo, "info [--icon FILE.png]",
      "Prints the module's caption, description and version;\n"
      "--icon writes its toolbar bitmap as a PNG file."},

@@ -1,0 +1,186 @@
+#include "host/publish_table.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "core/helpers.h"
+#include "host/host_error.h"
+#include "host/page_writer.h"
+#include "host/stored_table.h"
+#include "host/table_file.h"
+#include "output/lower_case.h"
+#include "output/publish_folders.h"
+#include "resources/host_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Data sources whose rows are read from a local file at publish time.
+constexpr int kCsvLocal = 0;
+constexpr int kMySql = 2;
+constexpr int kAccessLocal = 3;
+constexpr int kDefaultBreakpoint = -1;
+
+struct StoredFacts {
+    int dataSource = 0;
+    Text fileName;
+    std::vector<int> breakpoints;  // widest first, the default one left out
+};
+
+const StoredValue& Stored(const StoredTable& table, const char* name) {
+    return table[static_cast<std::size_t>(FindStoredSetting(name))];
+}
+
+// A breakpoint key as the host writes it: plain decimal.
+bool ParseBreakpoint(const Text& key, int& width) {
+    const std::string text = ToUtf8(key);
+    std::size_t used = 0;
+    try {
+        width = std::stoi(text, &used, 10);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == text.size() && !text.empty() && text[0] != ' ' && text[0] != '+';
+}
+
+StoredFacts ReadFacts(const Bytes& stored, const std::string& origin) {
+    StoredTable table;
+    try {
+        table = DecodeStoredTable(stored);
+    } catch (const ArchiveError& error) {
+        throw HostError("damaged table file " + origin + ": " + error.what());
+    }
+    StoredFacts facts;
+    facts.dataSource = Stored(table, "m_nDataSource").number;
+    facts.fileName = Stored(table, "m_strFileName").text;
+    for (const auto& [key, value] : Stored(table, "m_mapBreakpointData").map) {
+        int width = 0;
+        if (!ParseBreakpoint(key, width)) {
+            std::fprintf(stderr, "foldgrid: warning: breakpoint '%s' is not a number; it gets no style rule\n",
+                         ToUtf8(key).c_str());
+        } else if (width != kDefaultBreakpoint) {
+            facts.breakpoints.push_back(width);
+        }
+    }
+    // Widest first, so that each narrower rule comes later and wins below its width.
+    std::sort(facts.breakpoints.begin(), facts.breakpoints.end(), std::greater<int>());
+    return facts;
+}
+
+void WarnWhenDataFileIsMissing(const StoredFacts& facts) {
+    if (facts.dataSource != kCsvLocal && facts.dataSource != kAccessLocal) return;
+    std::error_code error;
+    if (!facts.fileName.empty() && fs::is_regular_file(fs::path(ToUtf8(facts.fileName)), error)) return;
+    const char* what = facts.dataSource == kCsvLocal ? "CSV file" : "Access database";
+    if (facts.fileName.empty()) {
+        std::fprintf(stderr, "foldgrid: warning: the table names no %s; it is published without rows\n", what);
+    } else {
+        std::fprintf(stderr, "foldgrid: warning: %s %s not found; the table is published without rows\n", what,
+                     ToUtf8(facts.fileName).c_str());
+    }
+}
+
+// The sub-folder the folder table gives files with this extension: the last entry
+// for it wins, compared in lower case, as the module itself decides.
+Text SubFolderFor(const TextList& folders, const Text& extension) {
+    Text result;
+    for (const Text& entry : folders) {
+        const Text lower = LowerCase(entry);
+        if (ExtractField(lower, 0, u'|') == extension) result = ExtractField(lower, 1, u'|');
+    }
+    return result;
+}
+
+const ResourceEntry* FindHostFile(const Text& name, const char16_t* type) {
+    for (std::size_t i = 0; i < kHostFilesCount; ++i) {
+        if (kHostFiles[i].name == name && Text(kHostFiles[i].type) == type) return &kHostFiles[i];
+    }
+    return nullptr;
+}
+
+// Writes the script files the table asked the host for; returns them as the page
+// refers to them.
+TextList PublishHostScripts(const TextList& requested, const PublishOptions& options) {
+    const Text subFolder = SubFolderFor(options.folders, u"js");
+    const Text prefix = subFolder.empty() ? Text() : subFolder + u'/';
+    const fs::path folder = fs::path(ToUtf8(JoinFolder(FromUtf8(options.folder), subFolder)));
+    TextList scripts;
+    for (const Text& name : requested) {
+        const ResourceEntry* file = FindHostFile(name, u"JS");
+        if (!file) {
+            std::fprintf(stderr, "foldgrid: warning: the table asks for %s, which this host does not carry\n",
+                         ToUtf8(name).c_str());
+            continue;
+        }
+        std::error_code ignored;
+        fs::create_directories(folder, ignored);
+        WriteFileAtomically((folder / ToUtf8(name)).string(), file->data, file->size);
+        scripts.push_back(prefix + name);
+    }
+    return scripts;
+}
+
+bool IsIdCharacter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+           c == u'-';
+}
+
+}  // namespace
+
+void CheckPublishOptions(const PublishOptions& options) {
+    // The id lands in element ids, style selectors and script strings as it is.
+    const bool idUsable = !options.id.empty() && std::all_of(options.id.begin(), options.id.end(), IsIdCharacter) &&
+                          !(options.id[0] >= u'0' && options.id[0] <= u'9') && options.id[0] != u'-';
+    if (!idUsable) {
+        throw HostError("--id '" + ToUtf8(options.id) +
+                        "' must start with a letter or _ and hold only letters, digits, _ and -");
+    }
+    const std::string& page = options.pageName;
+    if (!page.empty() && (page == "." || page == ".." || page.find('/') != std::string::npos)) {
+        throw HostError("--page '" + page + "' must be a file name without a folder");
+    }
+    if (options.folder.empty()) throw HostError("the publish folder must not be empty");
+}
+
+std::string PublishTable(const Module& module, const Bytes& stored, const std::string& origin,
+                         const PublishOptions& options) {
+    CheckPublishOptions(options);
+    const StoredFacts facts = ReadFacts(stored, origin);
+    TableObject table = LoadTableObject(module, stored, origin);
+
+    std::error_code error;
+    fs::create_directories(fs::path(options.folder), error);
+    if (!fs::is_directory(fs::path(options.folder))) {
+        throw HostError("cannot create the publish folder " + options.folder +
+                        (error ? ": " + error.message() : std::string()));
+    }
+    WarnWhenDataFileIsMissing(facts);
+
+    const Text folder = FromUtf8(options.folder);
+    TextList folders = options.folders;
+    table->SetPublishFolders(folders);
+    table->SetRootFolder(folder.c_str());
+
+    PageContent page;
+    page.title = options.title;
+    page.html = table->GetHtml(u"");
+    page.readyScript = table->GetDocumentReadyScript();
+    page.css = table->GetCSS();
+    for (int width : facts.breakpoints) page.breakpointRules.emplace_back(width, table->GetBreakPointCSS(0, 0, width, 0));
+    page.headerHtml = table->GetHeaderHtml();
+    table->CopyFiles(folder.c_str(), u"");
+    TextList requested;
+    table->IncludeResource(requested);
+    page.hostScripts = PublishHostScripts(requested, options);
+
+    const std::string pageName =
+        !options.pageName.empty() ? options.pageName : facts.dataSource == kMySql ? "index.php" : "index.html";
+    const fs::path pagePath = fs::path(options.folder) / pageName;
+    std::string writeError;
+    if (!WritePage(pagePath, page, options.id, writeError)) throw HostError(writeError);
+    return pagePath.lexically_normal().string();
+}

@@ -1,0 +1,255 @@
+// foldgrid publish and foldgrid demo, run as the built program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_program.h"
+#include "tests/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFoldgrid = std::string(FOLDGRID_BUILD_DIR) + "/foldgrid";
+const fs::path kNodeModules = FOLDGRID_NODE_MODULES;
+
+ProgramResult Foldgrid(std::vector<std::string> args) {
+    args.insert(args.begin(), kFoldgrid);
+    return RunProgram(args);
+}
+
+class PublishTest : public testing::Test {
+protected:
+    // A new table file holding the defaults and the assignments.
+    std::string NewTable(const std::string& name, std::vector<std::string> assignments) {
+        const std::string file = (temp_.path() / name).string();
+        assignments.insert(assignments.begin(), {"new", file});
+        const ProgramResult made = Foldgrid(assignments);
+        EXPECT_EQ(made.exitCode, 0) << made.err;
+        return file;
+    }
+
+    fs::path Site() const { return temp_.path() / "Site"; }
+
+    TempFolder temp_;
+};
+
+std::string Head(const std::string& page) { return page.substr(0, page.find("</head>")); }
+
+struct FolderCase {
+    const char* name;
+    std::vector<std::string> folders;
+    bool trailingSeparator;
+    std::string jsPrefix;
+    std::string cssPrefix;
+};
+
+const FolderCase kFolderCases[] = {
+    {"NoFolderTable", {}, false, "", ""},
+    {"NoFolderTableTrailingSeparator", {}, true, "", ""},
+    {"ScriptsAndStyles", {"JS|Scripts", "css|styles"}, false, "scripts/", "styles/"},
+    {"ScriptsAndStylesTrailingSeparator", {"JS|Scripts", "css|styles"}, true, "scripts/", "styles/"},
+    {"LastJsEntryWins", {"js|a", "js|b"}, true, "b/", ""},
+    {"EmptySubFolder", {"js|", "css|"}, false, "", ""},
+};
+
+class PublishFolders : public PublishTest, public testing::WithParamInterface<FolderCase> {};
+
+TEST_P(PublishFolders, WritesPageJQueryAndCarriedFilesWhereTheFolderTableSays) {
+    const FolderCase& c = GetParam();
+    const std::string table = NewTable("ajax.fgt", {"m_nDataSource=4", "m_strUrl=data.json"});
+    std::vector<std::string> args = {"publish", table, Site().string() + (c.trailingSeparator ? "/" : "")};
+    for (const std::string& entry : c.folders) args.insert(args.end(), {"--folder", entry});
+
+    const ProgramResult published = Foldgrid(args);
+
+    ASSERT_EQ(published.exitCode, 0) << published.err;
+    EXPECT_EQ(published.out, (Site() / "index.html").string() + "\n");
+    EXPECT_EQ(published.err, "");
+    std::set<std::string> expected = {"index.html"};
+    for (const std::string& prefix : {c.jsPrefix, c.cssPrefix}) {
+        if (!prefix.empty()) expected.insert(prefix);
+    }
+    for (const char* js : {"jquery-1.12.4.min.js", "jquery.datatables.min.js", "datatables.responsive.min.js"}) {
+        expected.insert(c.jsPrefix + js);
+    }
+    for (const char* css : {"jquery.datatables.min.css", "responsive.datatables.min.css"}) {
+        expected.insert(c.cssPrefix + css);
+    }
+    EXPECT_EQ(ListTree(Site()), expected);
+    EXPECT_TRUE(ReadBytes(Site() / (c.jsPrefix + "jquery-1.12.4.min.js")) ==
+                ReadBytes(kNodeModules / "jquery/dist/jquery.min.js"));
+
+    // jQuery first, then the module's header tags.
+    const std::string head = Head(ReadBytes(Site() / "index.html"));
+    EXPECT_NE(head.find("<script type=\"text/javascript\" src=\"" + c.jsPrefix +
+                        "jquery-1.12.4.min.js\"></script>\r\n"
+                        "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + c.cssPrefix +
+                        "jquery.datatables.min.css\"/>\r\n"),
+              std::string::npos)
+        << head;
+    EXPECT_NE(head.find("src=\"" + c.jsPrefix + "jquery.datatables.min.js\""), std::string::npos) << head;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PublishFolders, testing::ValuesIn(kFolderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PublishTest, PageIsAWholeDocumentWithTheIdFilledInEverywhere) {
+    const std::string table = NewTable("ajax.fgt", {"m_nDataSource=4", "m_strUrl=data.json"});
+    for (const auto& [option, id] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{}, "foldgrid1"}, {{"--id", "orders_2"}, "orders_2"}, {{"--id=t-1"}, "t-1"}}) {
+        std::vector<std::string> args = {"publish", table, Site().string()};
+        args.insert(args.end(), option.begin(), option.end());
+        ASSERT_EQ(Foldgrid(args).exitCode, 0);
+        const std::string page = ReadBytes(Site() / "index.html");
+
+        EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+                             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n", 0),
+                  0u);
+        EXPECT_EQ(page.find("$ID$"), std::string::npos) << id;
+        EXPECT_NE(page.find("<style type=\"text/css\">\r\n#cv_" + id + "\r\n{"), std::string::npos) << id;
+        EXPECT_NE(page.find("<body>\r\n<div id=\"cv_" + id + "\">\r\n"), std::string::npos) << id;
+        EXPECT_NE(page.find("<script type=\"text/javascript\">\r\n$(document).ready(function() {\r\n"
+                            "   $('#" + id + "').DataTable("),
+                  std::string::npos)
+            << id;
+        EXPECT_NE(page.find("});\r\n</script>\r\n</body>\r\n</html>\r\n"), std::string::npos) << id;
+    }
+}
+
+TEST_F(PublishTest, OneMediaRuleForEachStoredBreakpointWidestFirst) {
+    const std::string table = NewTable("ajax.fgt", {"m_nDataSource=4", "m_mapBreakpointData[768]=16",
+                                                    "m_mapBreakpointData[480]=8", "m_mapBreakpointData[1200]=12"});
+    ASSERT_EQ(Foldgrid({"publish", table, Site().string(), "--id", "t1"}).exitCode, 0);
+    const std::string page = ReadBytes(Site() / "index.html");
+    EXPECT_NE(page.find("}\r\n"
+                        "@media (max-width: 1200px)\r\n{\r\n#cv_t1\r\n{\r\n   font-size: 16px;\r\n}\r\n}\r\n"
+                        "@media (max-width: 768px)\r\n{\r\n#cv_t1\r\n{\r\n   font-size: 21px;\r\n}\r\n}\r\n"
+                        "@media (max-width: 480px)\r\n{\r\n#cv_t1\r\n{\r\n   font-size: 11px;\r\n}\r\n}\r\n"
+                        "</style>\r\n"),
+              std::string::npos);
+    EXPECT_EQ(page.find("max-width: -1px"), std::string::npos);
+}
+
+struct PageNameCase {
+    const char* name;
+    std::vector<std::string> assignments;
+    std::vector<std::string> options;
+    std::string page;
+};
+
+const PageNameCase kPageNameCases[] = {
+    {"MySqlIsPhp", {"m_nDataSource=2", "m_strMySqlTable=orders"}, {}, "index.php"},
+    {"AjaxIsHtml", {"m_nDataSource=4"}, {}, "index.html"},
+    {"PageOptionOverrides", {"m_nDataSource=2"}, {"--page", "orders.php"}, "orders.php"},
+};
+
+class PublishPageName : public PublishTest, public testing::WithParamInterface<PageNameCase> {};
+
+TEST_P(PublishPageName, NamesThePageAfterTheDataSource) {
+    const std::string table = NewTable("t.fgt", GetParam().assignments);
+    std::vector<std::string> args = {"publish", table, Site().string()};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    const ProgramResult published = Foldgrid(args);
+    ASSERT_EQ(published.exitCode, 0) << published.err;
+    EXPECT_EQ(published.out, (Site() / GetParam().page).string() + "\n");
+    EXPECT_TRUE(fs::is_regular_file(Site() / GetParam().page));
+    EXPECT_EQ(ListTree(Site()).count("index.html") + ListTree(Site()).count("index.php"),
+              GetParam().page.rfind("index.", 0) == 0 ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PublishPageName, testing::ValuesIn(kPageNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DataFileCase {
+    const char* name;
+    int dataSource;
+    bool present;
+    std::string warning;  // empty: none
+};
+
+const DataFileCase kDataFileCases[] = {
+    {"CsvMissing", 0, false, "foldgrid: warning: CSV file "},
+    {"AccessMissing", 3, false, "foldgrid: warning: Access database "},
+    {"CsvPresent", 0, true, ""},
+};
+
+class PublishDataFile : public PublishTest, public testing::WithParamInterface<DataFileCase> {};
+
+TEST_P(PublishDataFile, WarnsAboutAMissingLocalDataFileAndStillPublishes) {
+    const DataFileCase& c = GetParam();
+    const fs::path data = temp_.path() / "data.csv";
+    if (c.present) std::ofstream(data) << "1;a\r\n2;b\r\n";
+    const std::string table =
+        NewTable("t.fgt", {"m_nDataSource=" + std::to_string(c.dataSource), "m_strFileName=" + data.string()});
+
+    const ProgramResult published = Foldgrid({"publish", table, Site().string()});
+
+    EXPECT_EQ(published.exitCode, 0);
+    EXPECT_TRUE(fs::is_regular_file(Site() / "index.html"));
+    EXPECT_TRUE(fs::is_regular_file(Site() / "jquery.datatables.min.js"));
+    if (c.warning.empty()) {
+        EXPECT_EQ(published.err, "");
+    } else {
+        EXPECT_EQ(published.err.rfind(c.warning + data.string() + " not found", 0), 0u) << published.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PublishDataFile, testing::ValuesIn(kDataFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> args;  // after "publish TABLE"
+    std::string message;
+};
+
+const RefusalCase kRefusalCases[] = {
+    {"IdStartingWithADigit", {"SITE", "--id", "1x"}, "--id '1x' must start"},
+    {"IdWithAQuote", {"SITE", "--id", "a\"b"}, "--id 'a\"b' must start"},
+    {"PageInAnotherFolder", {"SITE", "--page", "../x.html"}, "--page '../x.html' must be a file name"},
+    {"NoFolder", {}, "publish needs a FILE and a folder DIR"},
+    {"UnknownOption", {"SITE", "--bogus"}, "unknown option --bogus"},
+};
+
+class PublishRefusal : public PublishTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(PublishRefusal, RefusesWithOneLineAndWritesNothing) {
+    const std::string table = NewTable("t.fgt", {"m_nDataSource=4"});
+    std::vector<std::string> args = {"publish", table};
+    for (const std::string& arg : GetParam().args) args.push_back(arg == "SITE" ? Site().string() : arg);
+    const ProgramResult refused = Foldgrid(args);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err.rfind("foldgrid: " + GetParam().message, 0), 0u) << refused.err;
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+    EXPECT_FALSE(fs::exists(Site()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PublishRefusal, testing::ValuesIn(kRefusalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PublishTest, DemoPublishesTheSampleWithEveryButton) {
+    const fs::path demo = temp_.path() / "demo";
+    for (int run = 0; run < 2; ++run) {  // a second run replaces the first
+        const ProgramResult shown = Foldgrid({"demo", demo.string()});
+        ASSERT_EQ(shown.exitCode, 0) << shown.err;
+        EXPECT_NE(shown.out.find((demo / "index.html").string()), std::string::npos) << shown.out;
+    }
+    EXPECT_TRUE(ReadBytes(demo / "orders.csv") == ReadBytes(fs::path(FOLDGRID_SAMPLE_CSV)));
+    const std::set<std::string> tree = ListTree(demo);
+    for (const char* file : {"index.html", "orders.fgt", "js/jquery-1.12.4.min.js", "js/jszip.min.js",
+                             "js/pdfmake.min.js", "js/vfs_fonts.js", "js/buttons.colvis.min.js",
+                             "js/buttons.html5.min.js", "js/buttons.print.min.js", "css/buttons.datatables.min.css"}) {
+        EXPECT_EQ(tree.count(file), 1u) << file;
+    }
+    const ProgramResult stored = Foldgrid({"get", (demo / "orders.fgt").string(), "m_nDataSource", "m_strFileName"});
+    EXPECT_EQ(stored.out, "m_nDataSource=0\nm_strFileName=" + (demo / "orders.csv").string() + "\n");
+    const std::string page = ReadBytes(demo / "index.html");
+    EXPECT_NE(page.find("@media (max-width: 768px)"), std::string::npos);
+    EXPECT_NE(page.find("<div id=\"cv_orders\">"), std::string::npos);
+}
+
+}  // namespace
