@@ -1,0 +1,15 @@
+// Runs SQL as the test server's administrator, through its socket.
+import { execFileSync } from 'node:child_process';
+import { env } from './env.mjs';
+
+export function RunSql(sql) {
+  return execFileSync('mariadb', ['--no-defaults', `--socket=${env.mysqlSocket}`, '-u', 'root', '--batch'], {
+    input: sql,
+    encoding: 'utf8',
+  });
+}
+
+// A quoted SQL string literal.
+export function SqlText(text) {
+  return `'${text.replace(/\\/g, '\\\\').replace(/'/g, "''")}'`;
+}

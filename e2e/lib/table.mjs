@@ -1,0 +1,47 @@
+// Reads and drives a published table the way a visitor sees it.
+import { kTableId } from './foldgrid.mjs';
+
+export const kTable = `#${kTableId}`;
+export const kWrapper = `#cv_${kTableId}`;
+
+// The cell texts of the body rows on screen (child rows of collapsed columns left out).
+export function Rows(page) {
+  return page.$$eval(`${kTable} > tbody > tr:not(.child)`, (rows) =>
+    rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+}
+
+// One column's texts, by its position in the row.
+export async function Column(page, index) {
+  return (await Rows(page)).map((row) => row[index]);
+}
+
+export function Headers(page) {
+  return page.$$eval(`${kTable} > thead th`, (cells) =>
+    cells.filter((cell) => getComputedStyle(cell).display !== 'none').map((cell) => cell.textContent));
+}
+
+export function Info(page) {
+  return page.textContent(`#${kTableId}_info`);
+}
+
+export async function Search(page, text) {
+  await page.fill(`#${kTableId}_filter input`, text);
+}
+
+export async function SortBy(page, title) {
+  await page.click(`${kTable} > thead th:text-is("${title}")`);
+}
+
+// Clicks a paging control by its visible text.
+export async function Paginate(page, text) {
+  await page.click(`#${kTableId}_paginate .paginate_button:text-is("${text}")`);
+}
+
+// What the plug-in was configured with, straight from its settings object.
+export function Language(page) {
+  return page.evaluate((id) => window.jQuery(`#${id}`).DataTable().settings()[0].oLanguage, kTableId);
+}
+
+export function Csv(lines, { separator = ';', lineEnd = '\n' } = {}) {
+  return lines.map((fields) => fields.join(separator)).join(lineEnd) + lineEnd;
+}

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Browser tests of published pages. Starts every server the tests need on 127.0.0.1 with
+# free ports, runs node's test runner over tests/, and stops the servers again.
+# Usage: e2e/run.sh [TEST FILE...]   (FOLDGRID_BUILD picks another build folder)
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(cd "$here/.." && pwd)
+build=${FOLDGRID_BUILD:-$repo/build}
+
+fail() { echo "e2e: $*" >&2; exit 2; }
+[ -x "$build/foldgrid" ] || fail "no host program at $build/foldgrid: build the project first"
+for tool in node npm php mariadbd mariadb-install-db mariadb chromium; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup.sh"
+done
+
+# The lock file decides the version; a missing or different install is redone with npm ci.
+want=$(cd "$here" && node -p "require('./package-lock.json').packages['node_modules/playwright-core'].version")
+have=$(cd "$here" && node -p "require('./node_modules/playwright-core/package.json').version" 2>/dev/null || true)
+if [ "$want" != "$have" ]; then
+  (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+work=$(mktemp -d /tmp/foldgrid-e2e.XXXXXX)
+pids=()
+stop() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap stop EXIT
+trap 'exit 130' INT TERM
+
+read -r port_mysql port_php port_static port_data port_ajax < <(node "$here/servers/free_ports.mjs" 5)
+
+www=$work/www
+mkdir -p "$www" "$work/db" "$work/logs"
+
+# MariaDB in its own data folder; root logs in through the socket, the tests make their own users.
+mariadb-install-db --no-defaults --datadir="$work/db" --user="$(id -un)" \
+  --auth-root-authentication-method=socket --auth-root-socket-user="$(id -un)" \
+  --skip-test-db >"$work/logs/mariadb-install.log" 2>&1 \
+  || { cat "$work/logs/mariadb-install.log" >&2; fail "mariadb-install-db failed"; }
+mariadbd --no-defaults --datadir="$work/db" --socket="$work/mysql.sock" \
+  --port="$port_mysql" --bind-address=127.0.0.1 --user="$(id -un)" \
+  --pid-file="$work/mysql.pid" --log-error="$work/logs/mariadb.log" \
+  --skip-log-bin --innodb-buffer-pool-size=32M >"$work/logs/mariadb.out" 2>&1 &
+pids+=($!)
+
+# PHP's built-in server for MySQL pages; mysqli takes the test server's port as its default.
+PHP_CLI_SERVER_WORKERS=4 php -d mysqli.default_port="$port_mysql" -d display_errors=stderr \
+  -S "127.0.0.1:$port_php" -t "$www" >"$work/logs/php.log" 2>&1 &
+pids+=($!)
+
+node "$here/servers/main.mjs" --root "$www" --static "$port_static" --data "$port_data" \
+  --ajax "$port_ajax" >"$work/logs/node-servers.log" 2>&1 &
+pids+=($!)
+
+node "$here/servers/wait_ports.mjs" "$port_mysql" "$port_php" "$port_static" "$port_data" "$port_ajax" \
+  || { tail -n 20 "$work"/logs/*.log >&2; fail "a test server did not start"; }
+
+export FOLDGRID="$build/foldgrid" FOLDGRID_REPO="$repo" E2E_WWW="$www" E2E_WORK="$work" \
+  E2E_MYSQL_PORT="$port_mysql" E2E_MYSQL_SOCKET="$work/mysql.sock" E2E_PHP_PORT="$port_php" \
+  E2E_STATIC_PORT="$port_static" E2E_DATA_PORT="$port_data" E2E_AJAX_PORT="$port_ajax" \
+  E2E_CHROMIUM="$(command -v chromium)"
+
+cd "$here"
+if (($#)); then tests=("$@"); else tests=(tests/*.test.mjs); fi
+status=0
+node --test --test-reporter=spec --test-concurrency="${E2E_JOBS:-4}" "${tests[@]}" || status=$?
+if ((status)); then
+  echo "e2e: failed; server logs:" >&2
+  tail -n 15 "$work"/logs/{mariadb,php,node-servers}.log >&2 || true
+fi
+exit "$status"
