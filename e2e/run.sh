@@ -48,8 +48,8 @@ mariadbd --no-defaults --datadir="$work/db" --socket="$work/mysql.sock" \
   --skip-log-bin --innodb-buffer-pool-size=32M >"$work/logs/mariadb.out" 2>&1 &
 pids+=($!)
 
-# PHP's built-in server for MySQL pages; mysqli takes the test server's port as its default.
-PHP_CLI_SERVER_WORKERS=4 php -d mysqli.default_port="$port_mysql" -d display_errors=stderr \
+# PHP's built-in server for MySQL pages (they name the database server as 127.0.0.1:PORT).
+PHP_CLI_SERVER_WORKERS=4 php -d display_errors=stderr \
   -S "127.0.0.1:$port_php" -t "$www" >"$work/logs/php.log" 2>&1 &
 pids+=($!)
 

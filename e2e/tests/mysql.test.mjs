@@ -2,6 +2,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
+import { env } from '../lib/env.mjs';
 import { PublishTable } from '../lib/foldgrid.mjs';
 import { RunSql, SqlText } from '../lib/mysql.mjs';
 import { Rows, kTable } from '../lib/table.mjs';
@@ -35,7 +36,7 @@ function CreateDatabase() {
 const Columns = (...titles) => titles.map((title) => `${title}|string|true|true|true|`);
 const Connection = {
   m_nDataSource: 2,
-  m_strMySqlServer: '127.0.0.1',
+  get m_strMySqlServer() { return `127.0.0.1:${env.mysqlPort}`; },
   m_strMySqlUser: kUser,
   m_strMySqlPassword: kPassword,
   m_strMySqlDatabase: kDatabase,

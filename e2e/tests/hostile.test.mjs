@@ -1,0 +1,130 @@
+// Hostile input stays inert: texts with quotes, backslashes and "</script>", fetched and
+// queried cells holding markup, and a password and SQL statement with quotes and "$".
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { LaunchBrowser } from '../lib/browser.mjs';
+import { env } from '../lib/env.mjs';
+import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
+import { RunSql, SqlText } from '../lib/mysql.mjs';
+import { Csv, Language, Rows, kTable, kWrapper } from '../lib/table.mjs';
+
+const kTyped = String.raw`It's "C:\temp\" </script> done`;
+// The plug-in shows its texts as markup, where a stray end tag means nothing; the rest shows as typed.
+const kShown = String.raw`It's "C:\temp\"  done`;
+
+const kCells = [
+  '<img src=x onerror="window.pwned=\'img\'">',
+  '<b>bold</b> & <i>more</i>',
+  '"><svg onload="window.pwned=\'svg\'">',
+  'https://evil.example.test/"><img src=x onerror="window.pwned=\'link\'">',
+];
+
+const kDatabase = 'fg_hostile';
+const kUser = 'fg_quoted';
+const kPassword = String.raw`pa'ss"$word\x`;
+
+async function AssertNothingRan(page) {
+  await page.waitForLoadState('load');
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => window.pwned), undefined, 'a hostile value ran');
+  assert.equal(await page.$$eval(`${kTable} tbody img, ${kTable} tbody svg, ${kTable} tbody b`, (e) => e.length), 0);
+}
+
+// The link cell's anchor carries the raw value as address and text; everything else is plain text.
+async function AssertCellsInert(page) {
+  await AssertNothingRan(page);
+  const cells = (await Rows(page)).map((row) => row[1]);
+  assert.deepEqual(cells.slice().sort(), kCells.slice().sort());
+  const anchors = await page.$$eval(`${kTable} tbody a`, (links) => links.map((a) => [a.getAttribute('href'), a.textContent]));
+  assert.deepEqual(anchors, [[kCells[3], kCells[3]]]);
+}
+
+describe('Hostile input', () => {
+  let browser;
+  before(async () => {
+    browser = await LaunchBrowser();
+    RunSql(`
+      DROP DATABASE IF EXISTS ${kDatabase};
+      CREATE DATABASE ${kDatabase} CHARACTER SET utf8mb4;
+      CREATE TABLE ${kDatabase}.notes (id INT PRIMARY KEY, label VARCHAR(40), note VARCHAR(200)) CHARACTER SET utf8mb4;
+      INSERT INTO ${kDatabase}.notes VALUES
+        ${kCells.map((cell, i) => `(${i + 1}, ${SqlText(`cell ${i + 1}`)}, ${SqlText(cell)})`).join(',\n')},
+        (10, 'dollar', 'worth $total'), (11, 'quoted', 'say "hi" to O''Brien'), (12, 'path', 'C:\\\\temp');
+      CREATE OR REPLACE USER ${SqlText(kUser)}@'127.0.0.1' IDENTIFIED BY ${SqlText(kPassword)};
+      GRANT SELECT ON ${kDatabase}.* TO ${SqlText(kUser)}@'127.0.0.1';
+    `);
+  });
+  after(() => browser.close());
+
+  test('a language text and a button caption with a quote, a backslash and "</script>" show as typed', async () => {
+    const url = PublishTable('hostile-texts', {
+      m_nDataSource: 0,
+      m_strFileName: LocalFile('hostile-texts.csv', Csv([['a', 'b']])),
+      m_arrColumns: ['One|string|true|true|true|', 'Two|string|true|true|true|'],
+      m_strLangSearch: kTyped,
+      m_bButtonCopy: 1,
+      m_strButtonCopy: kTyped,
+    });
+    const session = await browser.NewSession();
+    const page = await session.Open(url);
+    assert.equal((await Language(page)).sSearch, kTyped);
+    assert.equal((await page.textContent(`${kWrapper} .dataTables_filter label`)).trim(), kShown.trim());
+    assert.equal(await page.textContent(`${kWrapper} .dt-buttons .dt-button`), kShown);
+    assert.equal(await page.evaluate(() => window.pwned), undefined);
+    session.AssertClean();
+    await session.close();
+  });
+
+  test('fetched CSV cells holding markup show as text and run nothing', async () => {
+    const lines = kCells.map((cell, i) => [`cell ${i + 1}`, cell]);
+    const url = PublishTable('hostile-csv-online', {
+      m_nDataSource: 1,
+      m_strUrl: ServeDataFile('hostile.csv', Csv(lines, { separator: '\t', lineEnd: '\r\n' })),
+      m_strSeparator: '\t',
+      m_bDetectUrls: 1,
+      m_arrColumns: ['Label|string|true|true|true|', 'Note|string|true|true|true|'],
+    });
+    const session = await browser.NewSession();
+    const page = await session.Open(url);
+    await AssertCellsInert(page);
+    session.AssertClean();
+    await session.close();
+  });
+
+  const kMySql = {
+    m_nDataSource: 2,
+    get m_strMySqlServer() { return `127.0.0.1:${env.mysqlPort}`; },
+    m_strMySqlUser: kUser,
+    m_strMySqlPassword: kPassword,
+    m_strMySqlDatabase: kDatabase,
+    m_strMySqlTable: 'notes',
+    m_arrColumns: ['Label|string|true|true|true|', 'Note|string|true|true|true|'],
+  };
+
+  test('MySQL cells holding markup show as text and run nothing, through a password with quotes and "$"', async () => {
+    const url = PublishTable('hostile-mysql', {
+      ...kMySql, m_strMySqlFields: 'label, note', m_strMySqlFilter: 'id < 10', m_bDetectUrls: 1,
+    });
+    const session = await browser.NewSession();
+    const page = await session.Open(url);
+    await AssertCellsInert(page);
+    session.AssertClean();
+    await session.close();
+  });
+
+  test('a custom SQL statement with quotes, "$" and a backslash is the statement sent', async () => {
+    const url = PublishTable('hostile-sql', {
+      ...kMySql,
+      m_strCustomSql: String.raw`SELECT label, note FROM notes WHERE note = 'worth $total' OR note = "say ""hi"" to O'Brien" OR note = 'C:\\temp'`,
+    });
+    const session = await browser.NewSession();
+    const page = await session.Open(url);
+    assert.deepEqual(await Rows(page), [
+      ['dollar', 'worth $total'],
+      ['path', 'C:\\temp'],
+      ['quoted', 'say "hi" to O\'Brien'],
+    ]);
+    session.AssertClean();
+    await session.close();
+  });
+});
