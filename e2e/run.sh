@@ -23,9 +23,11 @@ fi
 
 work=$(mktemp -d /tmp/foldgrid-e2e.XXXXXX)
 pids=()
+# Each server runs in a process group of its own, so stopping the group also stops its workers.
+serve() { setsid "$@" & pids+=($!); }
 stop() {
   local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
@@ -42,20 +44,17 @@ mariadb-install-db --no-defaults --datadir="$work/db" --user="$(id -un)" \
   --auth-root-authentication-method=socket --auth-root-socket-user="$(id -un)" \
   --skip-test-db >"$work/logs/mariadb-install.log" 2>&1 \
   || { cat "$work/logs/mariadb-install.log" >&2; fail "mariadb-install-db failed"; }
-mariadbd --no-defaults --datadir="$work/db" --socket="$work/mysql.sock" \
+serve mariadbd --no-defaults --datadir="$work/db" --socket="$work/mysql.sock" \
   --port="$port_mysql" --bind-address=127.0.0.1 --user="$(id -un)" \
   --pid-file="$work/mysql.pid" --log-error="$work/logs/mariadb.log" \
-  --skip-log-bin --innodb-buffer-pool-size=32M >"$work/logs/mariadb.out" 2>&1 &
-pids+=($!)
+  --skip-log-bin --innodb-buffer-pool-size=32M >"$work/logs/mariadb.out" 2>&1
 
 # PHP's built-in server for MySQL pages (they name the database server as 127.0.0.1:PORT).
-PHP_CLI_SERVER_WORKERS=4 php -d display_errors=stderr \
-  -S "127.0.0.1:$port_php" -t "$www" >"$work/logs/php.log" 2>&1 &
-pids+=($!)
+serve env PHP_CLI_SERVER_WORKERS=4 php -d display_errors=stderr \
+  -S "127.0.0.1:$port_php" -t "$www" >"$work/logs/php.log" 2>&1
 
-node "$here/servers/main.mjs" --root "$www" --static "$port_static" --data "$port_data" \
-  --ajax "$port_ajax" >"$work/logs/node-servers.log" 2>&1 &
-pids+=($!)
+serve node "$here/servers/main.mjs" --root "$www" --static "$port_static" --data "$port_data" \
+  --ajax "$port_ajax" >"$work/logs/node-servers.log" 2>&1
 
 node "$here/servers/wait_ports.mjs" "$port_mysql" "$port_php" "$port_static" "$port_data" "$port_ajax" \
   || { tail -n 20 "$work"/logs/*.log >&2; fail "a test server did not start"; }

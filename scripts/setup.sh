@@ -17,6 +17,8 @@ packages=(
 
 missing=()
 for p in "${packages[@]}"; do
+  # A Node.js that brings its own npm (as NodeSource's does) conflicts with Debian's npm package.
+  [ "$p" = npm ] && command -v npm >/dev/null && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if ((${#missing[@]})); then

@@ -31,14 +31,20 @@ function Run(args) {
   }
 }
 
+// A new table file holding the defaults with the given settings applied.
+export function NewTable(name, settings) {
+  fs.mkdirSync(path.join(env.work, 'tables'), { recursive: true });
+  const tableFile = path.join(env.work, 'tables', `${name}.fgt`);
+  Run(['new', tableFile, ...Assignments(settings)]);
+  return tableFile;
+}
+
 // Publishes a new table with the given settings into the served folder NAME and returns
 // the page's address: PHP's server for a PHP page, the static server otherwise.
 export function PublishTable(name, settings, { extraArgs = [] } = {}) {
   const dir = path.join(env.www, name);
   fs.rmSync(dir, { recursive: true, force: true });
-  fs.mkdirSync(path.join(env.work, 'tables'), { recursive: true });
-  const tableFile = path.join(env.work, 'tables', `${name}.fgt`);
-  Run(['new', tableFile, ...Assignments(settings)]);
+  const tableFile = NewTable(name, settings);
   Run(['publish', tableFile, dir, '--id', kTableId, ...extraArgs]);
   if (fs.existsSync(path.join(dir, 'index.php'))) return `${env.phpOrigin}/${name}/index.php`;
   if (fs.existsSync(path.join(dir, 'index.html'))) return `${env.staticOrigin}/${name}/index.html`;
