@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs every test: the release build, the sanitizer build of the unit tests, and the
+# browser tests when they are there. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/setup.sh
+
+jobs=$(nproc 2>/dev/null || echo 4)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFOLDGRID_SANITIZE=ON
+cmake --build build-asan -j "$jobs"
+# Qt's and the ODBC driver manager's own allocations at exit are not ours to chase.
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+if [ -x e2e/run.sh ]; then
+  e2e/run.sh
+fi
+echo "test: all passed"
