@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,4 +52,15 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args) {
     result.out = run_program_detail::ReadAll(out);
     result.err = run_program_detail::ReadAll(err);
     return result;
+}
+
+inline std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The built host program with the given arguments.
+inline ProgramResult RunFoldgrid(std::vector<std::string> args) {
+    args.insert(args.begin(), std::string(FOLDGRID_BUILD_DIR) + "/foldgrid");
+    return RunProgram(args);
 }

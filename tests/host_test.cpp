@@ -1,0 +1,270 @@
+// The foldgrid program run as a process: table files made, changed, read and emitted
+// through the real module boundary.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "support/default_table.h"
+#include "support/run_program.h"
+
+namespace {
+
+class HostProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/foldgrid-host-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        table_ = dir_ + "/t.fgt";
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    void NewTable(std::vector<std::string> assignments = {}) {
+        assignments.insert(assignments.begin(), {"new", table_});
+        const ProgramResult result = RunFoldgrid(assignments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+    }
+
+    Bytes TableBytes() const {
+        const std::string content = ReadWholeFile(table_);
+        return Bytes(content.begin(), content.end());
+    }
+
+    void WriteTable(const Bytes& bytes) const {
+        std::ofstream(table_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+
+    // Files in the folder other than the table: a leftover temporary file shows up here.
+    int OtherFiles() const {
+        const ProgramResult listing = RunProgram({"/bin/ls", "-A", dir_});
+        int count = 0;
+        for (char c : listing.out) count += c == '\n';
+        return count - 1;
+    }
+
+    std::string dir_;
+    std::string table_;
+};
+
+TEST_F(HostProgram, NewWritesExactlyTheDefaultSequence) {
+    NewTable();
+    EXPECT_EQ(TableBytes(), DefaultTableBytes());
+    EXPECT_EQ(OtherFiles(), 0);
+}
+
+TEST_F(HostProgram, GetPrintsEveryValueInStoredOrder) {
+    NewTable();
+    const ProgramResult result = RunFoldgrid({"get", table_});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string& out = result.out;
+    EXPECT_EQ(out.substr(0, 95),
+              "version=100\nm_nID=0\nm_nDataSource=2\nm_strFileName=\n"
+              "m_arrColumns[0]=Column1|auto|true|true|true\n");
+    EXPECT_NE(out.find("\nm_clrSelected=0x00D9BEB0\n"), std::string::npos);
+    EXPECT_NE(out.find("\nm_mapBreakpointData[-1]=10\n"), std::string::npos);
+    EXPECT_LT(out.find("m_bShowInfo="), out.find("m_bLengthChange="));
+    EXPECT_LT(out.find("m_clrPagingBorder="), out.find("m_clrLine="));
+    EXPECT_EQ(out.substr(out.size() - 33), "m_clrControlCollapsed=0x0031B131\n");
+}
+
+struct Assignment {
+    const char* name;
+    std::vector<std::string> assignments;
+    std::string getName;
+    std::string printed;  // what get prints for getName afterwards
+};
+
+class Assignments : public ::testing::TestWithParam<Assignment> {};
+
+TEST_P(Assignments, SetThenGetShowsTheNewValue) {
+    const Assignment& c = GetParam();
+    char pattern[] = "/tmp/foldgrid-set-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string table = std::string(pattern) + "/t.fgt";
+    ASSERT_EQ(RunFoldgrid({"new", table}).exitCode, 0);
+    std::vector<std::string> args = {"set", table};
+    args.insert(args.end(), c.assignments.begin(), c.assignments.end());
+    const ProgramResult set = RunFoldgrid(args);
+    EXPECT_EQ(set.exitCode, 0) << set.err;
+    const ProgramResult get = RunFoldgrid({"get", table, c.getName});
+    EXPECT_EQ(get.exitCode, 0) << get.err;
+    EXPECT_EQ(get.out, c.printed);
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Assignments,
+    ::testing::Values(
+        Assignment{"Int", {"m_nPageLength=25"}, "m_nPageLength", "m_nPageLength=25\n"},
+        Assignment{"NegativeInt", {"m_nID=-7"}, "m_nID", "m_nID=-7\n"},
+        Assignment{"HexInt", {"m_nButtonRadius=0x10"}, "m_nButtonRadius", "m_nButtonRadius=16\n"},
+        Assignment{"Flag", {"m_bStateSave=1"}, "m_bStateSave", "m_bStateSave=1\n"},
+        Assignment{"HexColor", {"m_clrText=0x00332211"}, "m_clrText", "m_clrText=0x00332211\n"},
+        Assignment{"HashColor", {"m_clrText=#112233"}, "m_clrText", "m_clrText=0x00332211\n"},
+        Assignment{"DefaultColor", {"m_clrBackground=0xFF000000"}, "m_clrBackground", "m_clrBackground=0xFF000000\n"},
+        Assignment{"DecimalColor", {"m_clrLine=16711422"}, "m_clrLine", "m_clrLine=0x00FEFEFE\n"},
+        Assignment{"Text", {"m_strLangSearch=Suche: äöü = ok"}, "m_strLangSearch", "m_strLangSearch=Suche: äöü = ok\n"},
+        Assignment{"EmptyText", {"m_strFontName="}, "m_strFontName", "m_strFontName=\n"},
+        Assignment{"Columns", {"m_arrColumns=", "m_arrColumns+=Order|num|true|true|true|1", "m_arrColumns+="},
+                   "m_arrColumns", "m_arrColumns[0]=Order|num|true|true|true|1\nm_arrColumns[1]=\n"},
+        Assignment{"NoColumns", {"m_arrColumns="}, "m_arrColumns", "m_arrColumns=\n"},
+        Assignment{"MapEntry", {"m_mapBreakpointData[768]=16", "m_mapBreakpointData[480]=8|x=y"},
+                   "m_mapBreakpointData",
+                   "m_mapBreakpointData[-1]=10\nm_mapBreakpointData[480]=8|x=y\nm_mapBreakpointData[768]=16\n"},
+        // The module keeps its own "-1" entry when the stored map lacks it.
+        Assignment{"EmptiedMap", {"m_mapBreakpointData="}, "m_mapBreakpointData", "m_mapBreakpointData[-1]=10\n"},
+        Assignment{"LastWins", {"m_nPageLength=5", "m_nPageLength=50"}, "m_nPageLength", "m_nPageLength=50\n"}),
+    [](const auto& info) { return info.param.name; });
+
+struct BadInput {
+    const char* name;
+    std::string assignment;
+    std::string message;
+};
+
+class BadAssignments : public HostProgram, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadAssignments, AreRefusedWithOneLineAndLeaveTheFileAlone) {
+    NewTable({"m_nPageLength=25"});
+    const Bytes before = TableBytes();
+    const ProgramResult result = RunFoldgrid({"set", table_, "m_nPageLength=30", GetParam().assignment});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "foldgrid: " + GetParam().message + "\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(TableBytes(), before);
+    EXPECT_EQ(OtherFiles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadAssignments,
+    ::testing::Values(
+        BadInput{"UnknownName", "m_nFoo=1", "unknown setting 'm_nFoo'"},
+        BadInput{"NotAnAssignment", "m_nPageLength", "'m_nPageLength' is not an assignment NAME=VALUE"},
+        BadInput{"Letters", "m_nPageLength=ten", "m_nPageLength: 'ten' is not a whole number (decimal or 0x-hex)"},
+        BadInput{"Empty", "m_nPageLength=", "m_nPageLength: '' is not a whole number (decimal or 0x-hex)"},
+        BadInput{"TooLarge", "m_nPageLength=2147483648",
+                 "m_nPageLength: '2147483648' is not a whole number (decimal or 0x-hex)"},
+        BadInput{"TooLongHex", "m_nID=0x100000000", "m_nID: '0x100000000' is not a whole number (decimal or 0x-hex)"},
+        BadInput{"FlagTwo", "m_bHover=2", "m_bHover: '2' is not a flag (0 or 1)"},
+        BadInput{"ShortHash", "m_clrText=#12345", "m_clrText: '#12345' is not a colour of the form #RRGGBB"},
+        BadInput{"NegativeColor", "m_clrText=-1",
+                 "m_clrText: '-1' is not a colour (0x00BBGGRR, decimal or #RRGGBB)"},
+        BadInput{"Version", "version=5", "version: the version is written by the module and cannot be set"},
+        BadInput{"AppendToText", "m_strUrl+=x", "m_strUrl: += appends to a list only"},
+        BadInput{"ListWithValue", "m_arrColumns=x",
+                 "m_arrColumns: use m_arrColumns+=TEXT to append an entry or m_arrColumns= to empty the list"},
+        BadInput{"MapWithoutKey", "m_mapBreakpointData[768", "m_mapBreakpointData: write m_mapBreakpointData[KEY]=VALUE"},
+        BadInput{"BadUtf8", "m_strUrl=\xC3(", "m_strUrl: the value is not valid UTF-8"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(HostProgram, DamagedOrMissingTablesAreRefusedByEveryCommand) {
+    NewTable();
+    Bytes damaged = TableBytes();
+    damaged.resize(30);
+    WriteTable(damaged);
+    const std::string expected = "foldgrid: damaged table file " + table_ +
+                                 ": reading m_arrColumns (#4): text at offset 18: length 27 runs 46 bytes beyond the end\n";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"get", table_},
+                                                 {"set", table_, "m_nID=1"},
+                                                 {"emit", table_, "breakpoint:-1"}}) {
+        const ProgramResult result = RunFoldgrid(args);
+        EXPECT_EQ(result.exitCode, 2) << args[0];
+        EXPECT_EQ(result.err, expected) << args[0];
+    }
+    EXPECT_EQ(TableBytes(), damaged);
+
+    Bytes trailing = DefaultTableBytes();
+    trailing.push_back(0);
+    WriteTable(trailing);
+    EXPECT_EQ(RunFoldgrid({"get", table_}).err,
+              "foldgrid: damaged table file " + table_ + ": end of the table at offset 1290: 1 bytes follow the last setting\n");
+
+    const ProgramResult missing = RunFoldgrid({"get", dir_ + "/none.fgt"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "foldgrid: cannot read " + dir_ + "/none.fgt: No such file or directory\n");
+}
+
+TEST_F(HostProgram, GetJsonPrintsOneObjectOfTheNamedValues) {
+    NewTable({"m_strLangSearch=Say \"hi\"\\\t", "m_mapBreakpointData[768]=16"});
+    const ProgramResult result =
+        RunFoldgrid({"get", "--json", table_, "m_mapBreakpointData", "m_nID", "m_strLangSearch", "m_arrColumns",
+                     "m_clrBackground"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "{\n"
+              "  \"m_nID\": 0,\n"
+              "  \"m_arrColumns\": [\"Column1|auto|true|true|true\", \"Column2|auto|true|true|true\", "
+              "\"Column3|auto|true|true|true\"],\n"
+              "  \"m_clrBackground\": 16777215,\n"
+              "  \"m_strLangSearch\": \"Say \\\"hi\\\"\\\\\\t\",\n"
+              "  \"m_mapBreakpointData\": {\"-1\": \"10\", \"768\": \"16\"}\n"
+              "}\n");
+    EXPECT_EQ(RunFoldgrid({"get", table_, "m_nNothing"}).exitCode, 2);
+}
+
+TEST_F(HostProgram, EmitPrintsTheModulesTextExactly) {
+    NewTable({"m_mapBreakpointData[768]=16"});
+    const struct {
+        std::string what;
+        std::string out;
+    } cases[] = {
+        {"breakpoint:768", "#cv_$ID$\r\n{\r\n   font-size: 21px;\r\n}\r\n"},
+        {"breakpoint:-1", "#cv_$ID$\r\n{\r\n   font-size: 13px;\r\n}\r\n"},
+        {"breakpoint:1024", "#cv_$ID$\r\n{\r\n   font-size: 13px;\r\n}\r\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult result = RunFoldgrid({"emit", table_, c.what, "--folder", "js|scripts"});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, c.out) << c.what;
+    }
+    for (const std::string what : {"breakpoint:", "breakpoint:12px", "breakpoint: 5", "pdf"}) {
+        const ProgramResult result = RunFoldgrid({"emit", table_, what});
+        EXPECT_EQ(result.exitCode, 2) << what;
+        EXPECT_EQ(result.out, "") << what;
+    }
+    EXPECT_EQ(RunFoldgrid({"emit", table_, "css", "--folder"}).exitCode, 2);
+}
+
+TEST_F(HostProgram, InfoPrintsTheModulesTextsAndWritesTheIcon) {
+    const std::string icon = dir_ + "/icon.png";
+    const ProgramResult result = RunFoldgrid({"info", "--icon", icon});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "caption: Foldgrid\n"
+              "description: Display data from CSV files, a MS Access database MySQL tables and Ajax / JSON in a "
+              "responsive table\n"
+              "version: 10\n");
+    EXPECT_EQ(ReadWholeFile(icon).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(HostProgram, TheModuleIsFoundWhereTheOptionOrTheEnvironmentSays) {
+    const ProgramResult wrong = RunFoldgrid({"--module", dir_ + "/none.ucrv", "info"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.err.rfind("foldgrid: cannot load the module " + dir_ + "/none.ucrv: ", 0), 0u) << wrong.err;
+    EXPECT_EQ(std::count(wrong.err.begin(), wrong.err.end(), '\n'), 1);
+
+    const std::string module = std::string(FOLDGRID_BUILD_DIR) + "/Foldgrid.ucrv";
+    EXPECT_EQ(RunFoldgrid({"info", "--module=" + module}).exitCode, 0);
+    setenv("FOLDGRID_MODULE", (dir_ + "/none.ucrv").c_str(), 1);
+    EXPECT_EQ(RunFoldgrid({"info"}).exitCode, 2);
+    EXPECT_EQ(RunFoldgrid({"info", "--module", module}).exitCode, 0);
+    unsetenv("FOLDGRID_MODULE");
+}
+
+TEST_F(HostProgram, HelpDescribesTheProgramAndEachCommand) {
+    const ProgramResult help = RunFoldgrid({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* command : {"new", "set", "get", "emit", "info"}) {
+        EXPECT_NE(help.out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
+        const ProgramResult commandHelp = RunFoldgrid({command, "--help"});
+        EXPECT_EQ(commandHelp.exitCode, 0) << command;
+        EXPECT_EQ(commandHelp.out.rfind(std::string("usage: foldgrid ") + command, 0), 0u) << command;
+    }
+    EXPECT_EQ(RunFoldgrid({}).exitCode, 2);
+    EXPECT_EQ(RunFoldgrid({"frobnicate"}).err, "foldgrid: unknown command 'frobnicate' (foldgrid --help lists them)\n");
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The stored sequence through the module's Serialize, with the host's archives.
+#include <gtest/gtest.h>
+
+#include "platform/archive_codec.h"
+#include "support/default_table.h"
+#include "support/module_under_test.h"
+
+namespace {
+
+using Object = ModuleUnderTest::Object;
+
+Object NewObject() { return ModuleUnderTest::Get().Create(); }
+
+Bytes Store(CCorvaneExtension& object) {
+    Bytes bytes;
+    StoringArchive archive(bytes);
+    object.Serialize(archive);
+    return bytes;
+}
+
+void Load(CCorvaneExtension& object, const Bytes& bytes) {
+    LoadingArchive archive(bytes);
+    object.Serialize(archive);
+    EXPECT_EQ(archive.Remaining(), 0u) << "loading left bytes unread";
+}
+
+// Offset of the stored map (#80): after everything before it in a default stream.
+constexpr std::size_t kMapOffsetInDefault = 1138;
+
+TEST(Serialize, ANewObjectStoresExactlyTheDefaultSequence) {
+    const Object object = NewObject();
+    const Bytes expected = DefaultTableBytes();
+    EXPECT_EQ(Store(*object), expected);
+    EXPECT_EQ(expected.size(), 1290u);
+    EXPECT_EQ(Bytes(expected.begin() + kMapOffsetInDefault, expected.begin() + kMapOffsetInDefault + 2),
+              (Bytes{0x01, 0x00}));
+}
+
+TEST(Serialize, StoreLoadStoreGivesTheSameBytes) {
+    const Object source = NewObject();
+    source->m_nPageLength = 25;
+    source->m_strLangSearch = u"Suche: \u00e4\u00f6\u00fc";
+    source->m_clrLine = 0x00FEFEFE;
+    source->m_arrColumns = {u"Order|num|true|true|true|1", u"Customer|string|false|true|true|"};
+    source->m_mapBreakpointData[u"768"] = u"16";
+    source->m_strExtraOptions = u"scrollX: true";
+    source->m_nDisplayMode = 7;
+    source->m_nReserved1 = -1;
+    source->m_nReserved2 = 22;
+    source->m_nReserved3 = 33;
+    source->m_nReserved4 = 44;
+    source->m_nReserved5 = 55;
+    source->m_strReserved = u"kept";
+    const Bytes first = Store(*source);
+
+    const Object copy = NewObject();
+    Load(*copy, first);
+    EXPECT_EQ(Store(*copy), first);
+    EXPECT_EQ(copy->m_strExtraOptions, u"scrollX: true");
+    EXPECT_EQ(copy->m_nDisplayMode, 7);
+    EXPECT_EQ(copy->m_nReserved1, -1);
+    EXPECT_EQ(copy->m_nReserved5, 55);
+    EXPECT_EQ(copy->m_strReserved, u"kept");
+    EXPECT_EQ(copy->m_clrLine, 0x00FEFEFEu);
+    EXPECT_EQ(copy->m_arrColumns, source->m_arrColumns);
+    EXPECT_EQ(copy->m_mapBreakpointData, (TextMap{{u"-1", u"10"}, {u"768", u"16"}}));
+}
+
+TEST(Serialize, LoadingKeepsTheHostsValuesAndTheCurrentBreakpoint) {
+    const Object object = NewObject();
+    object->LoadBreakpointData(768, 0);
+    Rect position{5, 6, 7, 8};
+    object->Move(&position);
+    TextList folders{u"js|scripts"};
+    object->m_arrPublishFolders = folders;
+    Load(*object, DefaultTableBytes());
+    EXPECT_EQ(object->m_nBreakpoint, 768);
+    EXPECT_EQ(object->m_rcPosition.right, 7);
+    EXPECT_EQ(object->m_arrPublishFolders, folders);
+}
+
+TEST(Serialize, AnyVersionIsReadWithTheSameLayout) {
+    for (const std::int32_t version : {100, 0, 99, 101, -1}) {
+        Bytes stored = DefaultTableBytes();
+        stored[0] = static_cast<std::uint8_t>(version);
+        stored[1] = stored[2] = stored[3] = version < 0 ? 0xFF : 0x00;
+        stored[4] = 9;  // m_nID
+        const Object object = NewObject();
+        Load(*object, stored);
+        EXPECT_EQ(object->m_nID, 9) << version;
+        EXPECT_EQ(object->m_clrControlCollapsed, 0x0031B131u) << version;
+        EXPECT_EQ(Store(*object)[0], 100) << "stored again as 100";
+    }
+}
+
+// A default stream with the column list (#4) and the map (#80) replaced.
+Bytes WithListAndMap(const TextList& columns, const TextMap& map) {
+    Bytes stored;
+    StoringArchive archive(stored);
+    const Object object = NewObject();
+    object->m_arrColumns = columns;
+    object->m_mapBreakpointData = map;
+    object->Serialize(archive);
+    return stored;
+}
+
+TEST(Serialize, AStoredColumnListReplacesTheDefaultColumns) {
+    for (const TextList& columns : {TextList{}, TextList{u"Only|auto|true|true|true"}}) {
+        const Object object = NewObject();
+        Load(*object, WithListAndMap(columns, {{u"-1", u"10"}}));
+        EXPECT_EQ(object->m_arrColumns, columns);
+    }
+}
+
+TEST(Serialize, StoredMapEntriesJoinTheEntriesTheObjectHas) {
+    const Object object = NewObject();
+    Load(*object, WithListAndMap({}, {{u"768", u"16"}, {u"480", u"8"}}));
+    EXPECT_EQ(object->m_mapBreakpointData, (TextMap{{u"-1", u"10"}, {u"480", u"8"}, {u"768", u"16"}}));
+    Load(*object, WithListAndMap({}, {{u"-1", u"12"}}));
+    EXPECT_EQ(object->m_mapBreakpointData[u"-1"], u"12");
+}
+
+TEST(Serialize, EveryTruncatedPrefixRaisesTheArchiveError) {
+    const Bytes stored = DefaultTableBytes();
+    for (std::size_t length = 0; length < stored.size(); ++length) {
+        const Bytes prefix(stored.begin(), stored.begin() + length);
+        const Object object = NewObject();
+        LoadingArchive archive(prefix);
+        EXPECT_THROW(object->Serialize(archive), ArchiveError) << "prefix of " << length << " bytes";
+    }
+}
+
+TEST(Serialize, ATruncatedStreamSaysWhereItEnded) {
+    const Bytes stored = DefaultTableBytes();
+    const Bytes prefix(stored.begin(), stored.begin() + 10);
+    const Object object = NewObject();
+    LoadingArchive archive(prefix);
+    try {
+        object->Serialize(archive);
+        FAIL() << "no error";
+    } catch (const ArchiveError& error) {
+        EXPECT_STREQ(error.what(), "int at offset 8: needs 4 bytes, 2 left");
+    }
+    // Values read before the error keep their new values.
+    EXPECT_EQ(object->m_nID, 0);
+}
+
+struct Damage {
+    const char* name;
+    std::size_t offset;
+    Bytes bytes;  // written over the default stream at offset
+};
+
+class DamagedStream : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedStream, RaisesTheArchiveErrorWithoutCrashing) {
+    Bytes stored = DefaultTableBytes();
+    const Damage& d = GetParam();
+    std::copy(d.bytes.begin(), d.bytes.end(), stored.begin() + d.offset);
+    const Object object = NewObject();
+    LoadingArchive archive(stored);
+    EXPECT_THROW(object->Serialize(archive), ArchiveError);
+}
+
+// #3 m_strFileName starts at 12, #4 the column list at 16.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedStream,
+    ::testing::Values(Damage{"TextLengthBeyondEnd", 12, {0xFF, 0xFE, 0xFF, 0xFF, 0x00, 0xF0}},
+                      Damage{"DwordTextLength", 12, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
+                      Damage{"HugeColumnCount", 16, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
+                      Damage{"ColumnCountBeyondEnd", 16, {0xFE, 0xFF}},
+                      Damage{"HugeMapCount", kMapOffsetInDefault, {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
