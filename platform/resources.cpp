@@ -12,9 +12,11 @@ struct ResourceTable {
 
 // Tables in the order they joined; the latest is searched first, as a library that
 // joins the resource search chain goes in front.
+// Never destroyed: a module's unload step still removes its tables after the
+// program's static objects are gone.
 std::vector<ResourceTable>& Tables() {
-    static std::vector<ResourceTable> tables;
-    return tables;
+    static auto* tables = new std::vector<ResourceTable>;
+    return *tables;
 }
 
 char16_t FoldCase(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c; }
