@@ -1,0 +1,590 @@
+#include "dialogs/general_page.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/extension.h"
+#include "dialogs/column_list.h"
+#include "dialogs/general_page_copy.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/message_box_window.h"
+#include "platform/ui/spin_button.h"
+#include "resources/custom_sql_template.h"
+#include "resources/edit_field_template.h"
+#include "resources/general_page_template.h"
+#include "support/modal.h"
+
+namespace {
+
+const Text kNwind = FromUtf8(FOLDGRID_TESTDATA "/access/nwind.mdb");
+const TextList kNwindTables = {u"Order Details", u"Orders",    u"Products",  u"Shippers", u"Categories",
+                               u"Customers",     u"Employees", u"Suppliers", u"Umsätze"};
+
+template <class Widget>
+Widget* Find(QWidget* dialog, int id) {
+    return dialog->findChild<Widget*>(QStringLiteral("ctl%1").arg(id));
+}
+
+class GeneralPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallWindowMessageBox();
+        previousBoxSeam_ = SetMessageBoxSeam([this](const MessageBoxRequest& request) {
+            boxes_.push_back(request.text);
+            return IDOK;
+        });
+        previousFileSeam_ = SetFileDialogSeam([this](const FileDialogRequest& request) {
+            fileRequests_.push_back(request);
+            return fileAnswer_;
+        });
+    }
+    void TearDown() override {
+        SetMessageBoxSeam(previousBoxSeam_);
+        SetFileDialogSeam(previousFileSeam_);
+    }
+
+    // A page holding a new table's settings, changed by adjust, opened as the sheet opens it.
+    CGeneralPage& Open(const std::function<void(CCorvaneExtension&)>& adjust = {}) {
+        if (adjust) adjust(object_);
+        CopyToGeneralPage(object_, page_);
+        page_.CreateAndInit();
+        page_.show();
+        return page_;
+    }
+    bool Shown(int id) { return !page_.GetDlgItem(id)->isHidden(); }
+    QComboBox* Combo(int id) { return Find<QComboBox>(&page_, id); }
+    QLineEdit* Edit(int id) { return Find<QLineEdit>(&page_, id); }
+    QTreeWidget* List() { return Find<QTreeWidget>(&page_, IDC_COLUMNS); }
+    void Click(int id) { Find<QPushButton>(&page_, id)->click(); }
+    // Picks an item as the user does, which is what the page reacts to.
+    void Pick(int id, int index) {
+        QComboBox* combo = Combo(id);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    TextList TableItems() {
+        TextList items;
+        for (int i = 0; i < Combo(IDC_TABLE)->count(); ++i) items.push_back(Combo(IDC_TABLE)->itemText(i).toStdU16String());
+        return items;
+    }
+    Text Selected(int id) { return Combo(id)->currentText().toStdU16String(); }
+    ColumnCells Row(int row) { return RowCells(List(), row); }
+    void SelectRow(int row) { List()->setCurrentItem(List()->topLevelItem(row)); }
+    TextList RowTitles() {
+        TextList titles;
+        for (int row = 0; row < List()->topLevelItemCount(); ++row) titles.push_back(Row(row)[0]);
+        return titles;
+    }
+    // Answers the next Edit Field dialog: fill changes its controls, then OK or Cancel.
+    void AnswerEditField(std::function<void(QWidget*)> fill, bool ok) {
+        WhenModalShown([fill = std::move(fill), ok](QWidget* modal) {
+            fill(modal);
+            Find<QPushButton>(modal, ok ? IDOK : IDCANCEL)->click();
+        });
+    }
+
+    CCorvaneExtension object_;
+    CGeneralPage page_;
+    std::vector<Text> boxes_;
+    std::vector<FileDialogRequest> fileRequests_;
+    std::optional<Text> fileAnswer_;
+    MessageBoxSeam previousBoxSeam_;
+    FileDialogSeam previousFileSeam_;
+};
+
+// ---- data source controls --------------------------------------------------------------
+
+struct VisibilityCase {
+    int source;
+    const char16_t* label;
+    bool file, label_, url, lineEnding, separator, mySql, table;
+};
+
+const VisibilityCase kVisibility[] = {
+    {kSourceCsvLocal, u"Filename:", true, true, false, false, true, false, false},
+    {kSourceCsvOnline, u"URL:", false, true, true, true, true, false, false},
+    {kSourceMySql, u"Filename:", false, false, false, false, false, true, false},
+    {kSourceAccess, u"Filename:", true, true, false, false, false, false, true},
+    {kSourceAjax, u"URL:", false, true, true, false, false, false, false},
+};
+
+constexpr int kMySqlControls[] = {
+    IDC_MYSQL_SERVER,       IDC_MYSQL_DATABASE,       IDC_MYSQL_USER,       IDC_MYSQL_PASSWORD,
+    IDC_MYSQL_TABLE,        IDC_MYSQL_FIELDS,         IDC_MYSQL_FILTER,     IDC_SQL,
+    IDC_MYSQL_SERVER_LABEL, IDC_MYSQL_DATABASE_LABEL, IDC_MYSQL_USER_LABEL, IDC_MYSQL_PASSWORD_LABEL,
+    IDC_MYSQL_TABLE_LABEL,  IDC_MYSQL_FIELDS_LABEL,   IDC_MYSQL_FILTER_LABEL,
+};
+
+class GeneralPageVisibility : public GeneralPageTest, public ::testing::WithParamInterface<VisibilityCase> {
+protected:
+    void ExpectControlsOf(const VisibilityCase& c) {
+        const std::string source = "source " + std::to_string(c.source);
+        EXPECT_EQ(Shown(IDC_FILENAME), c.file) << source;
+        EXPECT_EQ(Shown(IDC_BROWSE), c.file) << source;
+        EXPECT_EQ(Shown(IDC_SOURCE_LABEL), c.label_) << source;
+        EXPECT_EQ(Shown(IDC_URL), c.url) << source;
+        EXPECT_EQ(Shown(IDC_LINE_ENDING), c.lineEnding) << source;
+        EXPECT_EQ(Shown(IDC_SEPARATOR), c.separator) << source;
+        EXPECT_EQ(Shown(IDC_SEPARATOR_LABEL), c.separator) << source;
+        for (int id : kMySqlControls) EXPECT_EQ(Shown(id), c.mySql) << source << " control " << id;
+        EXPECT_EQ(Shown(IDC_TABLE), c.table) << source;
+        EXPECT_EQ(Shown(IDC_TABLE_LABEL), c.table) << source;
+        EXPECT_EQ(page_.GetDlgItemText(IDC_SOURCE_LABEL), c.label) << source;
+        // The rest of the page never changes.
+        for (int id : {IDC_DATA_SOURCE, IDC_COLUMNS, IDC_PAGE_LENGTH, IDC_URL_TARGET, IDC_BUTTON_PDF})
+            EXPECT_TRUE(Shown(id)) << source << " control " << id;
+    }
+};
+
+TEST_P(GeneralPageVisibility, OpeningShowsTheSourcesControls) {
+    const VisibilityCase& c = GetParam();
+    Open([&](CCorvaneExtension& object) { object.m_nDataSource = c.source; });
+    EXPECT_EQ(Combo(IDC_DATA_SOURCE)->currentIndex(), c.source);
+    ExpectControlsOf(c);
+}
+
+TEST_P(GeneralPageVisibility, PickingTheSourceSwitchesTheControls) {
+    const VisibilityCase& c = GetParam();
+    Open([&](CCorvaneExtension& object) { object.m_nDataSource = c.source == kSourceMySql ? kSourceAjax : kSourceMySql; });
+    Pick(IDC_DATA_SOURCE, c.source);
+    EXPECT_EQ(page_.m_nDataSource, c.source);
+    ExpectControlsOf(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySource, GeneralPageVisibility, ::testing::ValuesIn(kVisibility));
+
+TEST_F(GeneralPageTest, ListsHoldTheirItemsAndLoadTheSettings) {
+    Open();
+    EXPECT_EQ(Combo(IDC_DATA_SOURCE)->count(), 5);
+    EXPECT_EQ(Combo(IDC_DATA_SOURCE)->itemText(3), QStringLiteral("MS Access Database (local)"));
+    EXPECT_EQ(Combo(IDC_LINE_ENDING)->itemText(2), QStringLiteral("Line Feed"));
+    EXPECT_EQ(Combo(IDC_PAGING_TYPE)->count(), 7);
+    EXPECT_EQ(Selected(IDC_PAGING_TYPE), u"numbers");
+    EXPECT_EQ(Combo(IDC_URL_TARGET)->count(), 4);
+    EXPECT_TRUE(Combo(IDC_URL_TARGET)->isEditable());
+    EXPECT_EQ(Selected(IDC_URL_TARGET), u"_blank");
+    EXPECT_EQ(Edit(IDC_PAGE_LENGTH)->text(), QStringLiteral("10"));
+    EXPECT_EQ(Edit(IDC_MYSQL_PASSWORD)->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(Find<QCheckBox>(&page_, IDC_NO_WRAP)->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(&page_, IDC_STATE_SAVE)->isChecked());
+    EXPECT_EQ(Edit(IDC_MYSQL_FIELDS)->placeholderText(), QStringLiteral("(Optional)"));
+    EXPECT_EQ(Edit(IDC_MYSQL_FILTER)->placeholderText(), QStringLiteral("(Optional)"));
+    EXPECT_TRUE(Edit(IDC_MYSQL_SERVER)->placeholderText().isEmpty());
+}
+
+TEST_F(GeneralPageTest, CueTextHidesWhileTheEditHasTheFocus) {
+    Open();
+    page_.activateWindow();
+    Edit(IDC_MYSQL_FIELDS)->setFocus();
+    QTRY_VERIFY(Edit(IDC_MYSQL_FIELDS)->hasFocus());
+    EXPECT_TRUE(Edit(IDC_MYSQL_FIELDS)->placeholderText().isEmpty());
+    Edit(IDC_MYSQL_SERVER)->setFocus();
+    QTRY_VERIFY(Edit(IDC_MYSQL_SERVER)->hasFocus());
+    EXPECT_EQ(Edit(IDC_MYSQL_FIELDS)->placeholderText(), QStringLiteral("(Optional)"));
+}
+
+TEST_F(GeneralPageTest, SwitchingSourcesKeepsEachSourcesValues) {
+    Open([](CCorvaneExtension& object) {
+        object.m_nDataSource = kSourceCsvLocal;
+        object.m_strFileName = u"/data/local.csv";
+        object.m_strMySqlServer = u"db.example";
+    });
+    Edit(IDC_SEPARATOR)->setText(QStringLiteral(","));
+    Pick(IDC_DATA_SOURCE, kSourceCsvOnline);
+    Edit(IDC_URL)->setText(QStringLiteral("https://example.com/data.csv"));
+    Pick(IDC_DATA_SOURCE, kSourceAjax);
+    EXPECT_EQ(Edit(IDC_URL)->text(), QStringLiteral("https://example.com/data.csv"));
+    Pick(IDC_DATA_SOURCE, kSourceMySql);
+    Pick(IDC_DATA_SOURCE, kSourceCsvOnline);
+    Pick(IDC_DATA_SOURCE, kSourceCsvLocal);
+    EXPECT_EQ(Edit(IDC_FILENAME)->text(), QStringLiteral("/data/local.csv"));
+    EXPECT_EQ(Edit(IDC_SEPARATOR)->text(), QStringLiteral(","));
+    EXPECT_EQ(Edit(IDC_MYSQL_SERVER)->text(), QStringLiteral("db.example"));
+
+    ASSERT_TRUE(page_.UpdateData(true));
+    page_.OnOK();
+    CopyFromGeneralPage(page_, object_);
+    EXPECT_EQ(object_.m_nDataSource, kSourceCsvLocal);
+    EXPECT_EQ(object_.m_strUrl, u"https://example.com/data.csv");
+    EXPECT_EQ(object_.m_strSeparator, u",");
+    EXPECT_EQ(object_.m_strFileName, u"/data/local.csv");
+    EXPECT_EQ(object_.m_strMySqlServer, u"db.example");
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(GeneralPageTest, NonIntegerPageLengthShowsTheMessageOnceAndStillSwitches) {
+    Open();
+    Edit(IDC_PAGE_LENGTH)->setText(QStringLiteral("12a"));
+    Pick(IDC_DATA_SOURCE, kSourceCsvOnline);
+    EXPECT_EQ(boxes_, std::vector<Text>{u"Please enter an integer."});
+    EXPECT_EQ(page_.m_nDataSource, kSourceCsvOnline);
+    EXPECT_TRUE(Shown(IDC_URL));
+    EXPECT_FALSE(Shown(IDC_MYSQL_SERVER));
+    EXPECT_EQ(page_.m_nPageLength, 10);
+}
+
+struct StoreCase {
+    const char* pageLength;
+    const char* urlTarget;
+    bool stored;
+    int expectedLength;
+};
+
+TEST_F(GeneralPageTest, PageLengthAndUrlTargetAreStoredAsTyped) {
+    const StoreCase cases[] = {
+        {"150", "myframe", true, 150},
+        {"-3", "_self", true, -3},
+        {"12a", "_top", false, 10},
+    };
+    Open();
+    for (const StoreCase& c : cases) {
+        boxes_.clear();
+        Edit(IDC_PAGE_LENGTH)->setText(QString::fromUtf8(c.pageLength));
+        Combo(IDC_URL_TARGET)->setEditText(QString::fromUtf8(c.urlTarget));
+        EXPECT_EQ(page_.UpdateData(true), c.stored) << c.pageLength;
+        EXPECT_EQ(page_.m_nPageLength, c.expectedLength) << c.pageLength;
+        EXPECT_EQ(boxes_.size(), c.stored ? 0u : 1u) << c.pageLength;
+        // The URL target comes before the page length in the exchange, so it is stored either way.
+        EXPECT_EQ(page_.m_strUrlTarget, FromUtf8(c.urlTarget)) << c.pageLength;
+        page_.m_nPageLength = 10;
+    }
+}
+
+TEST_F(GeneralPageTest, SpinStepsThePageLengthWithinItsRange) {
+    Open();
+    auto* spin = Find<CSpinButtonCtrl>(&page_, IDC_PAGE_LENGTH_SPIN);
+    ASSERT_NE(spin, nullptr);
+    int lower = -1, upper = -1;
+    spin->GetRange(lower, upper);
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(upper, 99);
+    spin->Step(1);
+    EXPECT_EQ(Edit(IDC_PAGE_LENGTH)->text(), QStringLiteral("11"));
+    Edit(IDC_PAGE_LENGTH)->setText(QStringLiteral("99"));
+    spin->Step(1);
+    EXPECT_EQ(Edit(IDC_PAGE_LENGTH)->text(), QStringLiteral("99"));
+    Edit(IDC_PAGE_LENGTH)->setText(QStringLiteral("1"));
+    QTest::keyClick(Edit(IDC_PAGE_LENGTH), Qt::Key_Down);
+    QTest::keyClick(Edit(IDC_PAGE_LENGTH), Qt::Key_Down);
+    EXPECT_EQ(Edit(IDC_PAGE_LENGTH)->text(), QStringLiteral("0"));
+}
+
+TEST_F(GeneralPageTest, CustomSqlTakesTheDialogsTextOnlyOnOk) {
+    Open([](CCorvaneExtension& object) { object.m_strCustomSql = u"SELECT 1"; });
+    for (bool ok : {false, true}) {
+        WhenModalShown([ok](QWidget* modal) {
+            auto* edit = Find<QPlainTextEdit>(modal, IDC_CUSTOM_SQL);
+            EXPECT_EQ(edit->toPlainText(), QStringLiteral("SELECT 1"));
+            edit->setPlainText(QStringLiteral("SELECT a\nFROM b"));
+            Find<QPushButton>(modal, ok ? IDOK : IDCANCEL)->click();
+        });
+        Click(IDC_SQL);
+        EXPECT_EQ(page_.m_strCustomSql, ok ? u"SELECT a\r\nFROM b" : u"SELECT 1") << ok;
+    }
+}
+
+// ---- browse and the Access table list -----------------------------------------------------
+
+TEST_F(GeneralPageTest, BrowseOffersEachSourcesFilesAndFillsThePath) {
+    struct Case {
+        int source;
+        const char16_t* ext;
+        const char16_t* name;
+        const char16_t* filter;
+        Text chosen;
+    };
+    const Case cases[] = {
+        {kSourceCsvLocal, u"csv", u"*.csv", u"CSV (*.csv)|*.csv|All files (*.*)|*.*||", u"/tmp/new.csv"},
+        {kSourceAccess, u"mdb", u"*.mdb", u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||", kNwind},
+    };
+    for (const Case& c : cases) {
+        CGeneralPage page;
+        object_.m_nDataSource = c.source;
+        CopyToGeneralPage(object_, page);
+        page.CreateAndInit();
+        fileRequests_.clear();
+        fileAnswer_ = c.chosen;
+        Find<QPushButton>(&page, IDC_BROWSE)->click();
+        ASSERT_EQ(fileRequests_.size(), 1u);
+        const FileDialogRequest& request = fileRequests_[0];
+        EXPECT_TRUE(request.open);
+        EXPECT_EQ(request.defaultExt, c.ext);
+        EXPECT_EQ(request.fileName, c.name);
+        EXPECT_EQ(request.filter, c.filter);
+        EXPECT_EQ(request.flags, OFN_HIDEREADONLY | OFN_NOVALIDATE);
+        EXPECT_EQ(request.owner, &page);
+        EXPECT_EQ(page.m_strFileName, c.chosen);
+        EXPECT_EQ(page.GetDlgItemText(IDC_FILENAME), c.chosen);
+    }
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(GeneralPageTest, BrowseForAnAccessFileListsItsTablesOnly) {
+    Open([](CCorvaneExtension& object) {
+        object.m_nDataSource = kSourceAccess;
+        object.m_strDbTable = u"Shippers";
+    });
+    EXPECT_TRUE(TableItems().empty());
+    fileAnswer_ = kNwind;
+    Click(IDC_BROWSE);
+    EXPECT_EQ(TableItems(), kNwindTables);
+    EXPECT_EQ(Selected(IDC_TABLE), u"Shippers");
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(GeneralPageTest, CancelledBrowseChangesNothing) {
+    Open([](CCorvaneExtension& object) {
+        object.m_nDataSource = kSourceAccess;
+        object.m_strFileName = kNwind;
+    });
+    Combo(IDC_TABLE)->setCurrentIndex(4);
+    Edit(IDC_FILENAME)->setText(QStringLiteral("/typed/but/not/stored.mdb"));
+    fileAnswer_.reset();
+    Click(IDC_BROWSE);
+    EXPECT_EQ(page_.m_strFileName, kNwind);
+    EXPECT_EQ(Edit(IDC_FILENAME)->text(), QStringLiteral("/typed/but/not/stored.mdb"));
+    EXPECT_EQ(Combo(IDC_TABLE)->currentIndex(), 4);
+    EXPECT_EQ(TableItems(), kNwindTables);
+}
+
+struct PreselectCase {
+    const char16_t* stored;
+    const char16_t* selected;
+};
+
+TEST_F(GeneralPageTest, StoredTableNamePreselectsByWrappingPrefixSearch) {
+    const PreselectCase cases[] = {
+        {u"Orders", u"Orders"},
+        // From the second item on: "Orders" begins with "order" before the first item is looked at.
+        {u"order", u"Orders"},
+        {u"Order Details", u"Order Details"},
+        {u"CUSTOMERS", u"Customers"},
+        {u"ums", u"Umsätze"},
+        {u"Missing", u"Order Details"},
+        {u"", u"Order Details"},
+    };
+    for (const PreselectCase& c : cases) {
+        CGeneralPage page;
+        object_.m_nDataSource = kSourceAccess;
+        object_.m_strFileName = kNwind;
+        object_.m_strDbTable = c.stored;
+        CopyToGeneralPage(object_, page);
+        page.CreateAndInit();
+        auto* tables = Find<QComboBox>(&page, IDC_TABLE);
+        EXPECT_EQ(tables->currentText().toStdU16String(), c.selected) << ToUtf8(c.stored);
+        // The preselection is not a pick: the stored name stays until the user chooses.
+        EXPECT_EQ(page.m_strDbTable, c.stored);
+        page.FillTableList();
+        EXPECT_EQ(tables->count(), int(kNwindTables.size()));
+    }
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(GeneralPageTest, PickingATableStoresItsName) {
+    Open([](CCorvaneExtension& object) {
+        object.m_nDataSource = kSourceAccess;
+        object.m_strFileName = kNwind;
+    });
+    EXPECT_EQ(page_.m_strDbTable, u"");
+    Pick(IDC_TABLE, 8);
+    EXPECT_EQ(page_.m_strDbTable, u"Umsätze");
+    CopyFromGeneralPage(page_, object_);
+    EXPECT_EQ(object_.m_strDbTable, u"Umsätze");
+}
+
+TEST_F(GeneralPageTest, SwitchingToAccessRefillsFromTheTypedPath) {
+    Open([](CCorvaneExtension& object) { object.m_nDataSource = kSourceCsvLocal; });
+    Edit(IDC_FILENAME)->setText(QString::fromStdU16String(kNwind));
+    EXPECT_TRUE(TableItems().empty());
+    Pick(IDC_DATA_SOURCE, kSourceAccess);
+    EXPECT_EQ(TableItems(), kNwindTables);
+    EXPECT_FALSE(Shown(IDC_SEPARATOR));
+    EXPECT_TRUE(Shown(IDC_TABLE));
+}
+
+TEST_F(GeneralPageTest, PathsThatNameNoFileGiveAnEmptyListAndNoBox) {
+    const Text paths[] = {u"", u"/no/such/file.mdb", FromUtf8(FOLDGRID_TESTDATA "/access")};
+    for (const Text& path : paths) {
+        CGeneralPage page;
+        object_.m_nDataSource = kSourceAccess;
+        object_.m_strFileName = path;
+        CopyToGeneralPage(object_, page);
+        page.CreateAndInit();
+        auto* tables = Find<QComboBox>(&page, IDC_TABLE);
+        EXPECT_EQ(tables->count(), 0) << ToUtf8(path);
+        EXPECT_EQ(tables->currentIndex(), -1) << ToUtf8(path);
+    }
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(GeneralPageTest, FileThatIsNoDatabaseGivesOneBoxAndAnEmptyList) {
+    const auto path = std::filesystem::temp_directory_path() / "foldgrid_general_page_not_a_db.mdb";
+    std::ofstream(path) << "plain text, not a database\n";
+    Open([](CCorvaneExtension& object) { object.m_nDataSource = kSourceAccess; });
+    fileAnswer_ = FromUtf8(path.string());
+    Click(IDC_BROWSE);
+    EXPECT_EQ(Combo(IDC_TABLE)->count(), 0);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_NE(boxes_[0].find(FromUtf8(path.string())), Text::npos) << ToUtf8(boxes_[0]);
+    // The page carries on: the path is in place and the page still stores.
+    EXPECT_EQ(page_.m_strFileName, FromUtf8(path.string()));
+    EXPECT_TRUE(page_.UpdateData(true));
+    std::filesystem::remove(path);
+}
+
+// ---- column list -----------------------------------------------------------------------
+
+TEST_F(GeneralPageTest, ColumnListShowsTheDefinitionsInSixColumns) {
+    Open([](CCorvaneExtension& object) { object.m_arrColumns.push_back(u"Price|num|false|true|false|2"); });
+    QTreeWidget* list = List();
+    ASSERT_EQ(list->columnCount(), 6);
+    const char* headers[] = {"Title", "Type", "Orderable", "Searchable", "Visible", "Priority"};
+    for (int col = 0; col < 6; ++col) {
+        EXPECT_EQ(list->headerItem()->text(col), QString::fromUtf8(headers[col]));
+        EXPECT_GE(list->columnWidth(col), list->header()->sectionSizeHint(col)) << col;
+    }
+    EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(RowTitles(), (TextList{u"Column1", u"Column2", u"Column3", u"Price"}));
+    EXPECT_EQ(Row(0), (ColumnCells{u"Column1", u"auto", u"true", u"true", u"true", u""}));
+    EXPECT_EQ(Row(3), (ColumnCells{u"Price", u"num", u"false", u"true", u"false", u"2"}));
+    EXPECT_EQ(SelectedRow(list), -1);
+}
+
+TEST_F(GeneralPageTest, OkWritesEveryRowWithSixFields) {
+    Open();
+    page_.OnOK();
+    EXPECT_EQ(page_.m_arrColumns, (TextList{u"Column1|auto|true|true|true|", u"Column2|auto|true|true|true|",
+                                            u"Column3|auto|true|true|true|"}));
+    for (int i = 0; i < 3; ++i) {
+        SelectRow(0);
+        Click(IDC_COLUMN_DELETE);
+    }
+    page_.OnOK();
+    EXPECT_TRUE(page_.m_arrColumns.empty());
+}
+
+TEST_F(GeneralPageTest, AddAppendsTheDialogsValuesAndKeepsTheSelection) {
+    Open();
+    SelectRow(1);
+    AnswerEditField([](QWidget*) {}, true);
+    Click(IDC_COLUMN_ADD);
+    AnswerEditField(
+        [](QWidget* modal) {
+            Find<QLineEdit>(modal, IDC_FIELD_TITLE)->setText(QStringLiteral("Amount"));
+            Find<QComboBox>(modal, IDC_FIELD_TYPE)->setCurrentIndex(3);
+            Find<QCheckBox>(modal, IDC_FIELD_SEARCHABLE)->click();
+            Find<QLineEdit>(modal, IDC_FIELD_PRIORITY)->setText(QStringLiteral("1"));
+        },
+        true);
+    Click(IDC_COLUMN_ADD);
+    AnswerEditField([](QWidget* modal) { Find<QLineEdit>(modal, IDC_FIELD_TITLE)->setText(QStringLiteral("No")); },
+                    false);
+    Click(IDC_COLUMN_ADD);
+    ASSERT_EQ(List()->topLevelItemCount(), 5);
+    EXPECT_EQ(Row(3), (ColumnCells{u"", u"auto", u"true", u"true", u"true", u""}));
+    EXPECT_EQ(Row(4), (ColumnCells{u"Amount", u"num-fmt", u"true", u"false", u"true", u"1"}));
+    EXPECT_EQ(SelectedRow(List()), 1);
+}
+
+TEST_F(GeneralPageTest, EditShowsTheRowAndRewritesItOnlyOnOk) {
+    Open([](CCorvaneExtension& object) { object.m_arrColumns = {u"When|Date|True|true|false|7"}; });
+    SelectRow(0);
+    ColumnField shown;
+    auto capture = [&shown](QWidget* modal) {
+        shown.m_strTitle = Find<QLineEdit>(modal, IDC_FIELD_TITLE)->text().toStdU16String();
+        shown.m_nType = Find<QComboBox>(modal, IDC_FIELD_TYPE)->currentIndex();
+        shown.m_bOrderable = Find<QCheckBox>(modal, IDC_FIELD_ORDERABLE)->isChecked();
+        shown.m_bSearchable = Find<QCheckBox>(modal, IDC_FIELD_SEARCHABLE)->isChecked();
+        shown.m_bVisible = Find<QCheckBox>(modal, IDC_FIELD_VISIBLE)->isChecked();
+        shown.m_strPriority = Find<QLineEdit>(modal, IDC_FIELD_PRIORITY)->text().toStdU16String();
+    };
+    AnswerEditField(capture, false);
+    Click(IDC_COLUMN_EDIT);
+    EXPECT_EQ(shown.m_strTitle, u"When");
+    EXPECT_EQ(shown.m_nType, 0);
+    EXPECT_EQ(shown.m_bOrderable, 0);
+    EXPECT_EQ(shown.m_bSearchable, 1);
+    EXPECT_EQ(shown.m_bVisible, 0);
+    EXPECT_EQ(shown.m_strPriority, u"7");
+    EXPECT_EQ(Row(0), (ColumnCells{u"When", u"Date", u"True", u"true", u"false", u"7"}));
+
+    // A double click edits too; OK writes what the dialog can show.
+    AnswerEditField(capture, true);
+    emit List()->doubleClicked(List()->model()->index(0, 0));
+    EXPECT_EQ(Row(0), (ColumnCells{u"When", u"auto", u"false", u"true", u"false", u"7"}));
+}
+
+TEST_F(GeneralPageTest, ButtonsWithoutASelectionDoNothing) {
+    Open();
+    List()->clearSelection();
+    for (int id : {IDC_COLUMN_EDIT, IDC_COLUMN_DELETE, IDC_COLUMN_UP, IDC_COLUMN_DOWN}) {
+        Click(id);
+        EXPECT_EQ(RowTitles(), (TextList{u"Column1", u"Column2", u"Column3"})) << id;
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+struct MoveCase {
+    const char* name;
+    int select;
+    std::vector<int> buttons;
+    TextList titles;
+    int selectedAfter;
+};
+
+TEST_F(GeneralPageTest, MovesAndDeleteLeaveTheSelectionAsTheListDoes) {
+    const MoveCase cases[] = {
+        {"delete", 1, {IDC_COLUMN_DELETE}, {u"A", u"C", u"D"}, -1},
+        {"up", 2, {IDC_COLUMN_UP}, {u"A", u"C", u"B", u"D"}, 1},
+        {"up twice", 2, {IDC_COLUMN_UP, IDC_COLUMN_UP}, {u"C", u"A", u"B", u"D"}, 0},
+        {"up on first", 0, {IDC_COLUMN_UP}, {u"A", u"B", u"C", u"D"}, 0},
+        {"down", 1, {IDC_COLUMN_DOWN}, {u"A", u"C", u"B", u"D"}, -1},
+        {"down twice moves once", 1, {IDC_COLUMN_DOWN, IDC_COLUMN_DOWN}, {u"A", u"C", u"B", u"D"}, -1},
+        {"down on last", 3, {IDC_COLUMN_DOWN}, {u"A", u"B", u"C", u"D"}, 3},
+    };
+    for (const MoveCase& c : cases) {
+        CGeneralPage page;
+        object_.m_arrColumns = {u"A|num", u"B|date", u"C|string", u"D"};
+        CopyToGeneralPage(object_, page);
+        page.CreateAndInit();
+        auto* list = Find<QTreeWidget>(&page, IDC_COLUMNS);
+        list->setCurrentItem(list->topLevelItem(c.select));
+        for (int id : c.buttons) Find<QPushButton>(&page, id)->click();
+        TextList titles;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) titles.push_back(RowCells(list, row)[0]);
+        EXPECT_EQ(titles, c.titles) << c.name;
+        EXPECT_EQ(SelectedRow(list), c.selectedAfter) << c.name;
+        // Rows move whole.
+        page.OnOK();
+        for (const Text& def : page.m_arrColumns) {
+            if (def.starts_with(u"C|")) {
+                EXPECT_EQ(def, u"C|string||||") << c.name;
+            }
+        }
+    }
+}
+
+TEST_F(GeneralPageTest, BarInATitleSplitsTheStoredDefinition) {
+    Open([](CCorvaneExtension& object) { object.m_arrColumns.clear(); });
+    AnswerEditField([](QWidget* modal) { Find<QLineEdit>(modal, IDC_FIELD_TITLE)->setText(QStringLiteral("A|B")); },
+                    true);
+    Click(IDC_COLUMN_ADD);
+    page_.OnOK();
+    ASSERT_EQ(page_.m_arrColumns, TextList{u"A|B|auto|true|true|true|"});
+    const ColumnCells readBack = ColumnDefToCells(page_.m_arrColumns[0]);
+    EXPECT_EQ(readBack[0], u"A");
+    EXPECT_EQ(readBack[1], u"B");
+}
+
+}  // namespace
