@@ -14,9 +14,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFOLDGRID_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
-# Qt's and the ODBC driver manager's own allocations at exit are not ours to chase.
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 if [ -x e2e/run.sh ]; then
   e2e/run.sh

@@ -103,7 +103,7 @@ TEST(ToolbarBitmap, IsASixteenPixelSquareWithGreyCornersAndTheBadgeLowerRight) {
     EXPECT_EQ(bitmap->height, 16);
     EXPECT_EQ(bitmap->bitsPerPixel, 24);
     ASSERT_EQ(bitmap->pixels.size(), 16u * 16u * 3u);
-    for (const auto [x, y] : {std::pair{0, 0}, {15, 0}, {0, 15}, {15, 15}}) {
+    for (const auto& [x, y] : {std::pair{0, 0}, {15, 0}, {0, 15}, {15, 15}}) {
         EXPECT_EQ(RgbAt(*bitmap, x, y), 0xC0C0C0u) << x << "," << y;
     }
     const std::uint32_t header = RgbAt(*bitmap, 5, 2);
