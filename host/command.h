@@ -35,3 +35,4 @@ int RunEmit(HostContext& host, CommandArgs args);
 int RunInfo(HostContext& host, CommandArgs args);
 int RunPublish(HostContext& host, CommandArgs args);
 int RunDemo(HostContext& host, CommandArgs args);
+int RunPreview(HostContext& host, CommandArgs args);

@@ -37,6 +37,10 @@ const Command kCommands[] = {
     {"info", RunInfo, "info [--icon FILE.png]",
      "Prints the module's caption, description and version;\n"
      "--icon writes its toolbar bitmap as a PNG file."},
+    {"preview", RunPreview, "preview FILE [--port N] [--id ID] [--folder ENTRY]... [--page NAME]",
+     "Publishes the table into a temporary folder and serves it on 127.0.0.1 with PHP's\n"
+     "built-in server; prints the page's address and serves until Ctrl-C, then removes\n"
+     "the folder. --port picks the port (default: any free one); the other options are publish's."},
 };
 
 constexpr std::string_view kModuleOption = "--module";
