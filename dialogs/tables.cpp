@@ -51,6 +51,9 @@ TextList ListAccessTables(const Text& fileName) {
             CTables tables(&database);
             tables.m_strTypeParam = u"'TABLE'";
             if (tables.OpenCatalog(CRecordset::forwardOnly)) {
+                // Every Access database has system tables; a catalog without a single row
+                // means the driver opened a file it could not read, and said nothing.
+                if (tables.IsEOF()) throw CDBException(SQL_ERROR, {});
                 // The driver ignores the type filter and also lists views and system tables.
                 for (; !tables.IsEOF(); tables.MoveNext())
                     if (tables.m_strType == u"TABLE") names.push_back(tables.m_strName);

@@ -58,12 +58,20 @@ TEST_F(TablesTest, ListingKeepsOnlyTablesInDriverOrder) {
 }
 
 TEST_F(TablesTest, FileThatIsNoDatabaseGivesOneBoxNamingIt) {
+    std::ifstream nwind(FOLDGRID_TESTDATA "/access/nwind.mdb", std::ios::binary);
+    std::string head(8192, '\0');
+    nwind.read(head.data(), std::streamsize(head.size()));
+    // Text the driver refuses to open; an empty file and a cut-off database it opens but cannot read.
+    const std::string contents[] = {"this is not a database\n", "", head};
     const auto path = std::filesystem::temp_directory_path() / "foldgrid_tables_test_not_a_db.mdb";
-    std::ofstream(path) << "this is not a database\n";
     const Text fileName = FromUtf8(path.string());
-    EXPECT_TRUE(ListAccessTables(fileName).empty());
-    ASSERT_EQ(g_boxes.size(), 1u);
-    EXPECT_NE(g_boxes[0].find(fileName), Text::npos) << ToUtf8(g_boxes[0]);
+    for (const std::string& content : contents) {
+        g_boxes.clear();
+        std::ofstream(path, std::ios::binary) << content;
+        EXPECT_TRUE(ListAccessTables(fileName).empty()) << content.size();
+        ASSERT_EQ(g_boxes.size(), 1u) << content.size();
+        EXPECT_NE(g_boxes[0].find(fileName), Text::npos) << ToUtf8(g_boxes[0]);
+    }
     std::filesystem::remove(path);
 }
 
