@@ -3,4 +3,3 @@
 #include "core/extension.h"
 
 void CCorvaneExtension::Draw(CDC*, Rect*) {}
-Text CCorvaneExtension::GetHtml(const char16_t*) { return {}; }

@@ -1,31 +1,121 @@
 #include "platform/text.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Bytes of the UTF-8 form of text[from, to), three for each surrogate unit.
+size_t Utf8LengthOfUnits(const char16_t* from, const char16_t* to) {
+    size_t length = 0;
+    for (; from < to; ++from) length += 1 + size_t(*from >= 0x80) + size_t(*from >= 0x800);
+    return length;
+}
+
+// Bytes of the UTF-8 form: one, two or three per unit, four per surrogate pair.
+size_t Utf8Length(std::u16string_view text) {
+    const char16_t* p = text.data();
+    const char16_t* const end = p + text.size();
+    size_t length = 0;
+    bool surrogates = false;
+#if defined(__SSE2__)
+    // Eight units a step; each lane counts -1 per unit below 0x80 and below 0x800.
+    const __m128i below80 = _mm_set1_epi16(short(0xFF80)), below800 = _mm_set1_epi16(short(0xF800));
+    const __m128i surrogate = _mm_set1_epi16(short(0xD800)), zero = _mm_setzero_si128();
+    __m128i anySurrogate = zero;
+    while (end - p >= 8) {
+        const char16_t* const blockStart = p;
+        const char16_t* const blockEnd = p + std::min<std::ptrdiff_t>((end - p) / 8, 4096) * 8;
+        __m128i count = zero;
+        for (; p < blockEnd; p += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i high = _mm_and_si128(v, below800);
+            count = _mm_add_epi16(count, _mm_cmpeq_epi16(_mm_and_si128(v, below80), zero));
+            count = _mm_add_epi16(count, _mm_cmpeq_epi16(high, zero));
+            anySurrogate = _mm_or_si128(anySurrogate, _mm_cmpeq_epi16(high, surrogate));
+        }
+        alignas(16) std::int32_t sums[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(sums), _mm_madd_epi16(count, _mm_set1_epi16(1)));
+        // Three bytes a unit, less one for each unit below 0x800 and one more below 0x80.
+        length += size_t(3 * (blockEnd - blockStart) + (std::int64_t(sums[0]) + sums[1] + sums[2] + sums[3]));
+    }
+    surrogates = _mm_movemask_epi8(anySurrogate) != 0;
+#endif
+    for (const char16_t* q = p; q < end; ++q) surrogates |= *q >= 0xD800 && *q <= 0xDFFF;
+    length += Utf8LengthOfUnits(p, end);
+    if (surrogates) {
+        // A pair counted as two three-byte units takes four bytes.
+        for (size_t i = 0; i + 1 < text.size(); ++i)
+            if (IsHighSurrogate(text[i]) && IsLowSurrogate(text[i + 1])) length -= 2, ++i;
+    }
+    return length;
+}
+
+}  // namespace
+
 std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
+    std::string out(Utf8Length(text), '\0');
+    char* p = out.data();
+    const char16_t* in = text.data();
+    const size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+#if defined(__SSE2__)
+        // Sixteen ASCII characters at a time: the common case of generated markup.
+        if (i + 16 <= n) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
+            const __m128i nonAscii = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(nonAscii, _mm_setzero_si128())) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(a, b));
+                p += 16;
+                i += 16;
+                continue;
+            }
+        }
+#endif
+        // Four ASCII characters at a time.
+        if (i + 4 <= n) {
+            std::uint64_t four;
+            std::memcpy(&four, in + i, sizeof four);
+            if ((four & 0xFF80FF80FF80FF80ull) == 0) {
+                p[0] = char(in[i]);
+                p[1] = char(in[i + 1]);
+                p[2] = char(in[i + 2]);
+                p[3] = char(in[i + 3]);
+                p += 4;
+                i += 4;
+                continue;
+            }
+        }
+        char32_t c = in[i++];
+        if (IsHighSurrogate(c) && i < n && IsLowSurrogate(in[i])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (in[i++] - 0xDC00);
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;  // a lone surrogate has no UTF-8 form
         }
         if (c < 0x80) {
-            out += static_cast<char>(c);
+            *p++ = static_cast<char>(c);
         } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            *p++ = static_cast<char>(0xC0 | (c >> 6));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            *p++ = static_cast<char>(0xE0 | (c >> 12));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            *p++ = static_cast<char>(0xF0 | (c >> 18));
+            *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
         }
     }
     return out;

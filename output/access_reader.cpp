@@ -1,0 +1,95 @@
+#include "output/access_reader.h"
+
+#include <new>
+
+#include "output/csv_reader.h"
+#include "platform/message_box.h"
+#include "platform/odbc.h"
+
+namespace {
+
+Text Trimmed(const Text& text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsTrimmedSpace(text[begin])) ++begin;
+    while (end > begin && IsTrimmedSpace(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+bool IsPrintableAscii(unsigned byte) { return byte >= 0x20 && byte <= 0x7E; }
+
+// The Access driver sometimes reports nothing, or narrow text read as wide (each
+// character then pairs two printable ASCII bytes), or stray control bytes.
+bool IsReadableMessage(const Text& message) {
+    if (message.empty()) return false;
+    std::size_t pairedAscii = 0;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const char16_t c = message[i];
+        if (c == 0xFFFD || (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0x7F) return false;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 == message.size() || message[i + 1] < 0xDC00 || message[i + 1] > 0xDFFF) return false;
+            ++i;
+            continue;
+        }
+        if (c >= 0xDC00 && c <= 0xDFFF) return false;
+        if (IsPrintableAscii(c >> 8) && IsPrintableAscii(c & 0xFF)) ++pairedAscii;
+    }
+    return pairedAscii * 2 <= message.size();
+}
+
+Text Quoted(const Text& text) { return u"\"" + text + u"\""; }
+
+}  // namespace
+
+Text AccessConnectionString(const Text& path) { return u"DRIVER={Microsoft Access Driver (*.mdb)};DBQ=" + path; }
+
+Text AccessTableQuery(const Text& table) {
+    Text query = u"SELECT * FROM [";
+    for (char16_t c : table) {
+        if (c == u']') query += u']';
+        query += c;
+    }
+    query += u']';
+    return query;
+}
+
+bool ReadAccessRows(RecordSource& source, const Text& path, const Text& table, RowList& rows) {
+    bool connected = false;
+    try {
+        source.Open(AccessConnectionString(path), AccessTableQuery(table));
+        connected = true;
+        TextList values;
+        Text row;
+        while (source.Fetch(values)) {
+            row.clear();
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                if (i) row += u';';
+                row += values[i];
+            }
+            rows.Append(row);
+        }
+    } catch (const CDBException& e) {
+        source.Close();
+        const Text message = Trimmed(e.m_strError);
+        if (IsReadableMessage(message))
+            ShowMessageBox(message, MB_ICONEXCLAMATION);
+        else if (connected)
+            ShowMessageBox(u"Could not read the table " + Quoted(table) + u" of the Access database " + Quoted(path) + u".",
+                           MB_ICONEXCLAMATION);
+        else
+            ShowMessageBox(u"Could not open the Access database " + Quoted(path) + u".", MB_ICONEXCLAMATION);
+        return false;
+    } catch (const std::exception&) {
+        source.Close();
+        return false;
+    }
+    source.Close();
+    return true;
+}
+
+bool ReadAccessRows(const Text& path, const Text& table, RowList& rows) {
+    try {
+        return ReadAccessRows(*MakeOdbcRecordSource(), path, table, rows);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Reads one table of a local Access database for publishing: one row per record, its
+// values joined by ";".
+#include "output/row_list.h"
+#include "platform/record_source.h"
+#include "platform/text.h"
+
+// The connection string that opens the database file at path.
+Text AccessConnectionString(const Text& path);
+// The query for every record of table; the name is bracketed, so any name stays a name.
+Text AccessTableQuery(const Text& table);
+
+// Appends every record of table to rows. A database error is shown in an exclamation
+// box (the driver's message, or one naming the file when the driver gives none that
+// can be read) and gives false; rows read before it stay.
+bool ReadAccessRows(const Text& path, const Text& table, RowList& rows);
+bool ReadAccessRows(RecordSource& source, const Text& path, const Text& table, RowList& rows);

@@ -1,0 +1,59 @@
+#include "output/row_list.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kBlockChars = std::size_t(1) << 20;
+
+std::size_t Capacity(const PageBuffer& memory) { return memory.Size() / sizeof(char16_t); }
+
+char16_t* Chars(const PageBuffer& memory) { return reinterpret_cast<char16_t*>(memory.Data()); }
+
+}  // namespace
+
+Text RowView::ToText() const {
+    return Visit([](auto row) { return Text(row.begin(), row.end()); });
+}
+
+RowList::Block& RowList::BlockWithRoom(std::size_t chars) {
+    if (m_blocks.empty() || Capacity(m_blocks.back().memory) - m_blocks.back().used < chars) {
+        Block block;
+        block.memory = PageBuffer(std::max(kBlockChars, chars) * sizeof(char16_t));
+        block.rowEnd = m_rows.size();
+        m_blocks.push_back(std::move(block));
+    }
+    return m_blocks.back();
+}
+
+char16_t* RowList::Reserve(std::size_t maxChars) {
+    Block& block = BlockWithRoom(maxChars);
+    return Chars(block.memory) + block.used;
+}
+
+void RowList::Commit(std::size_t begin, std::size_t end) {
+    Block& block = m_blocks.back();
+    m_rows.push_back(std::u16string_view(Chars(block.memory) + block.used + begin, end - begin));
+    block.used += end;
+    block.rowEnd = m_rows.size();
+}
+
+void RowList::Append(std::u16string_view row) {
+    char16_t* room = Reserve(row.size());
+    std::memcpy(room, row.data(), row.size() * sizeof(char16_t));
+    Commit(0, row.size());
+}
+
+void RowList::ReleaseKeptBefore(const RowView& row) {
+    const char* at = static_cast<const char*>(row.m_data);
+    for (PageBuffer& kept : m_kept)
+        if (at >= kept.Data() && at < kept.Data() + kept.Size()) kept.ReleaseFront(std::size_t(at - kept.Data()));
+}
+
+void RowList::Clear() {
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    m_blocks.clear();
+    m_kept.clear();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Memory taken straight from the system in whole pages and given back the moment it is
+// released, so that a large read can hand its memory back while the output grows.
+#include <cstddef>
+
+class PageBuffer {
+public:
+    PageBuffer() = default;
+    // Throws std::bad_alloc when the system refuses.
+    explicit PageBuffer(std::size_t bytes);
+    PageBuffer(PageBuffer&& other) noexcept;
+    PageBuffer& operator=(PageBuffer&& other) noexcept;
+    PageBuffer(const PageBuffer&) = delete;
+    PageBuffer& operator=(const PageBuffer&) = delete;
+    ~PageBuffer();
+
+    char* Data() const { return m_data; }
+    std::size_t Size() const { return m_size; }
+    void Release();
+    // Gives back the whole pages among the first bytes; Data() and Size() stay, and
+    // that front must not be used again.
+    void ReleaseFront(std::size_t bytes);
+
+private:
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_released = 0;  // bytes at the front already given back
+};
