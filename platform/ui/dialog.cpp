@@ -135,7 +135,7 @@ void CDialog::CreateControls() {
             control->resize(control->width(), control->sizeHint().height());
         }
         control->setProperty(kIdProperty, record.id);
-        control->setObjectName(QStringLiteral("ctl%1").arg(record.id));
+        control->setObjectName(record.name ? QString::fromLatin1(record.name) : QStringLiteral("ctl%1").arg(record.id));
         control->setEnabled(!(record.style & WS_DISABLED));
         if (record.style & kStyleHidden) control->hide();
         m_controls.emplace_back(record.id, control);

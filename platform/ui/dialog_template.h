@@ -26,6 +26,7 @@ struct DialogControl {
     const char16_t* text;
     int x, y, cx, cy;  // dialog units
     unsigned style = 0;
+    const char* name = nullptr;  // the widget's object name; "ctl<id>" when null
 };
 
 struct DialogTemplate {

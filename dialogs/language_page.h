@@ -1,0 +1,47 @@
+#pragma once
+// CLanguagePage: the sheet's "Language" page, 23 one-line edits for the texts the
+// published table shows by itself. Texts are taken exactly as typed.
+#include <memory>
+
+#include "dialogs/sheet_page.h"
+#include "platform/ui/property_page.h"
+
+class CLanguagePage : public CPropertyPage {
+    Q_OBJECT
+
+public:
+    CLanguagePage();
+
+    Text m_strLangEmptyTable;
+    Text m_strLangInfo;
+    Text m_strLangInfoEmpty;
+    Text m_strLangInfoFiltered;
+    Text m_strLangLengthMenu;
+    Text m_strLangLoadingRecords;
+    Text m_strLangSearch;
+    Text m_strLangZeroRecords;
+    Text m_strLangProcessing;
+    Text m_strLangSortAscending;
+    Text m_strLangSortDescending;
+    Text m_strLangThousands;
+    Text m_strLangDecimal;
+    Text m_strLangFirst;
+    Text m_strLangLast;
+    Text m_strLangPrevious;
+    Text m_strLangNext;
+    Text m_strButtonColVis;
+    Text m_strButtonCsv;
+    Text m_strButtonCopy;
+    Text m_strButtonExcel;
+    Text m_strButtonPrint;
+    Text m_strButtonPdf;
+
+    // Help opens the help document here too, as on the other pages.
+    bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// The page with its part of the sheet's copy map.
+std::unique_ptr<SheetPage> MakeLanguageSheetPage();

@@ -1,0 +1,9 @@
+#include "dialogs/language_page.h"
+#include "dialogs/property_sheet.h"
+
+std::vector<std::unique_ptr<SheetPage>> MakeSheetPages() {
+    std::vector<std::unique_ptr<SheetPage>> pages;
+    // In the sheet's order: General, Style, Language.
+    pages.push_back(MakeLanguageSheetPage());
+    return pages;
+}
