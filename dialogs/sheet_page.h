@@ -19,10 +19,10 @@ struct CopyEntry {
 
 template <class PageClass>
 struct CopyMap {
-    std::span<const CopyEntry<PageClass, Text>> texts;
-    std::span<const CopyEntry<PageClass, int>> ints;  // ints and flags
-    std::span<const CopyEntry<PageClass, COLORREF>> colors;
-    std::span<const CopyEntry<PageClass, TextList>> lists;  // copied element by element
+    std::span<const CopyEntry<PageClass, Text>> texts = {};
+    std::span<const CopyEntry<PageClass, int>> ints = {};  // ints and flags
+    std::span<const CopyEntry<PageClass, COLORREF>> colors = {};
+    std::span<const CopyEntry<PageClass, TextList>> lists = {};  // copied element by element
 };
 
 class SheetPage {

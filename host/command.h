@@ -36,3 +36,5 @@ int RunInfo(HostContext& host, CommandArgs args);
 int RunPublish(HostContext& host, CommandArgs args);
 int RunDemo(HostContext& host, CommandArgs args);
 int RunPreview(HostContext& host, CommandArgs args);
+int RunEdit(HostContext& host, CommandArgs args);
+int RunDraw(HostContext& host, CommandArgs args);

@@ -41,6 +41,11 @@ const Command kCommands[] = {
      "Publishes the table into a temporary folder and serves it on 127.0.0.1 with PHP's\n"
      "built-in server; prints the page's address and serves until Ctrl-C, then removes\n"
      "the folder. --port picks the port (default: any free one); the other options are publish's."},
+    {"edit", RunEdit, "edit FILE [--breakpoint N]",
+     "Opens the table's property sheet and stores the table when it is closed with OK.\n"
+     "--breakpoint N first switches the table to breakpoint N, as the editor does."},
+    {"draw", RunDraw, "draw FILE WxH OUT.png",
+     "Paints the table's editor placeholder into a WIDTH x HEIGHT picture on white."},
 };
 
 constexpr std::string_view kModuleOption = "--module";

@@ -3,11 +3,14 @@
 #include <functional>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 // Runs steps on the modal window as soon as it is shown; the test's own run call blocks
-// until the steps (or the window) end it.
+// until the steps end it. Steps that stop early (a failed ASSERT) leave it open: it is then
+// closed, so that the test fails instead of hanging.
 inline void WhenModalShown(std::function<void(QWidget*)> steps) {
     auto* timer = new QTimer;
     timer->setInterval(5);
@@ -16,7 +19,12 @@ inline void WhenModalShown(std::function<void(QWidget*)> steps) {
         if (!modal || !modal->isVisible()) return;
         timer->stop();
         timer->deleteLater();
+        QPointer<QWidget> window(modal);
         steps(modal);
+        if (window && window->isVisible() && QApplication::activeModalWidget() == window) {
+            ADD_FAILURE() << "the steps left the window open";
+            window->close();
+        }
     });
     timer->start();
 }

@@ -1,0 +1,290 @@
+// The table's property sheet driven as a person drives it: typing into the Language page,
+// pressing OK, Cancel, Escape, the close box and Help.
+#include <dlfcn.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/helpers.h"
+#include "dialogs/help_document.h"
+#include "dialogs/language_page.h"
+#include "dialogs/property_sheet.h"
+#include "platform/ui/dialog_template.h"
+#include "tests/support/modal.h"
+#include "tests/support/table_snapshot.h"
+
+namespace {
+
+QString Q(const char16_t* text) { return QString::fromUtf16(text); }
+
+QLineEdit* Field(QWidget* sheet, const char* setting) { return sheet->findChild<QLineEdit*>(QLatin1String(setting)); }
+
+QPushButton* Button(QWidget* sheet, const char* name) { return sheet->findChild<QPushButton*>(QLatin1String(name)); }
+
+// Brings the page with this tab caption to the front, by clicking its tab.
+void ShowPage(QWidget* sheet, const QString& caption) {
+    auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("tabs"));
+    ASSERT_NE(tabs, nullptr);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == caption) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+            return;
+        }
+    }
+    FAIL() << "no page " << caption.toStdString();
+}
+
+void Retype(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+// The table as the editor has it: on breakpoint 768, with values of other breakpoints.
+void OnBreakpoint768(CCorvaneExtension& table) {
+    table.m_mapBreakpointData[u"768"] = u"14";
+    table.m_mapBreakpointData[u"480"] = u"9";
+    table.LoadBreakpointData(768, 0);
+}
+
+// A page that is not the Language page, so that the Language page can stay unopened.
+constexpr DialogTemplate kFrontTemplate{u"TestFront", u"Front", 380, 200, {}};
+class FrontPage : public CPropertyPage {
+public:
+    FrontPage() : CPropertyPage(kFrontTemplate) {}
+};
+
+}  // namespace
+
+TEST(LanguagePage, EveryEditSitsBesideItsLabelAndShowsItsSetting) {
+    struct Row {
+        const char16_t* label;
+        const char* setting;
+        Text CCorvaneExtension::*member;
+    };
+    const Row rows[] = {
+        {u"Empty table:", "m_strLangEmptyTable", &CCorvaneExtension::m_strLangEmptyTable},
+        {u"Info:", "m_strLangInfo", &CCorvaneExtension::m_strLangInfo},
+        {u"Info empty:", "m_strLangInfoEmpty", &CCorvaneExtension::m_strLangInfoEmpty},
+        {u"Info filtered:", "m_strLangInfoFiltered", &CCorvaneExtension::m_strLangInfoFiltered},
+        {u"Length menu:", "m_strLangLengthMenu", &CCorvaneExtension::m_strLangLengthMenu},
+        {u"Loading:", "m_strLangLoadingRecords", &CCorvaneExtension::m_strLangLoadingRecords},
+        {u"Search: ", "m_strLangSearch", &CCorvaneExtension::m_strLangSearch},
+        {u"Zero records:", "m_strLangZeroRecords", &CCorvaneExtension::m_strLangZeroRecords},
+        {u"Processing:", "m_strLangProcessing", &CCorvaneExtension::m_strLangProcessing},
+        {u"Sort ascending:", "m_strLangSortAscending", &CCorvaneExtension::m_strLangSortAscending},
+        {u"Sort descending:", "m_strLangSortDescending", &CCorvaneExtension::m_strLangSortDescending},
+        {u"Thousands:", "m_strLangThousands", &CCorvaneExtension::m_strLangThousands},
+        {u"Decimal:", "m_strLangDecimal", &CCorvaneExtension::m_strLangDecimal},
+        {u"First:", "m_strLangFirst", &CCorvaneExtension::m_strLangFirst},
+        {u"Last:", "m_strLangLast", &CCorvaneExtension::m_strLangLast},
+        {u"Previous:", "m_strLangPrevious", &CCorvaneExtension::m_strLangPrevious},
+        {u"Next:", "m_strLangNext", &CCorvaneExtension::m_strLangNext},
+        {u"Columns:", "m_strButtonColVis", &CCorvaneExtension::m_strButtonColVis},
+        {u"CSV:", "m_strButtonCsv", &CCorvaneExtension::m_strButtonCsv},
+        {u"Copy:", "m_strButtonCopy", &CCorvaneExtension::m_strButtonCopy},
+        {u"Excel:", "m_strButtonExcel", &CCorvaneExtension::m_strButtonExcel},
+        {u"Print:", "m_strButtonPrint", &CCorvaneExtension::m_strButtonPrint},
+        {u"PDF:", "m_strButtonPdf", &CCorvaneExtension::m_strButtonPdf},
+    };
+    CCorvaneExtension table;
+    WhenModalShown([&](QWidget* sheet) {
+        ShowPage(sheet, QStringLiteral("Language"));
+        EXPECT_EQ(sheet->findChildren<QLineEdit*>().size(), 23);
+        for (const Row& row : rows) {
+            QLineEdit* field = Field(sheet, row.setting);
+            ASSERT_NE(field, nullptr) << row.setting;
+            EXPECT_EQ(field->text(), QString::fromStdU16String(table.*row.member)) << row.setting;
+            QLabel* label = nullptr;
+            for (QLabel* candidate : sheet->findChildren<QLabel*>()) {
+                if (candidate->text() == Q(row.label)) label = candidate;
+            }
+            ASSERT_NE(label, nullptr) << row.setting;
+            QRect edit = field->geometry();
+            QRect text = label->geometry();
+            EXPECT_TRUE(text.right() < edit.left() && text.top() > edit.top() && text.top() < edit.bottom())
+                << row.setting;
+        }
+        EXPECT_EQ(Field(sheet, "m_strLangInfo")->text(), QStringLiteral("Showing _START_ to _END_ of _TOTAL_ entries"));
+        EXPECT_EQ(Field(sheet, "m_strButtonColVis")->text(), QStringLiteral("Columns"));
+        QTest::mouseClick(Button(sheet, "IDCANCEL"), Qt::LeftButton);
+    });
+    EXPECT_EQ(RunPropertySheet(table, nullptr), IDCANCEL);
+}
+
+TEST(PropertySheet, OkKeepsTheTextsAsTypedAndFilesTheSizeUnderTheCurrentBreakpoint) {
+    CCorvaneExtension table;
+    OnBreakpoint768(table);
+    table.m_nFontSize = 17;  // what a page would have set; filed only by the OK
+    CCorvaneExtension expected;
+    OnBreakpoint768(expected);
+    expected.m_nFontSize = 17;
+    expected.m_strLangInfo = u"  _START_ bis _END_  ";
+    expected.m_strLangThousands = u"";
+    expected.m_strButtonPdf = u" PDF";
+    expected.m_mapBreakpointData[u"768"] = u"17";
+
+    WhenModalShown([&](QWidget* sheet) {
+        ShowPage(sheet, QStringLiteral("Language"));
+        Retype(Field(sheet, "m_strLangInfo"), QStringLiteral("  _START_ bis _END_  "));
+        Retype(Field(sheet, "m_strLangThousands"), QString());
+        Retype(Field(sheet, "m_strButtonPdf"), QStringLiteral(" PDF"));
+        QTest::mouseClick(Button(sheet, "IDOK"), Qt::LeftButton);
+    });
+    EXPECT_EQ(RunPropertySheet(table, nullptr), IDOK);
+    EXPECT_EQ(Snapshot(table), Snapshot(expected));
+    EXPECT_EQ(table.m_mapBreakpointData[u"480"], u"9");
+}
+
+TEST(PropertySheet, OkWithoutEditsOnlyFilesTheSize) {
+    CCorvaneExtension table;
+    table.m_strExtraOptions = u"scrollX: true";
+    table.m_nDisplayMode = 3;
+    table.m_nReserved1 = 77;
+    table.m_strReserved = u"kept";
+    table.LoadBreakpointData(1024, 0);
+    TableSnapshot before = Snapshot(table);
+    WhenModalShown([](QWidget* sheet) { QTest::keyClick(sheet, Qt::Key_Return); });
+    EXPECT_EQ(RunPropertySheet(table, nullptr), IDOK);
+    EXPECT_EQ(table.m_mapBreakpointData[u"1024"], IntToStr(table.m_nFontSize));
+    table.m_mapBreakpointData.erase(u"1024");
+    before.breakpointData.erase(u"1024");
+    EXPECT_EQ(Snapshot(table), before);
+}
+
+TEST(PropertySheet, EveryOtherCloseLeavesTheTableAsItWas) {
+    enum class Way { CancelButton, EscapeKey, CloseBox };
+    for (Way way : {Way::CancelButton, Way::EscapeKey, Way::CloseBox}) {
+        CCorvaneExtension table;
+        OnBreakpoint768(table);
+        table.m_nFontSize = 30;
+        TableSnapshot before = Snapshot(table);
+        WhenModalShown([&](QWidget* sheet) {
+            ShowPage(sheet, QStringLiteral("Language"));
+            Retype(Field(sheet, "m_strLangSearch"), QStringLiteral("Suche:"));
+            Retype(Field(sheet, "m_strLangNext"), QString());
+            switch (way) {
+                case Way::CancelButton: QTest::mouseClick(Button(sheet, "IDCANCEL"), Qt::LeftButton); break;
+                case Way::EscapeKey: QTest::keyClick(Field(sheet, "m_strLangNext"), Qt::Key_Escape); break;
+                case Way::CloseBox: sheet->close(); break;
+            }
+        });
+        EXPECT_EQ(RunPropertySheet(table, nullptr), IDCANCEL) << int(way);
+        EXPECT_EQ(Snapshot(table), before) << int(way);
+    }
+}
+
+TEST(PropertySheet, APageNeverOpenedCopiesBackWhatItGot) {
+    CCorvaneExtension table;
+    table.m_strLangSearch = u" Find ";
+    table.m_strButtonCsv = u"";
+    TableSnapshot before = Snapshot(table);
+    std::vector<std::unique_ptr<SheetPage>> pages;
+    pages.push_back(MakeSheetPage<FrontPage>({}));
+    pages.push_back(MakeLanguageSheetPage());
+    CPropertyPage& language = pages.back()->Page();
+    WhenModalShown([&](QWidget* sheet) { QTest::mouseClick(Button(sheet, "IDOK"), Qt::LeftButton); });
+    EXPECT_EQ(RunPropertySheet(table, nullptr, std::move(pages)), IDOK);
+    EXPECT_FALSE(language.IsCreated());
+    before.breakpointData[u"-1"] = IntToStr(table.m_nFontSize);
+    EXPECT_EQ(Snapshot(table), before);
+}
+
+TEST(PropertySheet, HelpOpensTheDocumentBesideTheModuleAndLeavesTheSheetOpen) {
+    std::vector<Text> opened;
+    OverrideModuleFilePath(u"/opt/site editor/Foldgrid.ucrv");
+    DocumentOpener previous = SetDocumentOpener([&](const Text& path) { opened.push_back(path); });
+    CCorvaneExtension table;
+    WhenModalShown([&](QWidget* sheet) {
+        ShowPage(sheet, QStringLiteral("Language"));
+        Retype(Field(sheet, "m_strLangFirst"), QStringLiteral("Erste"));
+        QPushButton* help = Button(sheet, "IDHELP");
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isEnabled());
+        QTest::mouseClick(help, Qt::LeftButton);
+        EXPECT_EQ(opened, std::vector<Text>{u"/opt/site editor/Foldgrid.pdf"});
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(Field(sheet, "m_strLangFirst")->text(), QStringLiteral("Erste"));
+        // No Apply button, by name or by caption.
+        EXPECT_EQ(Button(sheet, "ID_APPLY_NOW"), nullptr);
+        for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+            EXPECT_FALSE(button->text().contains(QStringLiteral("Apply"))) << button->text().toStdString();
+        }
+        QTest::mouseClick(Button(sheet, "IDOK"), Qt::LeftButton);
+    });
+    EXPECT_EQ(RunPropertySheet(table, nullptr), IDOK);
+    EXPECT_EQ(table.m_strLangFirst, u"Erste");
+    SetDocumentOpener(std::move(previous));
+    OverrideModuleFilePath({});
+}
+
+TEST(HelpDocument, SuffixesAreReplacedInOrderEverywhereAndByCase) {
+    struct Case {
+        const char16_t* module;
+        const char16_t* document;
+    };
+    const Case cases[] = {
+        {u"/a/Foldgrid.ucrv", u"/a/Foldgrid.pdf"},
+        {u"/a/Foldgrid.crv", u"/a/Foldgrid.pdf"},
+        {u"/a/Foldgrid.crv64", u"/a/Foldgrid.pdf"},
+        {u"/a.crv/Foldgrid.ucrv", u"/a.pdf/Foldgrid.pdf"},
+        {u"/a/Foldgrid.UCRV", u"/a/Foldgrid.UCRV"},
+        {u"/a/Foldgrid.so", u"/a/Foldgrid.so"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HelpDocumentPath(c.module), c.document) << ToUtf8(c.module);
+
+    // A file without the suffixes is not handed to a viewer: it would be this program.
+    std::vector<Text> opened;
+    DocumentOpener previous = SetDocumentOpener([&](const Text& path) { opened.push_back(path); });
+    OverrideModuleFilePath(u"/usr/bin/foldgrid");
+    ShowHelpDocument();
+    EXPECT_TRUE(opened.empty());
+    OverrideModuleFilePath({});
+    SetDocumentOpener(std::move(previous));
+}
+
+TEST(LoadedModule, PropertiesOpensTheSheetItRegisteredAtLoad) {
+    void* module = dlopen(FOLDGRID_BUILD_DIR "/Foldgrid.ucrv", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    auto create = reinterpret_cast<CCorvaneExtension* (*)()>(dlsym(module, "CreateExtensionObject"));
+    auto destroy = reinterpret_cast<void (*)(CCorvaneExtension*)>(dlsym(module, "DeleteExtensionObject"));
+    ASSERT_TRUE(create && destroy);
+    CCorvaneExtension* table = create();
+    QString caption;
+    WhenModalShown([&](QWidget* sheet) {
+        caption = sheet->windowTitle();
+        ShowPage(sheet, QStringLiteral("Language"));
+        Retype(Field(sheet, "m_strLangLast"), QStringLiteral("Letzte"));
+        QTest::mouseClick(Button(sheet, "IDOK"), Qt::LeftButton);
+    });
+    table->Properties(nullptr);
+    EXPECT_EQ(caption, QStringLiteral("Foldgrid"));
+    Bytes stored;
+    StoringArchive archive(stored);
+    table->Serialize(archive);
+    EXPECT_NE(std::search(stored.begin(), stored.end(), std::begin("L\0e\0t\0z\0t\0e"), std::end("L\0e\0t\0z\0t\0e") - 1),
+              stored.end());
+    destroy(table);
+}
+
+TEST(PropertySheet, PicturesForTheGuide) {
+    CCorvaneExtension table;
+    QDir().mkpath(QStringLiteral(FOLDGRID_BUILD_DIR "/screenshots"));
+    WhenModalShown([&](QWidget* sheet) {
+        auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("tabs"));
+        for (int i = 0; i < tabs->count(); ++i) {
+            QString caption = tabs->tabText(i);
+            ShowPage(sheet, caption);
+            QString file = QStringLiteral(FOLDGRID_BUILD_DIR "/screenshots/sheet_%1.png").arg(caption.toLower());
+            EXPECT_TRUE(sheet->grab().save(file)) << file.toStdString();
+        }
+        QTest::mouseClick(Button(sheet, "IDCANCEL"), Qt::LeftButton);
+    });
+    RunPropertySheet(table, nullptr);
+}
