@@ -37,6 +37,12 @@ protected:
     TempFolder temp_;
 };
 
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
 std::string Head(const std::string& page) { return page.substr(0, page.find("</head>")); }
 
 struct FolderCase {
@@ -111,7 +117,9 @@ TEST_F(PublishTest, PageIsAWholeDocumentWithTheIdFilledInEverywhere) {
                   0u);
         EXPECT_EQ(page.find("$ID$"), std::string::npos) << id;
         EXPECT_NE(page.find("<style type=\"text/css\">\r\n#cv_" + id + "\r\n{"), std::string::npos) << id;
-        EXPECT_NE(page.find("<body>\r\n<div id=\"cv_" + id + "\">\r\n"), std::string::npos) << id;
+        EXPECT_NE(page.find("<body>\r\n<div id=\"cv_" + id + "\">\r\n<table class=\""), std::string::npos) << id;
+        EXPECT_NE(page.find(" responsive\" id=\"" + id + "\" width=\"100%\">\r\n"), std::string::npos) << id;
+        EXPECT_NE(page.find("</table>\r\n</div>\r\n"), std::string::npos) << id;
         EXPECT_NE(page.find("<script type=\"text/javascript\">\r\n$(document).ready(function() {\r\n"
                             "   $('#" + id + "').DataTable("),
                   std::string::npos)
@@ -193,6 +201,7 @@ TEST_P(PublishDataFile, WarnsAboutAMissingLocalDataFileAndStillPublishes) {
     EXPECT_TRUE(fs::is_regular_file(Site() / "jquery.datatables.min.js"));
     if (c.warning.empty()) {
         EXPECT_EQ(published.err, "");
+        EXPECT_NE(ReadBytes(Site() / "index.html").find("      <td>2</td>\r\n      <td>b</td>\r\n"), std::string::npos);
     } else {
         EXPECT_EQ(published.err.rfind(c.warning + data.string() + " not found", 0), 0u) << published.err;
     }
@@ -250,6 +259,10 @@ TEST_F(PublishTest, DemoPublishesTheSampleWithEveryButton) {
     const std::string page = ReadBytes(demo / "index.html");
     EXPECT_NE(page.find("@media (max-width: 768px)"), std::string::npos);
     EXPECT_NE(page.find("<div id=\"cv_orders\">"), std::string::npos);
+    // Every sample order is a row, with its link cell.
+    const std::string body = page.substr(page.find("<tbody>"));
+    EXPECT_EQ(Count(body, "   <tr>\r\n"), Count(ReadBytes(demo / "orders.csv"), "\n"));
+    EXPECT_NE(body.find("<td><a href=\"https://shop.example.com/orders/10248\" target=\"_blank\">"), std::string::npos);
 }
 
 }  // namespace
