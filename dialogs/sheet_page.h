@@ -72,3 +72,27 @@ template <class PageClass>
 std::unique_ptr<SheetPage> MakeSheetPage(const CopyMap<PageClass>& map) {
     return std::make_unique<SheetPageOf<PageClass>>(map);
 }
+
+// For a page whose file copies with a pair of functions of its own.
+template <class PageClass>
+class SheetPageCopiedBy : public SheetPage {
+public:
+    using CopyInFunction = void (*)(const CCorvaneExtension&, PageClass&);
+    using CopyOutFunction = void (*)(const PageClass&, CCorvaneExtension&);
+    SheetPageCopiedBy(CopyInFunction copyIn, CopyOutFunction copyOut) : m_copyIn(copyIn), m_copyOut(copyOut) {}
+
+    CPropertyPage& Page() override { return m_page; }
+    void CopyIn(const CCorvaneExtension& table) override { m_copyIn(table, m_page); }
+    void CopyOut(CCorvaneExtension& table) override { m_copyOut(m_page, table); }
+
+private:
+    PageClass m_page;
+    CopyInFunction m_copyIn;
+    CopyOutFunction m_copyOut;
+};
+
+template <class PageClass>
+std::unique_ptr<SheetPage> MakeSheetPage(void (*copyIn)(const CCorvaneExtension&, PageClass&),
+                                         void (*copyOut)(const PageClass&, CCorvaneExtension&)) {
+    return std::make_unique<SheetPageCopiedBy<PageClass>>(copyIn, copyOut);
+}

@@ -46,8 +46,15 @@ void Retype(QLineEdit* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
+// Column definitions as the column list writes them back, six fields each, so that an OK
+// returns them unchanged.
+void WithSixFieldColumns(CCorvaneExtension& table) {
+    table.m_arrColumns = {u"Name|auto|true|true|true|", u"Total|num|false|true|true|1"};
+}
+
 // The table as the editor has it: on breakpoint 768, with values of other breakpoints.
 void OnBreakpoint768(CCorvaneExtension& table) {
+    WithSixFieldColumns(table);
     table.m_mapBreakpointData[u"768"] = u"14";
     table.m_mapBreakpointData[u"480"] = u"9";
     table.LoadBreakpointData(768, 0);
@@ -96,7 +103,9 @@ TEST(LanguagePage, EveryEditSitsBesideItsLabelAndShowsItsSetting) {
     CCorvaneExtension table;
     WhenModalShown([&](QWidget* sheet) {
         ShowPage(sheet, QStringLiteral("Language"));
-        EXPECT_EQ(sheet->findChildren<QLineEdit*>().size(), 23);
+        auto* page = sheet->findChild<CLanguagePage*>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->findChildren<QLineEdit*>().size(), 23);
         for (const Row& row : rows) {
             QLineEdit* field = Field(sheet, row.setting);
             ASSERT_NE(field, nullptr) << row.setting;
@@ -148,6 +157,7 @@ TEST(PropertySheet, OkWithoutEditsOnlyFilesTheSize) {
     table.m_nDisplayMode = 3;
     table.m_nReserved1 = 77;
     table.m_strReserved = u"kept";
+    WithSixFieldColumns(table);
     table.LoadBreakpointData(1024, 0);
     TableSnapshot before = Snapshot(table);
     WhenModalShown([](QWidget* sheet) { QTest::keyClick(sheet, Qt::Key_Return); });
