@@ -8,6 +8,7 @@
 #include "controls/color_messages.h"
 #include "controls/color_popup.h"
 #include "controls/system_colors.h"
+#include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/system_metrics.h"
 
@@ -101,4 +102,11 @@ int CColorPicker::OnSelEndCancel(COLORREF color) {
 
 void CColorPicker::NotifyParent(unsigned message, COLORREF color) {
     if (parentWidget()) SendMessageToOwner(this, message, color, GetDlgCtrlID(this));
+}
+
+void DDX_PickerColor(CDataExchange* pDX, int id, COLORREF& value) {
+    auto* picker = qobject_cast<CColorPicker*>(pDX->PrepareCtrl(id));
+    if (!picker) return;
+    if (pDX->m_bSaveAndValidate) value = picker->GetColor();
+    else picker->SetColor(value);
 }

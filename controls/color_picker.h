@@ -7,6 +7,8 @@
 #include "controls/theme_helper.h"
 #include "platform/text.h"
 
+class CDataExchange;
+
 class CColorPicker : public QPushButton {
     Q_OBJECT
 public:
@@ -49,3 +51,7 @@ private:
     Text m_strDefaultLabel;
     Text m_strCustomLabel = u"More Colors...";
 };
+
+// Exchanges a colour setting with the CColorPicker attached at id: storing reads its
+// colour, loading sets (and repaints) it.
+void DDX_PickerColor(CDataExchange* pDX, int id, COLORREF& value);
