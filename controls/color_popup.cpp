@@ -51,7 +51,6 @@ CColorPopup::CColorPopup(QPoint point, COLORREF color, QWidget* owner, const cha
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::ArrowCursor);
 
     QSize labelSize;
     const QFontMetrics metrics(m_font);

@@ -13,7 +13,10 @@
 
 namespace {
 
-struct ThemeData {
+// A theme belongs to its window, as the system's do: it goes with the window, so a handle
+// that its caller drops after the window is gone leaves nothing behind.
+struct ThemeData : QObject {
+    explicit ThemeData(QWidget* owner) : QObject(owner), window(owner) {}
     QPointer<QWidget> window;
 };
 
@@ -41,9 +44,7 @@ QRect ToQRect(const Rect& rect) {
 THEME_EXPORT HTHEME OpenThemeData(void* window, const char16_t* classList) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
     if (!NamesComboBox(classList)) return nullptr;
-    auto* data = new ThemeData;
-    data->window = static_cast<QWidget*>(window);
-    return data;
+    return new ThemeData(static_cast<QWidget*>(window));
 }
 
 THEME_EXPORT HRESULT CloseThemeData(HTHEME theme) {
