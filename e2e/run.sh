@@ -14,16 +14,6 @@ for tool in node npm php mariadbd mariadb-install-db mariadb chromium; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup.sh"
 done
 
-# Until the module writes table markup there is no page to open.
-probe=$(mktemp -d)
-"$build/foldgrid" new "$probe/t" >/dev/null
-markup=$("$build/foldgrid" emit "$probe/t" html)
-rm -rf "$probe"
-if [ -z "$markup" ]; then
-  echo "e2e: skipped: the module writes no table markup yet"
-  exit 0
-fi
-
 # The lock file decides the version; a missing or different install is redone with npm ci.
 want=$(cd "$here" && node -p "require('./package-lock.json').packages['node_modules/playwright-core'].version")
 have=$(cd "$here" && node -p "require('./node_modules/playwright-core/package.json').version" 2>/dev/null || true)
@@ -74,10 +64,14 @@ export FOLDGRID="$build/foldgrid" FOLDGRID_REPO="$repo" E2E_WWW="$www" E2E_WORK=
   E2E_STATIC_PORT="$port_static" E2E_DATA_PORT="$port_data" E2E_AJAX_PORT="$port_ajax" \
   E2E_CHROMIUM="$(command -v chromium)"
 
+# Each scenario file runs in its own node process with its own browser.
+jobs=$(nproc 2>/dev/null || echo 2)
+((jobs > 4)) && jobs=4
+((jobs < 2)) && jobs=2
 cd "$here"
 if (($#)); then tests=("$@"); else tests=(tests/*.test.mjs); fi
 status=0
-node --test --test-reporter=spec --test-concurrency="${E2E_JOBS:-4}" "${tests[@]}" || status=$?
+node --test --test-reporter=spec --test-concurrency="${E2E_JOBS:-$jobs}" "${tests[@]}" || status=$?
 if ((status)); then
   echo "e2e: failed; server logs:" >&2
   tail -n 15 "$work"/logs/{mariadb,php,node-servers}.log >&2 || true

@@ -105,8 +105,11 @@ describe('CSV (local)', () => {
   test('the paging controls carry the configured texts and move between pages', async () => {
     session = await browser.NewSession();
     const page = await session.Open(catalogue);
-    const controls = await page.$$eval('.paginate_button', (buttons) => buttons.map((b) => b.textContent));
-    assert.deepEqual(controls, ['Anfang', '« Zurück', 'Weiter »', 'Ende']);
+    const controls = await page.$$eval('.paginate_button', (buttons) =>
+      buttons.map((b) => [b.textContent, b.getAttribute('aria-label')]));
+    // The accessible names repeat the configured texts as they are, entities included.
+    assert.deepEqual(controls, [['Anfang', 'Anfang'], ['« Zurück', '&laquo; Zurück'], ['Weiter »', 'Weiter &raquo;'],
+      ['Ende', 'Ende']]);
     const moves = [
       ['Weiter »', 'Zeilen 6 bis 10 von 23', kProducts.slice(5, 10)],
       ['Ende', 'Zeilen 21 bis 23 von 23', kProducts.slice(20)],
@@ -131,8 +134,10 @@ describe('CSV (local)', () => {
     await page.selectOption(`${kWrapper} .dataTables_length select`, '10');
     assert.equal((await Rows(page)).length, 10);
     assert.equal(await Info(page), 'Zeilen 1 bis 10 von 23');
-    const ariaLabel = await page.getAttribute(`${kTable} > thead th:nth-child(2)`, 'aria-label');
-    assert.equal(ariaLabel, 'Price: aufsteigend sortieren');
+    const AriaLabel = () => page.getAttribute(`${kTable} > thead th:nth-child(2)`, 'aria-label');
+    assert.equal(await AriaLabel(), 'Price: aufsteigend sortieren');
+    await SortBy(page, 'Price');
+    assert.equal(await AriaLabel(), 'Price: absteigend sortieren');
     const language = await Language(page);
     assert.deepEqual(
       [language.sLoadingRecords, language.sProcessing, language.sThousands, language.sDecimal],
