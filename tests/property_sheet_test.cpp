@@ -2,6 +2,7 @@
 // pressing OK, Cancel, Escape, the close box and Help.
 #include <dlfcn.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,21 +207,26 @@ TEST(PropertySheet, APageNeverOpenedCopiesBackWhatItGot) {
     EXPECT_EQ(Snapshot(table), before);
 }
 
-TEST(PropertySheet, HelpOpensTheDocumentBesideTheModuleAndLeavesTheSheetOpen) {
+TEST(PropertySheet, HelpOnEveryPageOpensTheDocumentBesideTheModuleAndLeavesTheSheetOpen) {
     std::vector<Text> opened;
     OverrideModuleFilePath(u"/opt/site editor/Foldgrid.ucrv");
     DocumentOpener previous = SetDocumentOpener([&](const Text& path) { opened.push_back(path); });
     CCorvaneExtension table;
+    QStringList pagesSeen;
     WhenModalShown([&](QWidget* sheet) {
-        ShowPage(sheet, QStringLiteral("Language"));
+        Retype(Field(sheet, "m_strMySqlServer"), QStringLiteral("db.example"));
+        auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("tabs"));
+        for (int i = 0; i < tabs->count(); ++i) {
+            ShowPage(sheet, tabs->tabText(i));
+            pagesSeen << tabs->tabText(i);
+            QPushButton* help = Button(sheet, "IDHELP");
+            ASSERT_NE(help, nullptr);
+            EXPECT_TRUE(help->isEnabled());
+            QTest::mouseClick(help, Qt::LeftButton);
+            EXPECT_EQ(opened.size(), std::size_t(i + 1)) << tabs->tabText(i).toStdString();
+            EXPECT_TRUE(sheet->isVisible());
+        }
         Retype(Field(sheet, "m_strLangFirst"), QStringLiteral("Erste"));
-        QPushButton* help = Button(sheet, "IDHELP");
-        ASSERT_NE(help, nullptr);
-        EXPECT_TRUE(help->isEnabled());
-        QTest::mouseClick(help, Qt::LeftButton);
-        EXPECT_EQ(opened, std::vector<Text>{u"/opt/site editor/Foldgrid.pdf"});
-        EXPECT_TRUE(sheet->isVisible());
-        EXPECT_EQ(Field(sheet, "m_strLangFirst")->text(), QStringLiteral("Erste"));
         // No Apply button, by name or by caption.
         EXPECT_EQ(Button(sheet, "ID_APPLY_NOW"), nullptr);
         for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
@@ -229,9 +235,35 @@ TEST(PropertySheet, HelpOpensTheDocumentBesideTheModuleAndLeavesTheSheetOpen) {
         QTest::mouseClick(Button(sheet, "IDOK"), Qt::LeftButton);
     });
     EXPECT_EQ(RunPropertySheet(table, nullptr), IDOK);
+    EXPECT_EQ(pagesSeen, (QStringList{QStringLiteral("General"), QStringLiteral("Style"), QStringLiteral("Language")}));
+    for (const Text& path : opened) EXPECT_EQ(path, u"/opt/site editor/Foldgrid.pdf");
+    // The edits made before and after Help are all kept.
+    EXPECT_EQ(table.m_strMySqlServer, u"db.example");
     EXPECT_EQ(table.m_strLangFirst, u"Erste");
     SetDocumentOpener(std::move(previous));
     OverrideModuleFilePath({});
+}
+
+TEST(PropertySheet, ASizePickedOnTheStylePageIsFiledUnderTheCurrentBreakpointOnly) {
+    CCorvaneExtension table;
+    OnBreakpoint768(table);
+    ASSERT_EQ(table.m_nFontSize, 14);
+    CCorvaneExtension expected;
+    OnBreakpoint768(expected);
+    expected.m_nFontSize = 16;
+    expected.m_mapBreakpointData[u"768"] = u"16";
+    WhenModalShown([&](QWidget* sheet) {
+        ShowPage(sheet, QStringLiteral("Style"));
+        auto* sizes = sheet->findChild<QComboBox*>(QStringLiteral("m_nFontSize"));
+        ASSERT_NE(sizes, nullptr);
+        ASSERT_EQ(sizes->currentText(), QStringLiteral("14"));
+        sizes->setFocus();
+        QTest::keyClick(sizes, Qt::Key_Down);  // 15
+        QTest::keyClick(sizes, Qt::Key_Down);  // 16
+        QTest::mouseClick(Button(sheet, "IDOK"), Qt::LeftButton);
+    });
+    EXPECT_EQ(RunPropertySheet(table, nullptr), IDOK);
+    EXPECT_EQ(Snapshot(table), Snapshot(expected));
 }
 
 TEST(HelpDocument, SuffixesAreReplacedInOrderEverywhereAndByCase) {
