@@ -153,8 +153,9 @@ void AppendPhpRowLoop(Text& out, bool detectUrls) {
            u"   foreach ($row as $cell)\r\n"
            u"   {\r\n"sv;
     if (detectUrls) {
-        // The link test looks at the raw value; format_link escapes what it writes.
-        out += u"      if ((strpos($cell,'http:') !== false) || (strpos($cell,'https:') !== false))\r\n"
+        // The link test looks at the raw value; format_link escapes what it writes. A
+        // NULL cell is read as empty text, which newer PHP no longer does by itself.
+        out += u"      if ((strpos((string)$cell,'http:') !== false) || (strpos((string)$cell,'https:') !== false))\r\n"
                u"      {\r\n"
                u"         $cell = format_link($cell);\r\n"
                u"      }\r\n"

@@ -56,17 +56,17 @@ CDatabase::~CDatabase() { Close(); }
 
 bool CDatabase::OpenEx(const Text& connect, unsigned) {
     Close();
-    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_henv);
+    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &henv_);
     if (!SQL_SUCCEEDED(rc)) {
-        m_henv = SQL_NULL_HENV;
+        henv_ = SQL_NULL_HENV;
         throw CDBException(rc, {});
     }
     try {
-        rc = SQLSetEnvAttr(m_henv, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-        ThrowIfOdbcError(rc, SQL_HANDLE_ENV, m_henv);
+        rc = SQLSetEnvAttr(henv_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        ThrowIfOdbcError(rc, SQL_HANDLE_ENV, henv_);
         SQLHDBC hdbc = SQL_NULL_HDBC;
-        rc = SQLAllocHandle(SQL_HANDLE_DBC, m_henv, &hdbc);
-        ThrowIfOdbcError(rc, SQL_HANDLE_ENV, m_henv);
+        rc = SQLAllocHandle(SQL_HANDLE_DBC, henv_, &hdbc);
+        ThrowIfOdbcError(rc, SQL_HANDLE_ENV, henv_);
         // Connected through the narrow call, the driver manager leaves the catalog calls
         // that the Access driver has only in narrow form to the driver (a wide connection
         // would look for wide ones and fail). Statements and values still go wide.
@@ -99,17 +99,17 @@ void CDatabase::Close() {
         SQLFreeHandle(SQL_HANDLE_DBC, m_hdbc);
         m_hdbc = SQL_NULL_HDBC;
     }
-    if (m_henv != SQL_NULL_HENV) {
-        SQLFreeHandle(SQL_HANDLE_ENV, m_henv);
-        m_henv = SQL_NULL_HENV;
+    if (henv_ != SQL_NULL_HENV) {
+        SQLFreeHandle(SQL_HANDLE_ENV, henv_);
+        henv_ = SQL_NULL_HENV;
     }
 }
 
 // ---------------------------------------------------------------------------------------
 
-CFieldExchange::CFieldExchange(CRecordset& recordset) : m_recordset(recordset) {}
+CFieldExchange::CFieldExchange(CRecordset& recordset) : recordset_(recordset) {}
 
-void CFieldExchange::Column(const char16_t*, Text& value) { m_recordset.ReadColumn(m_nextColumn++, value); }
+void CFieldExchange::Column(const char16_t*, Text& value) { recordset_.ReadColumn(nextColumn_++, value); }
 
 // ---------------------------------------------------------------------------------------
 
@@ -132,9 +132,9 @@ bool CRecordset::Open(OpenType openType, const char16_t* sql, unsigned) {
         ExecuteStatement(sql ? Text(sql) : GetDefaultSQL());
         SQLSMALLINT columns = 0;
         ThrowIfOdbcError(SQLNumResultCols(m_hstmt, &columns), SQL_HANDLE_STMT, m_hstmt);
-        m_nResultCols = columns;
-        m_bBOF = m_bEOF = !Fetch();
-        if (!m_bEOF) {
+        resultColumns_ = columns;
+        bof_ = eof_ = !Fetch();
+        if (!eof_) {
             CFieldExchange fx(*this);
             DoFieldExchange(&fx);
         }
@@ -155,8 +155,8 @@ void CRecordset::Close() {
         SQLFreeHandle(SQL_HANDLE_STMT, m_hstmt);
         m_hstmt = SQL_NULL_HSTMT;
     }
-    m_nResultCols = 0;
-    m_bBOF = m_bEOF = true;
+    resultColumns_ = 0;
+    bof_ = eof_ = true;
 }
 
 bool CRecordset::Fetch() {
@@ -167,34 +167,34 @@ bool CRecordset::Fetch() {
 }
 
 void CRecordset::MoveNext() {
-    if (m_bEOF || !IsOpen()) return;
-    m_bBOF = false;
-    m_bEOF = !Fetch();
-    if (!m_bEOF) {
+    if (eof_ || !IsOpen()) return;
+    bof_ = false;
+    eof_ = !Fetch();
+    if (!eof_) {
         CFieldExchange fx(*this);
         DoFieldExchange(&fx);
     }
 }
 
 void CRecordset::GetFieldValue(short index, Text& value) {
-    if (index < 0 || index >= m_nResultCols) throw CDBException(SQL_ERROR, u"No such column.");
+    if (index < 0 || index >= resultColumns_) throw CDBException(SQL_ERROR, u"No such column.");
     ReadColumn(SQLUSMALLINT(index + 1), value);
 }
 
 void CRecordset::ReadColumn(SQLUSMALLINT column, Text& value) {
     value.clear();
-    if (m_bEOF) return;
-    m_buffer.resize(kChunkChars + 1);
+    if (eof_) return;
+    buffer_.resize(kChunkChars + 1);
     // Long values come in pieces: each call but the last fills the buffer and ends in a zero.
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN rc = SQLGetData(m_hstmt, column, SQL_C_WCHAR, m_buffer.data(),
-                                        SQLLEN(m_buffer.size() * sizeof(SQLWCHAR)), &indicator);
+        const SQLRETURN rc = SQLGetData(m_hstmt, column, SQL_C_WCHAR, buffer_.data(),
+                                        SQLLEN(buffer_.size() * sizeof(SQLWCHAR)), &indicator);
         if (rc == SQL_NO_DATA || indicator == SQL_NULL_DATA) return;
         ThrowIfOdbcError(rc, SQL_HANDLE_STMT, m_hstmt);
         SQLLEN chars = kChunkChars;
         if (indicator != SQL_NO_TOTAL) chars = std::min<SQLLEN>(chars, indicator / SQLLEN(sizeof(SQLWCHAR)));
-        value.append(reinterpret_cast<const char16_t*>(m_buffer.data()), size_t(std::max<SQLLEN>(chars, 0)));
+        value.append(reinterpret_cast<const char16_t*>(buffer_.data()), size_t(std::max<SQLLEN>(chars, 0)));
         if (rc == SQL_SUCCESS || chars < kChunkChars) return;
     }
 }

@@ -1,0 +1,145 @@
+#include "output/csv_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "temp_folder.h"
+
+namespace {
+
+TextList Texts(const RowList& rows) {
+    TextList texts;
+    for (std::size_t i = 0; i < rows.Count(); ++i) texts.push_back(rows[i].ToText());
+    return texts;
+}
+
+Text Fixture(const char* name) { return FromUtf8(std::string(FOLDGRID_FIXTURES "/csv/") + name); }
+
+struct FixtureCase {
+    const char* file;
+    TextList rows;
+};
+
+class CsvFixtureTest : public testing::TestWithParam<FixtureCase> {};
+
+TEST_P(CsvFixtureTest, ReadsTheLinesOfTheFile) {
+    RowList rows;
+    EXPECT_TRUE(ReadCsvRows(Fixture(GetParam().file), rows));
+    EXPECT_EQ(Texts(rows), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvFixtureTest,
+    testing::Values(
+        // The mark is the first character and is trimmed as white space; a pair stays a pair.
+        FixtureCase{"utf16_mark.csv", {u"Name;Stadt", u"Jürgen ; Köln", u"😀;東京"}},
+        FixtureCase{"utf8_mark.csv", {u"Größe;€", u"Æble;naïve"}},
+        FixtureCase{"cp1252.csv",
+                    {u"€;‚ƒ„…†‡ˆ‰Š‹ŒŽ;‘’“”•–—˜™š›œžŸ", u"Müller;Été;\u0081\u008D\u008F\u0090\u009D"}},
+        FixtureCase{"cr_only.csv", {u"a;bc;de;f"}},
+        FixtureCase{"blank_lines.csv", {u"one ; two", u"three;four"}},
+        FixtureCase{"empty.csv", {}},
+        FixtureCase{"zero_byte.csv", {u"before;zero", u"still"}},
+        // Without its mark a UTF-16 file is 8-bit text, and its first zero byte ends it.
+        FixtureCase{"utf16_no_mark.csv", {u"a"}}),
+    [](const testing::TestParamInfo<FixtureCase>& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+struct BytesCase {
+    const char* name;
+    std::string bytes;
+    TextList rows;
+};
+
+class CsvBytesTest : public testing::TestWithParam<BytesCase> {};
+
+TEST_P(CsvBytesTest, DecodesAndCutsLines) {
+    TempFolder folder;
+    const auto path = folder.path() / "data.csv";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << GetParam().bytes;
+    }
+    RowList rows;
+    EXPECT_TRUE(ReadCsvRows(FromUtf8(path.string()), rows));
+    EXPECT_EQ(Texts(rows), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, CsvBytesTest,
+    testing::Values(
+        // Valid UTF-8 and stray Windows-1252 bytes side by side in one line.
+        BytesCase{"mixed", "caf\xc3\xa9 \xe9t\xe9 \xf0\x9f\x98\x80 \xc3", {u"café été 😀 Ã"}},
+        // A return between two bytes keeps them apart: Ã and ¤, not ä.
+        BytesCase{"return_inside_sequence", "x\xc3\r\xa4y\r\n", {u"xÃ¤y"}},
+        BytesCase{"returns_anywhere", "a\r;\rb\r\r\n", {u"a;b"}},
+        BytesCase{"no_final_feed", "one\ntwo", {u"one", u"two"}},
+        BytesCase{"unicode_spaces", "\xc2\xa0 cell \xe2\x80\x83\n\xef\xbb\xbf\n", {u"cell"}},
+        BytesCase{"one_byte", "\xff", {u"ÿ"}},
+        BytesCase{"mark_only", "\xff\xfe", {}},
+        BytesCase{"odd_utf16_byte", std::string("\xff\xfe" "a\0;\0b\0\n\0c", 11), {u"a;b"}},
+        BytesCase{"utf16_return_inside", std::string("\xff\xfe" "a\0\r\0b\0\r\0\n\0", 12), {u"ab"}}),
+    [](const testing::TestParamInfo<BytesCase>& info) { return info.param.name; });
+
+TEST(CsvReaderTest, MissingFileGivesNothingAndFalse) {
+    RowList rows;
+    rows.Append(u"kept");
+    EXPECT_FALSE(ReadCsvRows(Fixture("no_such_file.csv"), rows));
+    EXPECT_EQ(Texts(rows), TextList{u"kept"});
+    EXPECT_FALSE(ReadCsvRows(FromUtf8(FOLDGRID_FIXTURES "/csv"), rows));  // a folder
+    EXPECT_EQ(rows.Count(), 1u);
+}
+
+// Stands in for the file system and fails every read.
+class FailingFiles : public FileReader {
+public:
+    bool ReadAll(const Text& path, PageBuffer& bytes) override {
+        lastPath = path;
+        bytes = PageBuffer(4096);  // what it had read before failing goes unused
+        return false;
+    }
+    Text lastPath;
+};
+
+TEST(CsvReaderTest, ReadFailureAppendsNothing) {
+    FailingFiles files;
+    RowList rows;
+    EXPECT_FALSE(ReadCsvRows(files, u"/some/file.csv", rows));
+    EXPECT_EQ(files.lastPath, u"/some/file.csv");
+    EXPECT_TRUE(rows.Empty());
+}
+
+// Many rows of both kinds across several storage blocks come back whole and in order.
+TEST(CsvReaderTest, LargeFileKeepsEveryRowInOrder) {
+    TempFolder folder;
+    const auto path = folder.path() / "large.csv";
+    TextList expected;
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < 20000; ++i) {
+            const std::string row = std::to_string(i) + (i % 3 ? ";plain;text" : ";gr\xc3\xb6\xc3\x9f" "e");
+            out << "  " << row << "\r\n";
+            expected.push_back(FromUtf8(row));
+        }
+        const std::string wide(3u << 20, 'w');  // longer than one block
+        out << wide << '\n';
+        expected.push_back(FromUtf8(wide));
+    }
+    RowList rows;
+    ASSERT_TRUE(ReadCsvRows(FromUtf8(path.string()), rows));
+    ASSERT_EQ(rows.Count(), expected.size());
+    EXPECT_EQ(Texts(rows), expected);
+
+    std::size_t seen = 0;
+    rows.Drain([&](RowView row) {
+        EXPECT_EQ(row.ToText(), expected[seen]);
+        ++seen;
+    });
+    EXPECT_EQ(seen, expected.size());
+    EXPECT_TRUE(rows.Empty());
+}
+
+}  // namespace
