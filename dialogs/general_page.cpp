@@ -9,6 +9,7 @@
 #include "dialogs/column_list.h"
 #include "dialogs/custom_sql_dlg.h"
 #include "dialogs/edit_field_dlg.h"
+#include "dialogs/help_document.h"
 #include "dialogs/prefix_search.h"
 #include "dialogs/tables.h"
 #include "platform/ui/combo_box.h"
@@ -16,9 +17,6 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/spin_button.h"
 #include "resources/general_page_template.h"
-
-// Lives with the property sheet; a page built without the sheet has no help to open.
-__attribute__((weak)) void ShowHelpDocument();
 
 namespace {
 
@@ -182,7 +180,7 @@ void CGeneralPage::OnOK() {
 
 bool CGeneralPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->code == PSN_HELP && ShowHelpDocument) ShowHelpDocument();
+    if (header && header->code == PSN_HELP) ShowHelpDocument();
     return CPropertyPage::OnNotify(wParam, lParam, pResult);
 }
 

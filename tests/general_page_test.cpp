@@ -16,6 +16,8 @@
 #include "core/extension.h"
 #include "dialogs/column_list.h"
 #include "dialogs/general_page_copy.h"
+#include "dialogs/help_document.h"
+#include "dialogs/property_sheet.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box_window.h"
 #include "platform/ui/spin_button.h"
@@ -585,6 +587,60 @@ TEST_F(GeneralPageTest, BarInATitleSplitsTheStoredDefinition) {
     const ColumnCells readBack = ColumnDefToCells(page_.m_arrColumns[0]);
     EXPECT_EQ(readBack[0], u"A");
     EXPECT_EQ(readBack[1], u"B");
+}
+
+// ---- in the property sheet --------------------------------------------------------------
+
+TEST_F(GeneralPageTest, HelpOpensTheDocumentAndPassesTheNotificationOn) {
+    std::vector<Text> opened;
+    OverrideModuleFilePath(u"/opt/editor/Foldgrid.ucrv");
+    DocumentOpener previous = SetDocumentOpener([&](const Text& path) { opened.push_back(path); });
+    Open();
+    LRESULT result = -1;
+    NMHDR help;
+    help.code = PSN_HELP;
+    EXPECT_TRUE(page_.OnNotify(0, reinterpret_cast<LPARAM>(&help), &result));
+    EXPECT_EQ(result, 0);
+    NMHDR other;
+    other.code = PSN_SETACTIVE;
+    page_.OnNotify(0, reinterpret_cast<LPARAM>(&other), &result);
+    EXPECT_FALSE(page_.OnNotify(0, 0, &result));
+    EXPECT_EQ(opened, std::vector<Text>{u"/opt/editor/Foldgrid.pdf"});
+    SetDocumentOpener(std::move(previous));
+    OverrideModuleFilePath({});
+}
+
+QPushButton* SheetButton(QWidget* sheet, const char* name) { return sheet->findChild<QPushButton*>(QLatin1String(name)); }
+
+TEST_F(GeneralPageTest, SheetOpensOnThisPageAndCopiesItBackOnlyOnOk) {
+    for (bool ok : {false, true}) {
+        CCorvaneExtension table;
+        table.m_strExtraOptions = u"keep: 1";
+        WhenModalShown([ok](QWidget* sheet) {
+            auto* page = sheet->findChild<CGeneralPage*>();
+            ASSERT_NE(page, nullptr);
+            EXPECT_TRUE(page->isVisible());
+            EXPECT_EQ(page->GetTitle(), u"General");
+            EXPECT_TRUE(page->m_psp.dwFlags & PSP_HASHELP);
+            auto* source = Find<QComboBox>(page, IDC_DATA_SOURCE);
+            source->setCurrentIndex(kSourceAjax);
+            emit source->activated(kSourceAjax);
+            Find<QLineEdit>(page, IDC_URL)->setText(QStringLiteral("https://example.com/rows.json"));
+            Find<QCheckBox>(page, IDC_BUTTON_PDF)->click();
+            auto* list = Find<QTreeWidget>(page, IDC_COLUMNS);
+            list->setCurrentItem(list->topLevelItem(0));
+            Find<QPushButton>(page, IDC_COLUMN_DELETE)->click();
+            QTest::mouseClick(SheetButton(sheet, ok ? "IDOK" : "IDCANCEL"), Qt::LeftButton);
+        });
+        EXPECT_EQ(RunPropertySheet(table, nullptr), ok ? IDOK : IDCANCEL);
+        const CCorvaneExtension fresh;
+        EXPECT_EQ(table.m_nDataSource, ok ? kSourceAjax : fresh.m_nDataSource) << ok;
+        EXPECT_EQ(table.m_strUrl, ok ? u"https://example.com/rows.json" : u"") << ok;
+        EXPECT_EQ(table.m_bButtonPdf, ok ? 1 : 0) << ok;
+        const TextList edited = {u"Column2|auto|true|true|true|", u"Column3|auto|true|true|true|"};
+        EXPECT_EQ(table.m_arrColumns, ok ? edited : fresh.m_arrColumns) << ok;
+        EXPECT_EQ(table.m_strExtraOptions, u"keep: 1");
+    }
 }
 
 }  // namespace
