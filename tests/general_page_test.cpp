@@ -34,7 +34,8 @@ const TextList kNwindTables = {u"Order Details", u"Orders",    u"Products",  u"S
 
 template <class Widget>
 Widget* Find(QWidget* dialog, int id) {
-    return dialog->findChild<Widget*>(QStringLiteral("ctl%1").arg(id));
+    auto* owner = qobject_cast<CDialog*>(dialog);
+    return owner ? qobject_cast<Widget*>(owner->GetDlgItem(id)) : nullptr;
 }
 
 class GeneralPageTest : public ::testing::Test {
