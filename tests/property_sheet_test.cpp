@@ -16,7 +16,6 @@
 #include "dialogs/language_page.h"
 #include "dialogs/property_sheet.h"
 #include "platform/ui/dialog_template.h"
-#include "resources/general_page_template.h"
 #include "tests/support/modal.h"
 #include "tests/support/table_snapshot.h"
 
@@ -216,7 +215,7 @@ TEST(PropertySheet, HelpOnEveryPageOpensTheDocumentBesideTheModuleAndLeavesTheSh
     CCorvaneExtension table;
     QStringList pagesSeen;
     WhenModalShown([&](QWidget* sheet) {
-        Retype(sheet->findChild<QLineEdit*>(QStringLiteral("ctl%1").arg(IDC_MYSQL_SERVER)), QStringLiteral("db.example"));
+        Retype(Field(sheet, "m_strMySqlServer"), QStringLiteral("db.example"));
         auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("tabs"));
         for (int i = 0; i < tabs->count(); ++i) {
             ShowPage(sheet, tabs->tabText(i));
