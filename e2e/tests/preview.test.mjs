@@ -1,7 +1,8 @@
 // foldgrid preview: publishes into a temporary folder, serves it on 127.0.0.1, stops on Ctrl-C.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
 import { after, before, describe, test } from 'node:test';
@@ -74,6 +75,8 @@ const kCases = [
   },
 ];
 
+const PreviewFolders = () => fs.readdirSync(os.tmpdir()).filter((name) => name.startsWith('foldgrid-preview-'));
+
 describe('foldgrid preview', () => {
   let browser;
   before(async () => {
@@ -107,4 +110,25 @@ describe('foldgrid preview', () => {
       assert.ok(await Refused(preview.address), 'the server still answers');
     });
   }
+
+  test('bad input is refused with one line and status 2, leaving no folder behind', () => {
+    const table = NewTable('preview-refused', kCases[0].settings());
+    const cases = [
+      { args: [], message: /needs one table FILE/ },
+      { args: [path.join(env.work, 'no-such-table.fgt')], message: /no-such-table\.fgt/ },
+      { args: [table, '--port', '0'], message: /--port needs a number from 1 to 65535/ },
+      { args: [table, '--port'], message: /--port needs a value/ },
+      { args: [table, '--id', 'not an id'], message: /--id/ },
+      { args: [table, '--colour', 'red'], message: /unknown option --colour/ },
+    ];
+    const before = PreviewFolders();
+    for (const { args, message } of cases) {
+      const result = spawnSync(env.foldgrid, ['preview', ...args], { encoding: 'utf8', timeout: 10_000 });
+      assert.equal(result.status, 2, args.join(' '));
+      assert.equal(result.stdout, '', args.join(' '));
+      assert.match(result.stderr, /^foldgrid: [^\n]+\n$/, args.join(' '));
+      assert.match(result.stderr, message, args.join(' '));
+    }
+    assert.deepEqual(PreviewFolders(), before);
+  });
 });
