@@ -70,8 +70,10 @@ TEST_F(CustomSqlDlgTest, OkReturnsTheTextWithItsLineBreaksAndCancelKeepsIt) {
     }
 }
 
-TEST_F(CustomSqlDlgTest, LongLinesScrollInsteadOfWrapping) {
+TEST_F(CustomSqlDlgTest, OpensWithTheFocusOnOkAndLongLinesScrollInsteadOfWrapping) {
     Open();
+    dialog_.activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), dialog_.GetDlgItem(IDOK));
     auto* edit = qobject_cast<QPlainTextEdit*>(dialog_.GetDlgItem(IDC_CUSTOM_SQL));
     EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
