@@ -145,28 +145,22 @@ Module LoadModule(const std::string& path) {
 Text Utf16(const std::string& ascii) { return Text(ascii.begin(), ascii.end()); }
 
 // Sets the table up as the host does: store it, change the settings, load it back.
-// Returns false when the stored sequence does not come round (the settings are then
-// put straight into the object, and the run says so).
-bool Configure(CCorvaneExtension& table, const fs::path& csv) {
+void Configure(CCorvaneExtension& table, const fs::path& csv) {
     ValueArchive archive;
     table.Serialize(archive);
-    if (archive.values.size() > kStoredSeparator &&
-        std::holds_alternative<std::int32_t>(archive.values[kStoredDataSource]) &&
-        std::holds_alternative<Text>(archive.values[kStoredFileName])) {
-        archive.values[kStoredDataSource] = std::int32_t(0);
-        archive.values[kStoredFileName] = Utf16(csv.string());
-        archive.values[kStoredSeparator] = Text(u";");
-        archive.storing = false;
-        try {
-            table.Serialize(archive);
-            if (table.m_nDataSource == 0 && table.m_strFileName == Utf16(csv.string())) return true;
-        } catch (const ArchiveError&) {
-        }
+    if (archive.values.size() <= kStoredSeparator) {
+        std::fprintf(stderr, "foldgrid_bench: the table stored %zu values\n", archive.values.size());
+        std::exit(1);
     }
-    table.m_nDataSource = 0;
-    table.m_strFileName = Utf16(csv.string());
-    table.m_strSeparator = Text(1, u';');
-    return false;
+    archive.values[kStoredDataSource] = std::int32_t(0);
+    archive.values[kStoredFileName] = Utf16(csv.string());
+    archive.values[kStoredSeparator] = Text(1, u';');
+    archive.storing = false;
+    table.Serialize(archive);
+    if (table.m_nDataSource != 0 || table.m_strFileName != Utf16(csv.string())) {
+        std::fprintf(stderr, "foldgrid_bench: the stored settings did not load\n");
+        std::exit(1);
+    }
 }
 
 // Writes text as UTF-8 in pieces, "$ID$" replaced by id, as the host writes a page: a
@@ -191,16 +185,27 @@ void WritePage(std::FILE* file, std::u16string_view text, std::string_view id) {
     }
 }
 
+// A new file each time: rewriting the last run's page in place would make the file
+// system flush it on close, which measures the disk instead of the publishing.
+std::FILE* CreatePage(const fs::path& page) {
+    std::error_code ignored;
+    fs::remove(page, ignored);
+    std::FILE* file = std::fopen(page.c_str(), "wb");
+    if (!file) {
+        std::fprintf(stderr, "foldgrid_bench: cannot write %s\n", page.c_str());
+        std::exit(2);
+    }
+    return file;
+}
+
 const char kPageHead[] = "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n</head>\r\n<body>\r\n";
 const char kPageTail[] = "</body>\r\n</html>\r\n";
 
-bool g_directSettings = false;
-
 void PublishThroughModule(const Module& module, const fs::path& csv, const fs::path& page) {
     CCorvaneExtension* table = module.create();
-    g_directSettings = !Configure(*table, csv);
+    Configure(*table, csv);
     Text html = table->GetHtml(u"");
-    std::FILE* file = std::fopen(page.c_str(), "wb");
+    std::FILE* file = CreatePage(page);
     std::fputs(kPageHead, file);
     WritePage(file, html, "table1");
     std::fputs(kPageTail, file);
@@ -219,7 +224,7 @@ void ConvertOnePass(const fs::path& csv, const fs::path& page) {
     std::string data(fs::file_size(csv), '\0');
     if (!in || std::fread(data.data(), 1, data.size(), in) != data.size()) std::exit(2);
     std::fclose(in);
-    std::FILE* file = std::fopen(page.c_str(), "wb");
+    std::FILE* file = CreatePage(page);
     std::string out;
     out.reserve(1 << 17);
     auto flush = [&] {
@@ -263,7 +268,6 @@ void ConvertOnePass(const fs::path& csv, const fs::path& page) {
 struct Measure {
     double seconds = 0;
     double peakBytes = 0;
-    bool directSettings = false;
 };
 
 double Timed(const std::function<void()>& work) {
@@ -284,13 +288,12 @@ Measure InChild(const std::function<double()>& work) {
     if (child == 0) {
         close(fds[0]);
         const double seconds = work();
-        const double report[2] = {seconds, g_directSettings ? 1.0 : 0.0};
-        if (write(fds[1], report, sizeof report) != sizeof report) _exit(3);
+        if (write(fds[1], &seconds, sizeof seconds) != sizeof seconds) _exit(3);
         _exit(0);
     }
     close(fds[1]);
-    double report[2] = {};
-    const bool got = read(fds[0], report, sizeof report) == sizeof report;
+    double seconds = 0;
+    const bool got = read(fds[0], &seconds, sizeof seconds) == sizeof seconds;
     close(fds[0]);
     int status = 0;
     rusage usage{};
@@ -299,7 +302,7 @@ Measure InChild(const std::function<double()>& work) {
         std::fprintf(stderr, "foldgrid_bench: a measured child failed\n");
         std::exit(1);
     }
-    return {report[0], PeakOf(usage), report[1] != 0};
+    return {seconds, PeakOf(usage)};
 }
 
 // Fastest of several runs; peak memory of the largest.
@@ -309,7 +312,6 @@ Measure Best(int runs, const std::function<double()>& work) {
         const Measure m = InChild(work);
         if (run == 0 || m.seconds < best.seconds) best.seconds = m.seconds;
         best.peakBytes = std::max(best.peakBytes, m.peakBytes);
-        best.directSettings |= m.directSettings;
     }
     return best;
 }
@@ -361,21 +363,24 @@ int main(int argc, char** argv) {
     const std::size_t sizes[] = {1 * kMB, 10 * kMB, 100 * kMB};
     double seconds[3] = {};
     double peakMultiple100 = 0;
-    bool direct = false;
+    double ratio100 = 0;
     for (std::size_t s = 0; s < std::size(sizes); ++s) {
         const fs::path csv = dir / ("data-" + std::to_string(sizes[s] / kMB) + "mb.csv");
         WriteCsv(csv, sizes[s]);
         const double bytes = double(fs::file_size(csv));
-        const int runs = sizes[s] >= 100 * kMB ? 3 : 7;
+        const int runs = 5;
         const Measure ours = Best(runs, publish(csv, dir / "page-module.html"));
         const Measure yardstick = Best(runs, convert(csv, dir / "page-convert.html"));
         seconds[s] = ours.seconds;
-        direct |= ours.directSettings;
-        if (s == 2) peakMultiple100 = ours.peakBytes / bytes;
+        if (s == 2) {
+            peakMultiple100 = ours.peakBytes / bytes;
+            ratio100 = ours.seconds / yardstick.seconds;
+        }
         std::printf("%6zuMB %10.3f %10.1f %10.3f %10.1f %8.2f %12.2f %12.2f\n", sizes[s] / kMB, ours.seconds,
                     bytes / kMB / ours.seconds, yardstick.seconds, bytes / kMB / yardstick.seconds,
                     ours.seconds / yardstick.seconds, ours.peakBytes / bytes, yardstick.peakBytes / bytes);
     }
+    std::printf("publishing / converter at 100 MB: %.2f (goal <= 3)\n", ratio100);
     std::printf("time 100 MB / 10 MB: %.2f (goal <= 11)\n", seconds[2] / seconds[1]);
     std::printf("peak memory at 100 MB: %.2f x file (goal <= 8)\n", peakMultiple100);
 
@@ -389,7 +394,6 @@ int main(int argc, char** argv) {
     std::printf("1 x 100000 fields: %.4f s, %.1f ns/field\n", wideRun.seconds, wideField);
     std::printf("12500 x 8 fields:  %.4f s, %.1f ns/field\n", narrowRun.seconds, narrowField);
     std::printf("wide / narrow per field: %.2f (goal <= 2)\n", wideField / narrowField);
-    if (direct) std::printf("\nnote: the settings were put straight into the object; its stored format did not load\n");
 
     if (!keep) fs::remove_all(dir);
     return 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <type_traits>
 
 #include "core/extension.h"
 #include "core/helpers.h"
@@ -293,12 +294,31 @@ char16_t* Put(char16_t* at, std::string_view ascii) {
     return at;
 }
 
+// Cells cut and copied in one pass over the row, as fields are short.
+template <class Char>
+char16_t* PutPlainCells(char16_t* at, std::basic_string_view<Char> row, char16_t separator) {
+    at = Put(at, kCellOpen);
+    for (const Char c : row) {
+        const auto unit = char16_t(static_cast<std::make_unsigned_t<Char>>(c));
+        if (unit == separator) {
+            at = Put(Put(at, kCellClose), kCellOpen);
+        } else {
+            *at++ = unit;
+        }
+    }
+    return Put(at, kCellClose);
+}
+
 // Rows are the bulk of a large page: each is sized first and then written in place.
 template <class Char>
 void AppendRow(Text& out, std::basic_string_view<Char> row, const CellStyle& style) {
     const std::size_t start = out.size();
     out.append(RowMarkupSize(row, style), u'\0');
     char16_t* at = Put(out.data() + start, kRowOpen);
+    if (!style.detectUrls) {
+        Put(PutPlainCells(at, row, style.separator), kRowClose);
+        return;
+    }
     ForEachField(row, style.separator, [&](std::basic_string_view<Char> field) {
         at = Put(at, kCellOpen);
         if (style.detectUrls && IsLink(field)) {
