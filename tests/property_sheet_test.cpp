@@ -201,9 +201,12 @@ TEST(PropertySheet, APageNeverOpenedCopiesBackWhatItGot) {
     pages.push_back(MakeSheetPage<FrontPage>({}));
     pages.push_back(MakeLanguageSheetPage());
     CPropertyPage& language = pages.back()->Page();
-    WhenModalShown([&](QWidget* sheet) { QTest::mouseClick(Button(sheet, "IDOK"), Qt::LeftButton); });
+    WhenModalShown([&](QWidget* sheet) {
+        EXPECT_FALSE(language.IsCreated());
+        QTest::mouseClick(Button(sheet, "IDOK"), Qt::LeftButton);
+    });
+    // The pages go with the call.
     EXPECT_EQ(RunPropertySheet(table, nullptr, std::move(pages)), IDOK);
-    EXPECT_FALSE(language.IsCreated());
     before.breakpointData[u"-1"] = IntToStr(table.m_nFontSize);
     EXPECT_EQ(Snapshot(table), before);
 }
