@@ -13,6 +13,7 @@ bool HasDisplay() {
 }  // namespace
 
 QApplication& EnsureGuiApplication(bool offscreen) {
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
     static int argc = 1;
     static char name[] = "foldgrid";
     static char* argv[] = {name, nullptr};
