@@ -218,16 +218,17 @@ constexpr std::u16string_view kTableEnd = u"</tbody>\r\n"
                                           u"</table>\r\n"sv;
 
 template <class Char>
-constexpr std::basic_string_view<Char> kHttp;
-template <>
-constexpr std::basic_string_view<char> kHttp<char> = "http"sv;
-template <>
-constexpr std::basic_string_view<char16_t> kHttp<char16_t> = u"http"sv;
+constexpr std::basic_string_view<Char> Http() {
+    if constexpr (std::is_same_v<Char, char>)
+        return "http"sv;
+    else
+        return u"http"sv;
+}
 
 // Case-sensitive, anywhere in the cell: "http:" or "https:".
 template <class Char>
 bool IsLink(std::basic_string_view<Char> cell) {
-    for (std::size_t at = cell.find(kHttp<Char>); at != cell.npos; at = cell.find(kHttp<Char>, at + 4)) {
+    for (std::size_t at = cell.find(Http<Char>()); at != cell.npos; at = cell.find(Http<Char>(), at + 4)) {
         const std::basic_string_view<Char> rest = cell.substr(at + 4);
         if (rest.starts_with(Char(':')) || (rest.size() >= 2 && rest[0] == Char('s') && rest[1] == Char(':')))
             return true;

@@ -97,7 +97,8 @@ public:
 
 protected:
     // Runs the statement that produces the rows; a derived set may run a catalog
-    // call on m_hstmt instead. Throws CDBException.
+    // call on m_hstmt instead (the Access driver has only the narrow ones, such as
+    // SQLTables). Throws CDBException.
     virtual void ExecuteStatement(const Text& sql);
 
     SQLHSTMT m_hstmt = SQL_NULL_HSTMT;
