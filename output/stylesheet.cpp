@@ -182,6 +182,11 @@ constexpr Rule kRules[] = {
     /* 56 */ {u"#cv_$ID$ input, #cv_$ID$ select\r\n",
               {Hex(u"color: ", &Ext::m_clrInfoText), HexOrTransparent(u"background: ", &Ext::m_clrBackground),
                Hex(u"border: 1px solid ", &Ext::m_clrInfoText)}},
+    // The carried plug-in style paints striped, hovered, sorted and selected cells with an
+    // inset shadow over the row (near-opaque blue and white text when selected), which
+    // would hide the colours above; these two rules let the table's own colours show.
+    /* 57 */ {u"#$ID$ tbody tr > *\r\n", {Fixed(u"box-shadow: none !important")}},
+    /* 58 */ {u"#$ID$ tbody tr.selected > *\r\n", {Fixed(u"color: inherit")}},
 };
 
 bool Met(const Ext& table, Need need) {

@@ -128,7 +128,10 @@ const char kDefaultCss[] =
     "   border-bottom: 1px solid #000000;\r\n}\r\n"
     // 56
     "#cv_$ID$ input, #cv_$ID$ select\r\n{\r\n"
-    "   color: #000000;\r\n   background: #FFFFFF;\r\n   border: 1px solid #000000;\r\n}\r\n";
+    "   color: #000000;\r\n   background: #FFFFFF;\r\n   border: 1px solid #000000;\r\n}\r\n"
+    // the carried style's cell shadows give way to the table's own colours
+    "#$ID$ tbody tr > *\r\n{\r\n   box-shadow: none !important;\r\n}\r\n"
+    "#$ID$ tbody tr.selected > *\r\n{\r\n   color: inherit;\r\n}\r\n";
 
 TEST(StylesheetTest, DefaultSettingsGiveTheWholeSheet) {
     EXPECT_EQ(Css(nullptr), kDefaultCss);
@@ -186,13 +189,13 @@ const std::string kHeader = "#$ID$ thead th,\r\n#$ID$ tfoot th \r\n";
 std::string Background(const std::string& hex) { return "   background-color: " + hex + ";\r\n"; }
 
 const RuleCase kRuleCases[] = {
-    {"Defaults", nullptr, 54, {}, {kRule44, kRule45}},
+    {"Defaults", nullptr, 56, {}, {kRule44, kRule45}},
     {"NoLineAndNoButtonSpacing",
      [](auto& t) {
          t.m_clrLine = 0x00FEFEFE;
          t.m_nButtonSpacing = 0;
      },
-     54,
+     56,
      {{kRule3, "   padding: 8px 10px 8px 10px;\r\n"},
       {kRule4, "   padding: 8px 10px 4px 10px;\r\n"},
       {kRule37, "   font-size: 13px;\r\n   margin-left: 0;\r\n   margin-right: 0px;\r\n   color: #FFFFFF;\r\n"
@@ -200,7 +203,7 @@ const RuleCase kRuleCases[] = {
      {kRule36, kRule55, "#FEFEFE"}},
     {"WhiteLineIsDrawn",
      [](auto& t) { t.m_clrLine = 0x00FFFFFF; },
-     54,
+     56,
      {{kRule3, "   padding: 8px 10px 8px 10px;\r\n   border-bottom: 1px solid #FFFFFF;\r\n"},
       {kRule4, "   padding: 8px 10px 4px 10px;\r\n   border-top: 1px solid #FFFFFF;\r\n"},
       {kRule36, "   border-bottom: 1px solid #FFFFFF;\r\n"},
@@ -208,13 +211,13 @@ const RuleCase kRuleCases[] = {
      {}},
     {"NoButtonSpacingJoinsButtons",
      [](auto& t) { t.m_nButtonSpacing = 0; },
-     56,
+     58,
      {{kRule44, "   border-top-right-radius: 0;\r\n   border-bottom-right-radius: 0;\r\n"},
       {kRule45, "   border-top-left-radius: 0;\r\n   border-bottom-left-radius: 0;\r\n"}},
      {}},
     {"FooterPaddingRoundsTowardZero",
      [](auto& t) { t.m_nPaddingBottom = 9; },
-     54,
+     56,
      {{kRule4, "   padding: 8px 10px 4px 10px;\r\n   border-top: 1px solid #000000;\r\n"}},
      {}},
     {"NegativePaddings",
@@ -222,7 +225,7 @@ const RuleCase kRuleCases[] = {
          t.m_nPaddingBottom = -3;
          t.m_nPaddingLeft = -25;
      },
-     54,
+     56,
      {{kRule3, "   padding: 8px 10px -3px -25px;\r\n   border-bottom: 1px solid #000000;\r\n"},
       {kRule4, "   padding: 8px 10px -1px -25px;\r\n   border-top: 1px solid #000000;\r\n"},
       {"#$ID$.dataTable.dtr-inline.collapsed > tbody > tr > td.dtr-control, "
@@ -236,7 +239,7 @@ const RuleCase kRuleCases[] = {
          t.m_strFontName = u"Times New Roman";
          t.m_nFontSize = 7;
      },
-     54,
+     56,
      {{kWrapper, "   color: #000000;\r\n   font-family: Times New Roman;\r\n   font-weight: bold;\r\n"
                  "   font-size: 9.3px;\r\n   font-style: italic;\r\n"}},
      {}},
@@ -245,7 +248,7 @@ const RuleCase kRuleCases[] = {
          t.m_nFontStyle = 1;
          t.m_strFontName.clear();
      },
-     54,
+     56,
      {{kWrapper, "   color: #000000;\r\n   font-family: ;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
                  "   font-style: italic;\r\n   overflow: hidden;\r\n"}},
      {}},
@@ -254,14 +257,14 @@ const RuleCase kRuleCases[] = {
          t.m_nFontStyle = -1;
          t.m_nHeaderFontStyle = 7;
      },
-     54,
+     56,
      {{kWrapper, "   color: #000000;\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
                  "   font-style: normal;\r\n   overflow: hidden;\r\n"},
       {kHeader, "   color: #000000;\r\n   font-weight: bold;\r\n   font-style: normal;\r\n"}},
      {}},
     {"TransparentRowColours",
      [](auto& t) { t.m_clrBackground = t.m_clrStripedRow = t.m_clrHoverRow = 0xFF000000; },
-     54,
+     56,
      {{kRule6, Background("transparent")},
       {kRule12, Background("transparent")},
       {kRule14, Background("transparent")},
@@ -277,20 +280,20 @@ const RuleCase kRuleCases[] = {
          t.m_clrBackground = 0x00FF0000;  // blue
          t.m_clrStripedRow = 0xFF000000;
      },
-     54,
+     56,
      {{kRule12, Background("transparent")},
       {kRule18, Background("#1919E6")},  // 0 + 25, 0 + 25, 255 * 205 / 255 + 25
       {kRule26, Background("#1919E6")}},
      {}},
     {"AlphaZeroKeepsTheBase",
      [](auto& t) { t.m_nSortedAlpha = 0; },
-     54,
+     56,
      {{kRule16, Background("#FFFFFF")}, {kRule17, Background("#B0BED9")}, {kRule18, Background("#F9F9F9")},
       {kRule32, Background("#F6F6F6")}},
      {}},
     {"AlphaFullGivesTheSortedColour",
      [](auto& t) { t.m_nSortedAlpha = 255; },
-     54,
+     56,
      {{kRule16, Background("#808080")}, {kRule17, Background("#808080")}, {kRule32, Background("#808080")}},
      {}},
     {"AlphaBeyondTheRangeIsClamped",
@@ -298,12 +301,12 @@ const RuleCase kRuleCases[] = {
          t.m_nSortedAlpha = 300;
          t.m_clrSorted = 0x00102030;
      },
-     54,
+     56,
      {{kRule16, Background("#302010")}, {kRule18, Background("#302010")}},
      {}},
     {"NegativeAlphaIsClamped",
      [](auto& t) { t.m_nSortedAlpha = -40; },
-     54,
+     56,
      {{kRule16, Background("#FFFFFF")}, {kRule26, Background("#FFFFFF")}},
      {}},
     {"NoSettingOfTheLooksIsRead",
@@ -313,7 +316,7 @@ const RuleCase kRuleCases[] = {
          t.m_bSelectableRows = 1;
          t.m_bButtonCsv = 1;
      },
-     54,
+     56,
      {{kRule43, "   font-size: 0;\r\n"}},
      {kRule44}},
 };

@@ -22,8 +22,16 @@ function Settings(name, extra) {
 // Read with the mouse away, so that the hover colour does not count.
 async function RowLook(page, index) {
   await page.mouse.move(0, 0);
-  return page.$eval(`${kTable} > tbody > tr:nth-child(${index})`, (row) =>
-    ({ selected: row.classList.contains('selected'), background: getComputedStyle(row).backgroundColor }));
+  return page.$eval(`${kTable} > tbody > tr:nth-child(${index})`, (row) => {
+    // The second cell is not the sorted one: what shows there is the row's own colour.
+    const cell = getComputedStyle(row.cells[1]);
+    return {
+      selected: row.classList.contains('selected'),
+      background: getComputedStyle(row).backgroundColor,
+      cellShadow: cell.boxShadow,
+      cellText: cell.color,
+    };
+  });
 }
 
 describe('Rows and state', () => {
@@ -39,7 +47,8 @@ describe('Rows and state', () => {
       const before = await RowLook(page, index);
       assert.equal(before.selected, false);
       await page.click(`${kTable} > tbody > tr:nth-child(${index}) > td:first-child`);
-      assert.deepEqual(await RowLook(page, index), { selected: true, background: kSelectedRgb }, `row ${index}`);
+      assert.deepEqual(await RowLook(page, index),
+        { selected: true, background: kSelectedRgb, cellShadow: 'none', cellText: 'rgb(0, 0, 0)' }, `row ${index}`);
       await page.click(`${kTable} > tbody > tr:nth-child(${index}) > td:first-child`);
       assert.deepEqual(await RowLook(page, index), before, `row ${index} again`);
     }
