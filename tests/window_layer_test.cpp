@@ -3,12 +3,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "platform/message_box.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/int_text.h"
 #include "platform/ui/message_box_window.h"
 #include "platform/ui/property_page.h"
@@ -356,4 +359,58 @@ TEST(PropertySheet, ButtonsFollowTheHeaderAndPageFlags) {
         });
         EXPECT_EQ(s.sheet.DoModal(), IDCANCEL);
     }
+}
+
+TEST(CommonDialogs, TheMessageBoxIsARealBoxWhileAWindowIsUpAndALineOnStderrOtherwise) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(AfxMessageBox(u"No window is up."), IDOK);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "foldgrid: No window is up.\n");
+
+    QDialog owner;
+    owner.show();
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenModalShown([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    // Routed as the Qt-free layers reach it, once the module's load step has installed the box.
+    InstallWindowMessageBox();
+    ShowMessageBox(u"Please enter an integer.", MB_ICONEXCLAMATION);
+    SetMessageBoxHandler(nullptr);
+    EXPECT_EQ(text, QStringLiteral("Please enter an integer."));
+    EXPECT_EQ(title, QStringLiteral("Foldgrid"));
+    EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+TEST(CommonDialogs, FileFiltersBecomeNameFiltersMatchingEveryNameForStarDotStar) {
+    struct Case {
+        const char16_t* filter;
+        std::vector<Text> expected;
+    };
+    const Case cases[] = {
+        {u"CSV (*.csv)|*.csv|All files (*.*)|*.*||", {u"CSV (*.csv)", u"All files (*)"}},
+        {u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||", {u"MS Access Database (*.mdb)", u"All files (*)"}},
+        {u"Pictures|*.png;*.jpg||", {u"Pictures (*.png *.jpg)"}},
+        {u"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FileDialogNameFilters(c.filter), c.expected) << ToUtf8(c.filter);
+
+    FileDialogRequest seen;
+    FileDialogSeam previous = SetFileDialogSeam([&](const FileDialogRequest& request) -> std::optional<Text> {
+        seen = request;
+        return request.fileName == u"*.csv" ? std::optional<Text>(u"/data/orders.csv") : std::nullopt;
+    });
+    CFileDialog chosen(true, u"csv", u"*.csv", OFN_HIDEREADONLY | OFN_NOVALIDATE, u"CSV (*.csv)|*.csv||");
+    EXPECT_EQ(chosen.DoModal(), IDOK);
+    EXPECT_EQ(chosen.GetPathName(), u"/data/orders.csv");
+    EXPECT_EQ(seen.flags, OFN_HIDEREADONLY | OFN_NOVALIDATE);
+    CFileDialog cancelled(true, u"mdb", u"*.mdb");
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    EXPECT_EQ(cancelled.GetPathName(), u"");
+    SetFileDialogSeam(std::move(previous));
 }

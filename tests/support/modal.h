@@ -1,8 +1,10 @@
 #pragma once
 // Driving modal windows from a test: the steps run once the window is up, inside its loop.
 #include <functional>
+#include <memory>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -14,9 +16,19 @@
 inline void WhenModalShown(std::function<void(QWidget*)> steps) {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, steps = std::move(steps)] {
+    // A window that never comes must not leave the steps waiting for the next test's window.
+    auto deadline = std::make_shared<QElapsedTimer>();
+    deadline->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, steps = std::move(steps)] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
+        if (!modal || !modal->isVisible()) {
+            if (deadline->elapsed() > 10000) {
+                ADD_FAILURE() << "no modal window came up";
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
         timer->stop();
         timer->deleteLater();
         QPointer<QWidget> window(modal);
