@@ -29,7 +29,7 @@ int RunDraw(HostContext& host, CommandArgs args) {
     if (args.size() != 3) throw HostError("draw needs FILE WxH OUT.png (foldgrid draw --help)");
     const QSize size = ParseSize(args[1]);
     TableObject object = OpenTable(host.module(), args[0]);
-    EnsureGuiApplication(true);
+    const auto app = StartGuiApplication(true);
 
     // The editor's page behind the object: the placeholder leaves its inside unpainted.
     QImage image(size, QImage::Format_RGB32);

@@ -38,7 +38,7 @@ EditArgs ParseEditArgs(const CommandArgs& args) {
 int RunEdit(HostContext& host, CommandArgs args) {
     const EditArgs parsed = ParseEditArgs(args);
     TableObject object = OpenTable(host.module(), parsed.path);
-    EnsureGuiApplication(false);
+    const auto app = StartGuiApplication(false);
     if (parsed.hasBreakpoint) object->LoadBreakpointData(parsed.breakpoint, 0);
     // Only an OK changes the object, so the stored bytes tell how the sheet ended.
     const Bytes before = StoreObject(*object);

@@ -12,19 +12,15 @@ bool HasDisplay() {
 
 }  // namespace
 
-QApplication& EnsureGuiApplication(bool offscreen) {
-    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
+std::unique_ptr<QApplication> StartGuiApplication(bool offscreen) {
+    if (QCoreApplication::instance()) return nullptr;
+    if (offscreen && !std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!offscreen && !HasDisplay()) {
+        throw HostError("no display to show the window on (set DISPLAY, or QT_QPA_PLATFORM=offscreen)");
+    }
+    // Qt keeps the argument count by reference for the application's whole life.
     static int argc = 1;
     static char name[] = "foldgrid";
     static char* argv[] = {name, nullptr};
-    // Never destroyed: at exit Qt's own globals may already be gone.
-    static QApplication* app = nullptr;
-    if (!app) {
-        if (offscreen && !std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!offscreen && !HasDisplay()) {
-            throw HostError("no display to show the window on (set DISPLAY, or QT_QPA_PLATFORM=offscreen)");
-        }
-        app = new QApplication(argc, argv);
-    }
-    return *app;
+    return std::make_unique<QApplication>(argc, argv);
 }
