@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ansi.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ Text GetText(ByteReader& src) {
                               std::to_string(byteCount - src.Remaining()) + " bytes beyond the end");
     }
     const std::uint8_t* p = src.Take(byteCount, "text");
-    if (!wide) return FromAnsi(std::string_view(reinterpret_cast<const char*>(p), byteCount));
+    if (!wide) return AnsiToText(std::string_view(reinterpret_cast<const char*>(p), byteCount));
     Text text(length, u'\0');
     for (std::uint32_t i = 0; i < length; ++i) text[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
     return text;

@@ -1,5 +1,7 @@
 #include "platform/code_page.h"
 
+#include "platform/utf8_sequence.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -17,23 +19,6 @@ constexpr char16_t kCp1252High[32] = {
 
 char16_t Cp1252(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : char16_t(byte);
-}
-
-// Length of the valid multi-byte UTF-8 sequence at p (lead byte >= 0x80), or 0.
-std::size_t Utf8Sequence(const unsigned char* p, const unsigned char* end, char32_t& code) {
-    std::size_t length;
-    char32_t minimum;
-    if ((p[0] & 0xE0) == 0xC0) { length = 2; code = p[0] & 0x1F; minimum = 0x80; }
-    else if ((p[0] & 0xF0) == 0xE0) { length = 3; code = p[0] & 0x0F; minimum = 0x800; }
-    else if ((p[0] & 0xF8) == 0xF0) { length = 4; code = p[0] & 0x07; minimum = 0x10000; }
-    else return 0;
-    if (std::size_t(end - p) < length) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((p[k] & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (p[k] & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
 }
 
 }  // namespace
@@ -61,16 +46,11 @@ char16_t* DecodeAnsi(std::string_view bytes, char16_t* out) {
             continue;
         }
         char32_t code;
-        const std::size_t length = Utf8Sequence(p, end, code);
+        const std::size_t length = Utf8SequenceAt(p, end, code);
         if (length == 0) {
             *out++ = Cp1252(*p++);
-        } else if (code >= 0x10000) {
-            code -= 0x10000;
-            *out++ = char16_t(0xD800 + (code >> 10));
-            *out++ = char16_t(0xDC00 + (code & 0x3FF));
-            p += length;
         } else {
-            *out++ = char16_t(code);
+            out = PutUtf16(code, out);
             p += length;
         }
     }
