@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config git
   googletest libgtest-dev libgmock-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libfontconfig-dev fonts-dejavu-core fonts-liberation2
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  libfontconfig-dev fonts-dejavu-core fonts-liberation2 xfonts-base
   unixodbc unixodbc-dev odbc-mdbtools mdbtools
   xvfb xauth
   nodejs npm
