@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/message_box.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/int_text.h"
@@ -413,4 +414,21 @@ TEST(CommonDialogs, FileFiltersBecomeNameFiltersMatchingEveryNameForStarDotStar)
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
     EXPECT_EQ(cancelled.GetPathName(), u"");
     SetFileDialogSeam(std::move(previous));
+}
+
+TEST(ComboLists, AddingItemsSelectsNothingAndFindingByPrefixWrapsRound) {
+    QComboBox list;
+    QComboBox editable;
+    editable.setEditable(true);
+    editable.setEditText(QStringLiteral("typed"));
+    for (const char16_t* item : {u"Orders", u"Customers", u"OrdersArchive"}) {
+        ComboAddString(&list, item);
+        ComboAddString(&editable, item);
+    }
+    EXPECT_EQ(list.currentIndex(), -1);
+    EXPECT_EQ(editable.currentText(), QStringLiteral("typed"));
+    EXPECT_EQ(ComboFindString(&list, -1, u"orders"), 0);
+    EXPECT_EQ(ComboFindString(&list, 0, u"orders"), 2);
+    EXPECT_EQ(ComboFindString(&list, 2, u"orders"), 0);
+    EXPECT_EQ(ComboFindString(&list, -1, u"Shippers"), -1);
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/combo_box.h"
 
+#include <QSignalBlocker>
 #include <QVariant>
 
 namespace {
@@ -27,7 +28,15 @@ int ComboAddString(QComboBox* combo, const Text& text) {
         index = 0;
         while (index < combo->count() && combo->itemText(index).compare(item, Qt::CaseInsensitive) <= 0) ++index;
     }
+    // The platform's list gains an item without selecting it; Qt selects the first one.
+    const bool hadSelection = combo->currentIndex() >= 0;
+    const QString editText = combo->isEditable() ? combo->currentText() : QString();
     combo->insertItem(index, item);
+    if (!hadSelection && combo->currentIndex() >= 0) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable()) combo->setEditText(editText);
+    }
     return index;
 }
 
