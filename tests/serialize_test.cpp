@@ -132,7 +132,8 @@ TEST(Serialize, EveryTruncatedPrefixRaisesTheArchiveError) {
 
 TEST(Serialize, ATruncatedStreamSaysWhereItEnded) {
     const Bytes stored = DefaultTableBytes();
-    const Bytes prefix(stored.begin(), stored.begin() + 10);
+    Bytes prefix(stored.begin(), stored.begin() + 10);
+    prefix[4] = 9;  // m_nID, which a new object holds as 0
     const Object object = NewObject();
     LoadingArchive archive(prefix);
     try {
@@ -141,8 +142,9 @@ TEST(Serialize, ATruncatedStreamSaysWhereItEnded) {
     } catch (const ArchiveError& error) {
         EXPECT_STREQ(error.what(), "int at offset 8: needs 4 bytes, 2 left");
     }
-    // Values read before the error keep their new values.
-    EXPECT_EQ(object->m_nID, 0);
+    // Values read before the error keep their new values; the one cut short keeps its old one.
+    EXPECT_EQ(object->m_nID, 9);
+    EXPECT_EQ(object->m_nDataSource, 2);
 }
 
 struct Damage {
