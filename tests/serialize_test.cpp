@@ -1,6 +1,11 @@
 // The stored sequence through the module's Serialize, with the host's archives.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <type_traits>
+#include <variant>
+
+#include "core/helpers.h"
 #include "platform/archive_codec.h"
 #include "support/default_table.h"
 #include "support/module_under_test.h"
@@ -173,5 +178,76 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"ColumnCountBeyondEnd", 16, {0xFE, 0xFF}},
                       Damage{"HugeMapCount", kMapOffsetInDefault, {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10}}),
     [](const auto& info) { return info.param.name; });
+
+// The stored order written out member by member, apart from the module's own table, so
+// that two neighbours swapped there show up even where their defaults are equal.
+using Ext = CCorvaneExtension;
+using StoredMember = std::variant<int Ext::*, COLORREF Ext::*, Text Ext::*, TextList Ext::*, TextMap Ext::*>;
+const StoredMember kStoredOrder[] = {
+    &Ext::m_nID, &Ext::m_nDataSource, &Ext::m_strFileName, &Ext::m_arrColumns, &Ext::m_strSeparator,
+    &Ext::m_strMySqlDatabase, &Ext::m_strMySqlPassword, &Ext::m_strMySqlServer, &Ext::m_strMySqlTable,
+    &Ext::m_strMySqlUser, &Ext::m_strUrl, &Ext::m_nFontSize, &Ext::m_strFontName, &Ext::m_clrSelected,
+    &Ext::m_clrSorted, &Ext::m_nSortedAlpha, &Ext::m_clrBorder, &Ext::m_clrBackground, &Ext::m_clrStripedRow,
+    &Ext::m_clrText, &Ext::m_clrHoverRow, &Ext::m_nFontStyle, &Ext::m_strAssetFileName, &Ext::m_nReserved1,
+    &Ext::m_nReserved2, &Ext::m_nReserved3, &Ext::m_nHeaderFontStyle, &Ext::m_nPageLength, &Ext::m_nPagingType,
+    &Ext::m_bShowInfo, &Ext::m_bLengthChange, &Ext::m_bSearching, &Ext::m_bStateSave, &Ext::m_bOrdering,
+    &Ext::m_bSelectableRows, &Ext::m_bNoWrap, &Ext::m_nPaddingBottom, &Ext::m_nPaddingLeft,
+    &Ext::m_nPaddingRight, &Ext::m_nPaddingTop, &Ext::m_strDbTable, &Ext::m_strMySqlFields,
+    &Ext::m_strMySqlFilter, &Ext::m_nLineEnding, &Ext::m_nDisplayMode, &Ext::m_nButtonSpacing,
+    &Ext::m_bDetectUrls, &Ext::m_strUrlTarget, &Ext::m_strReserved, &Ext::m_nReserved4, &Ext::m_nReserved5,
+    &Ext::m_strLangPrevious, &Ext::m_strLangNext, &Ext::m_strLangFirst, &Ext::m_strLangLast,
+    &Ext::m_strLangEmptyTable, &Ext::m_strLangInfo, &Ext::m_strLangInfoEmpty, &Ext::m_strLangInfoFiltered,
+    &Ext::m_strLangLengthMenu, &Ext::m_strLangLoadingRecords, &Ext::m_strLangSearch,
+    &Ext::m_strLangZeroRecords, &Ext::m_strLangProcessing, &Ext::m_strLangSortAscending,
+    &Ext::m_strLangSortDescending, &Ext::m_strLangThousands, &Ext::m_strLangDecimal, &Ext::m_bCellBorders,
+    &Ext::m_bHover, &Ext::m_bRowBorders, &Ext::m_bOrderColumn, &Ext::m_bStripe, &Ext::m_clrPagingBorder,
+    &Ext::m_clrPagingBackground, &Ext::m_clrPagingText, &Ext::m_clrInfoText, &Ext::m_clrLine,
+    &Ext::m_clrHeaderText, &Ext::m_mapBreakpointData, &Ext::m_strExtraOptions, &Ext::m_strCustomSql,
+    &Ext::m_bButtonColVis, &Ext::m_bButtonPrint, &Ext::m_bButtonCopy, &Ext::m_bButtonExcel, &Ext::m_bButtonPdf,
+    &Ext::m_bButtonCsv, &Ext::m_strButtonColVis, &Ext::m_strButtonPrint, &Ext::m_strButtonCopy,
+    &Ext::m_strButtonExcel, &Ext::m_strButtonPdf, &Ext::m_strButtonCsv, &Ext::m_clrButtonText,
+    &Ext::m_clrButtonBackground, &Ext::m_clrButtonHover, &Ext::m_nButtonRadius, &Ext::m_clrControlExpanded,
+    &Ext::m_clrControlCollapsed,
+};
+
+Text Numbered(std::size_t position) { return u"value " + IntToStr(int(position)); }
+
+TEST(Serialize, EveryValueHasItsOwnPlaceInTheStoredOrder) {
+    ASSERT_EQ(std::size(kStoredOrder), 100u);
+    const Object object = NewObject();
+    for (std::size_t k = 0; k < std::size(kStoredOrder); ++k) {
+        std::visit(
+            [&](auto member) {
+                using Value = std::remove_reference_t<decltype((*object).*member)>;
+                if constexpr (std::is_same_v<Value, TextList>) (*object).*member = {Numbered(k)};
+                else if constexpr (std::is_same_v<Value, TextMap>) (*object).*member = {{u"1", Numbered(k)}};
+                else if constexpr (std::is_same_v<Value, Text>) (*object).*member = Numbered(k);
+                else (*object).*member = Value(1000 + int(k));
+            },
+            kStoredOrder[k]);
+    }
+    const Bytes bytes = Store(*object);
+    ByteReader in(bytes);
+    EXPECT_EQ(GetInt32(in), 100);
+    for (std::size_t k = 0; k < std::size(kStoredOrder); ++k) {
+        std::visit(
+            [&](auto member) {
+                using Value = std::remove_reference_t<decltype((*object).*member)>;
+                if constexpr (std::is_same_v<Value, TextList>) {
+                    EXPECT_EQ(GetTextList(in), TextList{Numbered(k)}) << "#" << k + 1;
+                } else if constexpr (std::is_same_v<Value, TextMap>) {
+                    TextMap map;
+                    GetTextMap(in, map);
+                    EXPECT_EQ(map, (TextMap{{u"1", Numbered(k)}})) << "#" << k + 1;
+                } else if constexpr (std::is_same_v<Value, Text>) {
+                    EXPECT_EQ(ToUtf8(GetText(in)), ToUtf8(Numbered(k))) << "#" << k + 1;
+                } else {
+                    EXPECT_EQ(GetInt32(in), 1000 + int(k)) << "#" << k + 1;
+                }
+            },
+            kStoredOrder[k]);
+    }
+    EXPECT_EQ(in.Remaining(), 0u);
+}
 
 }  // namespace
