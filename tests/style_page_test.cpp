@@ -289,6 +289,31 @@ TEST_F(StylePageTest, StyleIndexOutsideTheListStoresNoSelection) {
     EXPECT_EQ(page.m_nHeaderFontStyle, -1);
 }
 
+TEST_F(StylePageTest, CheckBoxesStayTwoStateWhateverTheStoredFlag) {
+    struct Case {
+        int stored;
+        bool shown;
+        int left;  // stored on leaving without a click
+        int clicked;  // stored after one click
+    };
+    const Case cases[] = {{0, false, 0, 1}, {1, true, 1, 0}, {2, true, 1, 0}, {-1, false, 0, 1}};
+    for (const Case& c : cases) {
+        CStylePage fresh;
+        Distinct(fresh);
+        fresh.m_bHover = c.stored;
+        fresh.CreateAndInit();
+        fresh.show();
+        auto* box = fresh.GetDlgItemAs<QCheckBox>(IDC_HOVER);
+        EXPECT_FALSE(box->isTristate()) << c.stored;
+        EXPECT_EQ(box->checkState(), c.shown ? Qt::Checked : Qt::Unchecked) << c.stored;
+        ASSERT_TRUE(fresh.UpdateData(true));
+        EXPECT_EQ(fresh.m_bHover, c.left) << c.stored;
+        Toggle(box);
+        ASSERT_TRUE(fresh.UpdateData(true));
+        EXPECT_EQ(fresh.m_bHover, c.clicked) << c.stored;
+    }
+}
+
 TEST_F(StylePageTest, NumbersAreStoredAsTypedAndOnlyWholeNumbersPass) {
     Show();
     Retype(Edit(IDC_PADDINGTOP), "150");

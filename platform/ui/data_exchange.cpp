@@ -75,7 +75,9 @@ void DDX_Check(CDataExchange* pDX, int id, int& value) {
     if (pDX->m_bSaveAndValidate) {
         value = box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
     } else {
-        box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        // A two-state box shows the third state as checked: Qt would make the box three-state.
+        const Qt::CheckState third = box->isTristate() ? Qt::PartiallyChecked : Qt::Checked;
+        box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? third : Qt::Unchecked);
     }
 }
 
