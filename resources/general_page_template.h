@@ -14,7 +14,6 @@ enum GeneralPageControl {
     IDC_SEPARATOR_LABEL,
     IDC_SEPARATOR,
     IDC_TABLE_LABEL,
-    IDC_TABLE,
     IDC_MYSQL_SERVER_LABEL,
     IDC_MYSQL_SERVER,
     IDC_MYSQL_DATABASE_LABEL,
@@ -60,6 +59,8 @@ enum GeneralPageControl {
     IDC_BUTTON_COLVIS,
     IDC_BUTTON_PDF,
     IDC_BUTTON_EXCEL,
+    // The Access table list keeps the number it has always had.
+    IDC_TABLE = 5067,
 };
 
 extern const DialogTemplate kGeneralPageTemplate;

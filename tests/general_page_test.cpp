@@ -399,6 +399,8 @@ TEST_F(GeneralPageTest, PickingATableStoresItsName) {
         object.m_strFileName = kNwind;
     });
     EXPECT_EQ(page_.m_strDbTable, u"");
+    // The list is control 5067 of the page, the number its template has always given it.
+    ASSERT_EQ(page_.GetDlgItem(5067), Combo(IDC_TABLE));
     Pick(IDC_TABLE, 8);
     EXPECT_EQ(page_.m_strDbTable, u"Umsätze");
     CopyFromGeneralPage(page_, object_);
