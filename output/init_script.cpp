@@ -152,7 +152,7 @@ void AppendButtons(const Ext& table, Text& out) {
     for (const ExportButton& button : kExportButtons) {
         if (!(table.*button.enabled)) continue;
         out += button.opening;
-        AppendJsLiteral(out, table.*button.caption);
+        AppendJsMarkupLiteral(out, table.*button.caption);
         out += u"' },\r\n";
     }
     TrimTrailing(out, u",\r\n");
@@ -171,6 +171,7 @@ struct LanguageLine {
     std::u16string_view opening;
     Text Ext::*text;  // null: the line is fixed text only
     std::u16string_view closing;
+    bool markup = true;  // the plug-in shows it as markup; the accessibility texts are attribute values
 };
 
 constexpr std::u16string_view kMore = u"',\r\n";
@@ -196,20 +197,21 @@ constexpr LanguageLine kLanguageLines[] = {
     {u"         thousands: '", &Ext::m_strLangThousands, kMore},
     {u"         zeroRecords: '", &Ext::m_strLangZeroRecords, kMore},
     {u"         aria: \r\n         {\r\n", nullptr, u""},
-    {u"            sortAscending: '", &Ext::m_strLangSortAscending, kMore},
-    {u"            sortDescending: '", &Ext::m_strLangSortDescending, kMore},
+    {u"            sortAscending: '", &Ext::m_strLangSortAscending, kMore, false},
+    {u"            sortDescending: '", &Ext::m_strLangSortDescending, kMore, false},
     {u"            paginate:\r\n            {\r\n", nullptr, u""},
-    {u"               first:    '", &Ext::m_strLangFirst, kMore},
-    {u"               previous: '", &Ext::m_strLangPrevious, kMore},
-    {u"               next:     '", &Ext::m_strLangNext, kMore},
-    {u"               last:     '", &Ext::m_strLangLast, kLast},
+    {u"               first:    '", &Ext::m_strLangFirst, kMore, false},
+    {u"               previous: '", &Ext::m_strLangPrevious, kMore, false},
+    {u"               next:     '", &Ext::m_strLangNext, kMore, false},
+    {u"               last:     '", &Ext::m_strLangLast, kLast, false},
     {u"            }\r\n         }\r\n      },\r\n", nullptr, u""},
 };
 
 void AppendLanguage(const Ext& table, Text& out) {
     for (const LanguageLine& line : kLanguageLines) {
         out += line.opening;
-        if (line.text) AppendJsLiteral(out, table.*line.text);
+        if (line.text && line.markup) AppendJsMarkupLiteral(out, table.*line.text);
+        else if (line.text) AppendJsLiteral(out, table.*line.text);
         out += line.closing;
     }
 }

@@ -6,3 +6,8 @@
 // Appends text as the body of a single-quoted script string: backslash, quote, CR,
 // LF, U+2028 and U+2029 are escaped and "<" becomes \x3C; everything else is copied.
 void AppendJsLiteral(Text& out, std::u16string_view text);
+
+// As AppendJsLiteral, for texts that the table plug-in shows as markup (its language
+// texts and button captions): "<" becomes "&lt;", so a typed tag shows as typed while
+// entities such as "&laquo;" keep working.
+void AppendJsMarkupLiteral(Text& out, std::u16string_view text);

@@ -348,6 +348,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, InitScriptFragmentTest, testing::ValuesIn(kFragm
 // Every text the script quotes carries all the characters that could break out of it.
 const Text kHostile = u"It's C:\\x </script>\r\nnext\u2028line";
 const std::string kHostileInScript = "It\\'s C:\\\\x \\x3C/script>\\r\\nnext\\u2028line";
+// Texts the plug-in shows as markup carry a typed "<" as an entity, so it shows as typed.
+const std::string kHostileAsMarkupInScript = "It\\'s C:\\\\x &lt;/script>\\r\\nnext\\u2028line";
 
 void MakeHostile(CCorvaneExtension& t) {
     for (Text* text : {&t.m_strLangPrevious, &t.m_strLangNext, &t.m_strLangFirst, &t.m_strLangLast,
@@ -372,9 +374,9 @@ TEST(InitScriptTest, QuotedSettingsAreEscaped) {
         table.m_nDataSource = source;
         const std::string script = Script(table);
         std::vector<std::string> lines = {
-            "         decimal: '" + kHostileInScript + "',\r\n",
+            "         decimal: '" + kHostileAsMarkupInScript + "',\r\n",
             "               last:     '" + kHostileInScript + "'\r\n",
-            "               { extend: 'print', text: '" + kHostileInScript + "' }],\r\n",
+            "               { extend: 'print', text: '" + kHostileAsMarkupInScript + "' }],\r\n",
             "      columns: [{ type: 'x\\'y', orderable: ",
         };
         if (source == 1) {
@@ -431,6 +433,8 @@ std::string Json(const std::string& text) {
 }
 
 const std::string kHostileUtf8 = ToUtf8(kHostile);
+// What the plug-in receives for a text it shows as markup: the typed "<" as an entity.
+const std::string kHostileMarkupUtf8 = "It's C:\\x &lt;/script>\r\nnext\u2028line";
 
 struct NodeCase {
     const char* name;
@@ -457,12 +461,12 @@ const NodeCase kNodeCases[] = {
          t.m_nPagingType = 0;
      },
      "",
-     {"options.language.decimal = " + Json(kHostileUtf8),
-      "options.language.zeroRecords = " + Json(kHostileUtf8),
+     {"options.language.decimal = " + Json(kHostileMarkupUtf8),
+      "options.language.zeroRecords = " + Json(kHostileMarkupUtf8),
       "options.language.aria.sortDescending = " + Json(kHostileUtf8),
       "options.language.aria.paginate.last = " + Json(kHostileUtf8),
-      "options.buttons.0.text = " + Json(kHostileUtf8), "options.buttons.5.extend = \"print\"",
-      "options.buttons.5.text = " + Json(kHostileUtf8), "options.ajax = " + Json(kHostileUtf8),
+      "options.buttons.0.text = " + Json(kHostileMarkupUtf8), "options.buttons.5.extend = \"print\"",
+      "options.buttons.5.text = " + Json(kHostileMarkupUtf8), "options.ajax = " + Json(kHostileUtf8),
       "options.columns.0.type = \"x'y\"", "options.scrollX = true", "options.paging = false"},
      {"get.url"}},
     {"OnlineCsvCellsAreNeverMarkup",

@@ -9,8 +9,8 @@ import { RunSql, SqlText } from '../lib/mysql.mjs';
 import { Csv, Language, Rows, kTable, kWrapper } from '../lib/table.mjs';
 
 const kTyped = String.raw`It's "C:\temp\" </script> done`;
-// The plug-in shows its texts as markup, where a stray end tag means nothing; the rest shows as typed.
-const kShown = String.raw`It's "C:\temp\"  done`;
+// The plug-in shows its texts as markup, so a typed "<" reaches it as an entity.
+const kAsMarkup = kTyped.replaceAll('<', '&lt;');
 
 const kCells = [
   '<img src=x onerror="window.pwned=\'img\'">',
@@ -67,9 +67,9 @@ describe('Hostile input', () => {
     });
     const session = await browser.NewSession();
     const page = await session.Open(url);
-    assert.equal((await Language(page)).sSearch, kTyped);
-    assert.equal((await page.textContent(`${kWrapper} .dataTables_filter label`)).trim(), kShown.trim());
-    assert.equal(await page.textContent(`${kWrapper} .dt-buttons .dt-button`), kShown);
+    assert.equal((await Language(page)).sSearch, kAsMarkup);
+    assert.equal((await page.textContent(`${kWrapper} .dataTables_filter label`)).trim(), kTyped);
+    assert.equal(await page.textContent(`${kWrapper} .dt-buttons .dt-button`), kTyped);
     assert.equal(await page.evaluate(() => window.pwned), undefined);
     session.AssertClean();
     await session.close();
