@@ -1,7 +1,5 @@
 #include "output/js_literal.h"
 
-#include <span>
-
 namespace {
 
 struct Escape {
@@ -9,42 +7,31 @@ struct Escape {
     std::u16string_view replacement;
 };
 
-// Line terminators end a script string; "<" could start "</script" or "<!--".
-constexpr Escape kScriptEscapes[] = {
+// Line terminators end a script string; "<" (written by the callers' rule) could start
+// "</script" or "<!--".
+constexpr Escape kEscapes[] = {
     {u'\\', u"\\\\"},
     {u'\'', u"\\'"},
     {u'\r', u"\\r"},
     {u'\n', u"\\n"},
     {u'\u2028', u"\\u2028"},
     {u'\u2029', u"\\u2029"},
-    {u'<', u"\\x3C"},
 };
 
-// The same, but a "<" that the plug-in would parse as a tag is written as an entity.
-constexpr Escape kMarkupEscapes[] = {
-    {u'\\', u"\\\\"},
-    {u'\'', u"\\'"},
-    {u'\r', u"\\r"},
-    {u'\n', u"\\n"},
-    {u'\u2028', u"\\u2028"},
-    {u'\u2029', u"\\u2029"},
-    {u'<', u"&lt;"},
-};
-
-const Escape* FindEscape(std::span<const Escape> escapes, char16_t character) {
-    for (const Escape& escape : escapes) {
+const Escape* FindEscape(char16_t character) {
+    for (const Escape& escape : kEscapes) {
         if (escape.character == character) return &escape;
     }
     return nullptr;
 }
 
-void AppendEscaped(Text& out, std::u16string_view text, std::span<const Escape> escapes) {
+void AppendEscaped(Text& out, std::u16string_view text, std::u16string_view lessThan) {
     std::size_t plainStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const Escape* escape = FindEscape(escapes, text[i]);
-        if (!escape) continue;
+        const Escape* escape = FindEscape(text[i]);
+        if (!escape && text[i] != u'<') continue;
         out.append(text.substr(plainStart, i - plainStart));
-        out.append(escape->replacement);
+        out.append(escape ? escape->replacement : lessThan);
         plainStart = i + 1;
     }
     out.append(text.substr(plainStart));
@@ -52,6 +39,6 @@ void AppendEscaped(Text& out, std::u16string_view text, std::span<const Escape> 
 
 }  // namespace
 
-void AppendJsLiteral(Text& out, std::u16string_view text) { AppendEscaped(out, text, kScriptEscapes); }
+void AppendJsLiteral(Text& out, std::u16string_view text) { AppendEscaped(out, text, u"\\x3C"); }
 
-void AppendJsMarkupLiteral(Text& out, std::u16string_view text) { AppendEscaped(out, text, kMarkupEscapes); }
+void AppendJsMarkupLiteral(Text& out, std::u16string_view text) { AppendEscaped(out, text, u"&lt;"); }

@@ -36,4 +36,11 @@ TEST_P(JsLiteralTest, AppendsEscapedBody) {
 INSTANTIATE_TEST_SUITE_P(Cases, JsLiteralTest, testing::ValuesIn(kLiteralCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Texts shown as markup: a typed tag arrives as text, entities still work, the rest as above.
+TEST(JsMarkupLiteral, WritesLessThanAsAnEntity) {
+    Text out;
+    AppendJsMarkupLiteral(out, u"<b>It's</b> &laquo; C:\\\r\n");
+    EXPECT_EQ(out, u"&lt;b>It\\'s&lt;/b> &laquo; C:\\\\\\r\\n");
+}
+
 }  // namespace
