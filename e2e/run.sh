@@ -14,6 +14,9 @@ for tool in node npm php mariadbd mariadb-install-db mariadb chromium; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup.sh"
 done
 
+node_major=$(node -p 'process.versions.node.split(".")[0]')
+[ "$node_major" -ge 20 ] || fail "Node.js 20 or newer is needed for the browser tests (found $(node --version))"
+
 # The lock file decides the version; a missing or different install is redone with npm ci.
 want=$(cd "$here" && node -p "require('./package-lock.json').packages['node_modules/playwright-core'].version")
 have=$(cd "$here" && node -p "require('./node_modules/playwright-core/package.json').version" 2>/dev/null || true)
@@ -40,11 +43,11 @@ www=$work/www
 mkdir -p "$www" "$work/db" "$work/logs"
 
 # MariaDB in its own data folder; root logs in through the socket, the tests make their own users.
-mariadb-install-db --no-defaults --datadir="$work/db" --user="$(id -un)" \
+mariadb-install-db --no-defaults --datadir="$work/db" --user="$(id -un)" --skip-name-resolve --force \
   --auth-root-authentication-method=socket --auth-root-socket-user="$(id -un)" \
   --skip-test-db >"$work/logs/mariadb-install.log" 2>&1 \
   || { cat "$work/logs/mariadb-install.log" >&2; fail "mariadb-install-db failed"; }
-serve mariadbd --no-defaults --datadir="$work/db" --socket="$work/mysql.sock" \
+serve mariadbd --no-defaults --datadir="$work/db" --socket="$work/mysql.sock" --skip-name-resolve \
   --port="$port_mysql" --bind-address=127.0.0.1 --user="$(id -un)" \
   --pid-file="$work/mysql.pid" --log-error="$work/logs/mariadb.log" \
   --skip-log-bin --innodb-buffer-pool-size=32M >"$work/logs/mariadb.out" 2>&1
