@@ -1,4 +1,5 @@
 #include "core/helpers.h"
+#include "tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -98,15 +99,11 @@ TEST(AddUnique, AppendsUnlessAnEntryIsExactlyEqual) {
 
 class FileHelpers : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/foldgrid-helpers-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + root_ + "'").c_str()); }
+    void SetUp() override { ASSERT_FALSE(folder_.path().empty()); }
 
     Text Path(const std::string& relative) const { return FromUtf8(root_ + "/" + relative); }
-    std::string root_;
+    TempFolder folder_;
+    const std::string root_ = folder_.path().string();
 };
 
 TEST_F(FileHelpers, CreateFolderPathMakesEveryMissingFolderAndReportsTheLast) {

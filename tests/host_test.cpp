@@ -9,18 +9,13 @@
 
 #include "support/default_table.h"
 #include "support/run_program.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
 class HostProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/foldgrid-host-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        table_ = dir_ + "/t.fgt";
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    void SetUp() override { ASSERT_FALSE(folder_.path().empty()); }
 
     void NewTable(std::vector<std::string> assignments = {}) {
         assignments.insert(assignments.begin(), {"new", table_});
@@ -45,8 +40,9 @@ protected:
         return count - 1;
     }
 
-    std::string dir_;
-    std::string table_;
+    TempFolder folder_;
+    const std::string dir_ = folder_.path().string();
+    const std::string table_ = dir_ + "/t.fgt";
 };
 
 TEST_F(HostProgram, NewWritesExactlyTheDefaultSequence) {
