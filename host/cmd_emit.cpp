@@ -54,6 +54,6 @@ int RunEmit(HostContext& host, CommandArgs args) {
     if (what.rfind(kBreakpointPrefix, 0) == 0) ParseBreakpoint(what);  // refuse before loading anything
     TableObject object = OpenTable(host.module(), args[0]);
     object->SetPublishFolders(folders);
-    if (!WriteUtf8(stdout, Ask(*object, what))) throw HostError("cannot write to standard output");
+    if (!WriteUtf8(stdout, Ask(*object, what)) || std::fflush(stdout) != 0) throw HostError("cannot write to standard output");
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "host/page_writer.h"
 
+#include "host/utf8_output.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,8 +12,6 @@
 namespace {
 
 constexpr std::u16string_view kIdPlaceholder = u"$ID$";
-// Characters converted at a time: small enough to stay in cache, large enough to be cheap.
-constexpr size_t kChunk = 1 << 16;
 
 class PageStream {
 public:
@@ -32,13 +32,7 @@ public:
 
 private:
     void WriteConverted(std::u16string_view text) {
-        while (!text.empty()) {
-            size_t n = text.size() < kChunk ? text.size() : kChunk;
-            // Never split a surrogate pair between two pieces.
-            if (n < text.size() && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF) --n;
-            Put(ToUtf8(text.substr(0, n)));
-            text.remove_prefix(n);
-        }
+        if (!failed_ && !WriteUtf8(file_, text)) failed_ = true;
     }
 
     void Put(const std::string& bytes) {

@@ -21,5 +21,5 @@ bool WriteUtf8(std::FILE* out, std::u16string_view text) {
         if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) return false;
         text.remove_prefix(length);
     }
-    return std::fflush(out) == 0;
+    return true;
 }

@@ -4,5 +4,5 @@
 #include <cstdio>
 #include <string_view>
 
-// False when the stream refuses the bytes.
+// False when the stream refuses the bytes; flushing is the caller's.
 bool WriteUtf8(std::FILE* out, std::u16string_view text);
