@@ -1,0 +1,44 @@
+#pragma once
+// Numbers that table files store. They are written to disk and read back by every
+// build of ours: never renumber or reuse one, only add.
+#include "platform/text.h"
+
+// m_nDataSource
+enum DataSource : int {
+    kCsvLocal = 0,
+    kCsvOnline = 1,
+    kMySql = 2,
+    kAccessLocal = 3,
+    kAjaxJson = 4,
+};
+
+// m_nFontStyle, m_nHeaderFontStyle
+enum FontStyle : int {
+    kFontNormal = 0,
+    kFontItalic = 1,
+    kFontBold = 2,
+    kFontBoldItalic = 3,
+};
+
+// m_nLineEnding: where an online CSV file's lines are cut.
+enum LineEnding : int {
+    kLineEndCrLf = 0,
+    kLineEndCr = 1,
+    kLineEndLf = 2,
+};
+
+// m_nPagingType; kPagingNone turns paging off.
+enum PagingType : int {
+    kPagingNone = 0,
+    kPagingNumbers = 1,
+    kPagingSimple = 2,
+    kPagingSimpleNumbers = 3,
+    kPagingFull = 4,
+    kPagingFullNumbers = 5,
+    kPagingFirstLastNumbers = 6,
+};
+
+// A colour setting holding this shows the colour button's default: transparent in the page.
+constexpr COLORREF kDefaultColor = 0xFF000000;
+// m_clrLine holding this draws no header, footer or bottom line.
+constexpr COLORREF kNoLine = 0x00FEFEFE;
