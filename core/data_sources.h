@@ -1,0 +1,54 @@
+#pragma once
+// What each data source asks of publishing, as one table. Pure data, so that the
+// module's generators and the host program read the same facts.
+#include <cstddef>
+#include <iterator>
+
+#include "core/stored_values.h"
+
+// Which reader fills the rows at publish time.
+enum class RowReader { kNone, kCsvFile, kAccessTable };
+
+// How a row is cut into cells.
+enum class SeparatorRule {
+    kNone,
+    kSettingOrComma,      // first character of m_strSeparator, "," when it is empty
+    kAccessJoin,          // ";", with which the Access reader joins a record's values
+};
+
+// Where the rows of the published page come from.
+enum class PageData {
+    kNone,        // no rows
+    kMarkup,      // written into the page at publish time
+    kPhpQuery,    // echoed by the page's own PHP when it is served
+    kCsvLoader,   // fetched by the page's script
+    kServer,      // the table asks a server for each page of rows
+};
+
+struct DataSourceTraits {
+    DataSource source;
+    RowReader reader;
+    SeparatorRule separator;
+    PageData data;
+    const char* pageFileName;   // the page the host writes by default
+    const char* localFileKind;  // what m_strFileName names, for messages; null when no local file is read
+};
+
+inline constexpr DataSourceTraits kDataSources[] = {
+    {kCsvLocal, RowReader::kCsvFile, SeparatorRule::kSettingOrComma, PageData::kMarkup, "index.html", "CSV file"},
+    {kCsvOnline, RowReader::kNone, SeparatorRule::kNone, PageData::kCsvLoader, "index.html", nullptr},
+    {kMySql, RowReader::kNone, SeparatorRule::kNone, PageData::kPhpQuery, "index.php", nullptr},
+    {kAccessLocal, RowReader::kAccessTable, SeparatorRule::kAccessJoin, PageData::kMarkup, "index.html",
+     "Access database"},
+    {kAjaxJson, RowReader::kNone, SeparatorRule::kNone, PageData::kServer, "index.html", nullptr},
+};
+
+// A stored number no source has publishes a table without rows.
+inline constexpr DataSourceTraits kUnknownDataSource = {
+    DataSource(-1), RowReader::kNone, SeparatorRule::kNone, PageData::kNone, "index.html", nullptr};
+
+constexpr const DataSourceTraits& DataSourceOf(int stored) {
+    for (const DataSourceTraits& traits : kDataSources)
+        if (traits.source == stored) return traits;
+    return kUnknownDataSource;
+}
