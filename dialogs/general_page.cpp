@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "core/helpers.h"
+#include "core/stored_values.h"
 #include "dialogs/column_list.h"
 #include "dialogs/custom_sql_dlg.h"
 #include "dialogs/edit_field_dlg.h"
@@ -13,7 +14,6 @@
 #include "dialogs/prefix_search.h"
 #include "dialogs/tables.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/data_exchange.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/spin_button.h"
 #include "resources/general_page_template.h"
@@ -39,18 +39,18 @@ struct SourceControl {
 };
 
 // Which data-source controls each source shows, in the order they are switched.
-constexpr unsigned kFileSources = Sources({kSourceCsvLocal, kSourceAccess});
-constexpr unsigned kLabelSources = Sources({kSourceCsvLocal, kSourceCsvOnline, kSourceAccess, kSourceAjax});
-constexpr unsigned kUrlSources = Sources({kSourceCsvOnline, kSourceAjax});
-constexpr unsigned kCsvSources = Sources({kSourceCsvLocal, kSourceCsvOnline});
-constexpr unsigned kMySqlSources = Sources({kSourceMySql});
-constexpr unsigned kAccessSources = Sources({kSourceAccess});
+constexpr unsigned kFileSources = Sources({kCsvLocal, kAccessLocal});
+constexpr unsigned kLabelSources = Sources({kCsvLocal, kCsvOnline, kAccessLocal, kAjaxJson});
+constexpr unsigned kUrlSources = Sources({kCsvOnline, kAjaxJson});
+constexpr unsigned kCsvSources = Sources({kCsvLocal, kCsvOnline});
+constexpr unsigned kMySqlSources = Sources({kMySql});
+constexpr unsigned kAccessSources = Sources({kAccessLocal});
 constexpr SourceControl kSourceControls[] = {
     {IDC_FILENAME, kFileSources},
     {IDC_BROWSE, kFileSources},
     {IDC_SOURCE_LABEL, kLabelSources},
     {IDC_URL, kUrlSources},
-    {IDC_LINE_ENDING, Sources({kSourceCsvOnline})},
+    {IDC_LINE_ENDING, Sources({kCsvOnline})},
     {IDC_SEPARATOR, kCsvSources},
     {IDC_SEPARATOR_LABEL, kCsvSources},
     {IDC_MYSQL_SERVER, kMySqlSources},
@@ -70,6 +70,42 @@ constexpr SourceControl kSourceControls[] = {
     {IDC_MYSQL_FILTER_LABEL, kMySqlSources},
     {IDC_TABLE, kAccessSources},
     {IDC_TABLE_LABEL, kAccessSources},
+};
+
+constexpr PageControl<CGeneralPage> kControls[] = {
+    // Moved by the page's own code: the column list, the table list and the "SQL..." dialog.
+    {IDC_COLUMNS, Exchange::None, &CCorvaneExtension::m_arrColumns, &CGeneralPage::m_arrColumns},
+    {IDC_TABLE, Exchange::None, &CCorvaneExtension::m_strDbTable, &CGeneralPage::m_strDbTable},
+    {IDC_SQL, Exchange::None, &CCorvaneExtension::m_strCustomSql, &CGeneralPage::m_strCustomSql},
+    {IDC_DATA_SOURCE, Exchange::ListIndex, &CCorvaneExtension::m_nDataSource, &CGeneralPage::m_nDataSource},
+    {IDC_FILENAME, Exchange::Text, &CCorvaneExtension::m_strFileName, &CGeneralPage::m_strFileName},
+    {IDC_MYSQL_DATABASE, Exchange::Text, &CCorvaneExtension::m_strMySqlDatabase, &CGeneralPage::m_strMySqlDatabase},
+    {IDC_MYSQL_PASSWORD, Exchange::Text, &CCorvaneExtension::m_strMySqlPassword, &CGeneralPage::m_strMySqlPassword},
+    {IDC_MYSQL_SERVER, Exchange::Text, &CCorvaneExtension::m_strMySqlServer, &CGeneralPage::m_strMySqlServer},
+    {IDC_MYSQL_TABLE, Exchange::Text, &CCorvaneExtension::m_strMySqlTable, &CGeneralPage::m_strMySqlTable},
+    {IDC_MYSQL_USER, Exchange::Text, &CCorvaneExtension::m_strMySqlUser, &CGeneralPage::m_strMySqlUser},
+    {IDC_URL, Exchange::Text, &CCorvaneExtension::m_strUrl, &CGeneralPage::m_strUrl},
+    {IDC_SEPARATOR, Exchange::Text, &CCorvaneExtension::m_strSeparator, &CGeneralPage::m_strSeparator},
+    {IDC_MYSQL_FIELDS, Exchange::Text, &CCorvaneExtension::m_strMySqlFields, &CGeneralPage::m_strMySqlFields},
+    {IDC_MYSQL_FILTER, Exchange::Text, &CCorvaneExtension::m_strMySqlFilter, &CGeneralPage::m_strMySqlFilter},
+    {IDC_LINE_ENDING, Exchange::ListIndex, &CCorvaneExtension::m_nLineEnding, &CGeneralPage::m_nLineEnding},
+    {IDC_DETECT_URLS, Exchange::Check, &CCorvaneExtension::m_bDetectUrls, &CGeneralPage::m_bDetectUrls},
+    {IDC_URL_TARGET, Exchange::ComboText, &CCorvaneExtension::m_strUrlTarget, &CGeneralPage::m_strUrlTarget},
+    {IDC_PAGE_LENGTH, Exchange::Number, &CCorvaneExtension::m_nPageLength, &CGeneralPage::m_nPageLength},
+    {IDC_ORDERING, Exchange::Check, &CCorvaneExtension::m_bOrdering, &CGeneralPage::m_bOrdering},
+    {IDC_SHOW_INFO, Exchange::Check, &CCorvaneExtension::m_bShowInfo, &CGeneralPage::m_bShowInfo},
+    {IDC_PAGING_TYPE, Exchange::ListIndex, &CCorvaneExtension::m_nPagingType, &CGeneralPage::m_nPagingType},
+    {IDC_LENGTH_CHANGE, Exchange::Check, &CCorvaneExtension::m_bLengthChange, &CGeneralPage::m_bLengthChange},
+    {IDC_SEARCHING, Exchange::Check, &CCorvaneExtension::m_bSearching, &CGeneralPage::m_bSearching},
+    {IDC_STATE_SAVE, Exchange::Check, &CCorvaneExtension::m_bStateSave, &CGeneralPage::m_bStateSave},
+    {IDC_SELECTABLE_ROWS, Exchange::Check, &CCorvaneExtension::m_bSelectableRows, &CGeneralPage::m_bSelectableRows},
+    {IDC_BUTTON_COLVIS, Exchange::Check, &CCorvaneExtension::m_bButtonColVis, &CGeneralPage::m_bButtonColVis},
+    {IDC_BUTTON_PRINT, Exchange::Check, &CCorvaneExtension::m_bButtonPrint, &CGeneralPage::m_bButtonPrint},
+    {IDC_BUTTON_COPY, Exchange::Check, &CCorvaneExtension::m_bButtonCopy, &CGeneralPage::m_bButtonCopy},
+    {IDC_BUTTON_EXCEL, Exchange::Check, &CCorvaneExtension::m_bButtonExcel, &CGeneralPage::m_bButtonExcel},
+    {IDC_BUTTON_PDF, Exchange::Check, &CCorvaneExtension::m_bButtonPdf, &CGeneralPage::m_bButtonPdf},
+    {IDC_BUTTON_CSV, Exchange::Check, &CCorvaneExtension::m_bButtonCsv, &CGeneralPage::m_bButtonCsv},
+    {IDC_NO_WRAP, Exchange::Check, &CCorvaneExtension::m_bNoWrap, &CGeneralPage::m_bNoWrap},
 };
 
 constexpr int kPageLengthMin = 0;
@@ -104,6 +140,8 @@ private:
 
 CGeneralPage::CGeneralPage() : CPropertyPage(kGeneralPageTemplate) {}
 
+PageControls<CGeneralPage> CGeneralPage::Controls() { return kControls; }
+
 std::span<const MessageEntry> CGeneralPage::GetMessageMap() const {
     static const MessageEntry kMap[] = {
         OnEvent(IDC_DATA_SOURCE, ControlEvent::SelChange, &CGeneralPage::OnSelchangeDataSource),
@@ -122,38 +160,11 @@ std::span<const MessageEntry> CGeneralPage::GetMessageMap() const {
 
 void CGeneralPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
+    // The controls with code of their own are the template's; finding them is all they need.
     m_listColumns = GetDlgItemAs<QTreeWidget>(IDC_COLUMNS);
     m_comboTables = GetDlgItemAs<QComboBox>(IDC_TABLE);
-    DDX_CBIndex(pDX, IDC_DATA_SOURCE, m_nDataSource);
-    DDX_Text(pDX, IDC_FILENAME, m_strFileName);
-    DDX_Text(pDX, IDC_MYSQL_DATABASE, m_strMySqlDatabase);
-    DDX_Text(pDX, IDC_MYSQL_PASSWORD, m_strMySqlPassword);
-    DDX_Text(pDX, IDC_MYSQL_SERVER, m_strMySqlServer);
-    DDX_Text(pDX, IDC_MYSQL_TABLE, m_strMySqlTable);
-    DDX_Text(pDX, IDC_MYSQL_USER, m_strMySqlUser);
-    DDX_Text(pDX, IDC_URL, m_strUrl);
-    DDX_Text(pDX, IDC_SEPARATOR, m_strSeparator);
-    DDX_Text(pDX, IDC_MYSQL_FIELDS, m_strMySqlFields);
-    DDX_Text(pDX, IDC_MYSQL_FILTER, m_strMySqlFilter);
-    DDX_CBIndex(pDX, IDC_LINE_ENDING, m_nLineEnding);
-    DDX_Check(pDX, IDC_DETECT_URLS, m_bDetectUrls);
-    DDX_CBString(pDX, IDC_URL_TARGET, m_strUrlTarget);
-    DDX_Text(pDX, IDC_PAGE_LENGTH, m_nPageLength);
     m_spinPageLength = GetDlgItemAs<CSpinButtonCtrl>(IDC_PAGE_LENGTH_SPIN);
-    DDX_Check(pDX, IDC_ORDERING, m_bOrdering);
-    DDX_Check(pDX, IDC_SHOW_INFO, m_bShowInfo);
-    DDX_CBIndex(pDX, IDC_PAGING_TYPE, m_nPagingType);
-    DDX_Check(pDX, IDC_LENGTH_CHANGE, m_bLengthChange);
-    DDX_Check(pDX, IDC_SEARCHING, m_bSearching);
-    DDX_Check(pDX, IDC_STATE_SAVE, m_bStateSave);
-    DDX_Check(pDX, IDC_SELECTABLE_ROWS, m_bSelectableRows);
-    DDX_Check(pDX, IDC_BUTTON_COLVIS, m_bButtonColVis);
-    DDX_Check(pDX, IDC_BUTTON_PRINT, m_bButtonPrint);
-    DDX_Check(pDX, IDC_BUTTON_COPY, m_bButtonCopy);
-    DDX_Check(pDX, IDC_BUTTON_EXCEL, m_bButtonExcel);
-    DDX_Check(pDX, IDC_BUTTON_PDF, m_bButtonPdf);
-    DDX_Check(pDX, IDC_BUTTON_CSV, m_bButtonCsv);
-    DDX_Check(pDX, IDC_NO_WRAP, m_bNoWrap);
+    ExchangeControls(pDX, *this);
 }
 
 bool CGeneralPage::OnInitDialog() {
@@ -165,7 +176,7 @@ bool CGeneralPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
 
     ShowSourceControls();
-    if (m_nDataSource == kSourceAccess) FillTableList();
+    if (m_nDataSource == kAccessLocal) FillTableList();
     if (m_spinPageLength) m_spinPageLength->SetRange(kPageLengthMin, kPageLengthMax);
     for (int id : {IDC_MYSQL_FIELDS, IDC_MYSQL_FILTER})
         if (auto* edit = GetDlgItemAs<QLineEdit>(id)) new CueBanner(edit, QStringLiteral("(Optional)"));
@@ -187,7 +198,7 @@ bool CGeneralPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
 void CGeneralPage::ShowSourceControls() {
     const unsigned source = m_nDataSource >= 0 && m_nDataSource < 32 ? 1u << m_nDataSource : 0;
     for (const SourceControl& control : kSourceControls) ShowDlgItem(control.id, control.shownFor & source);
-    const bool url = m_nDataSource == kSourceCsvOnline || m_nDataSource == kSourceAjax;
+    const bool url = m_nDataSource == kCsvOnline || m_nDataSource == kAjaxJson;
     SetDlgItemText(IDC_SOURCE_LABEL, url ? u"URL:" : u"Filename:");
 }
 
@@ -204,11 +215,11 @@ void CGeneralPage::FillTableList() {
 void CGeneralPage::OnSelchangeDataSource() {
     UpdateData(true);
     ShowSourceControls();
-    if (m_nDataSource == kSourceAccess) FillTableList();
+    if (m_nDataSource == kAccessLocal) FillTableList();
 }
 
 void CGeneralPage::OnBrowse() {
-    const bool access = m_nDataSource == kSourceAccess;
+    const bool access = m_nDataSource == kAccessLocal;
     CFileDialog dialog(true, access ? u"mdb" : u"csv", access ? u"*.mdb" : u"*.csv",
                        OFN_HIDEREADONLY | OFN_NOVALIDATE,
                        access ? u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||"
@@ -218,7 +229,7 @@ void CGeneralPage::OnBrowse() {
     UpdateData(true);
     m_strFileName = dialog.GetPathName();
     UpdateData(false);
-    if (m_nDataSource == kSourceAccess) FillTableList();
+    if (m_nDataSource == kAccessLocal) FillTableList();
 }
 
 void CGeneralPage::OnSelchangeTable() {

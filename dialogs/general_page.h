@@ -2,26 +2,21 @@
 // CGeneralPage: the data source and its settings, the column definitions, the table's
 // options and its export buttons. The controls of all five sources share one group box;
 // the page shows those of the selected source.
+#include "dialogs/page_control.h"
 #include "platform/ui/property_page.h"
 
 class CSpinButtonCtrl;
 class QComboBox;
 class QTreeWidget;
 
-// Data source indexes, as stored.
-enum DataSource {
-    kSourceCsvLocal = 0,
-    kSourceCsvOnline = 1,
-    kSourceMySql = 2,
-    kSourceAccess = 3,
-    kSourceAjax = 4,
-};
-
 class CGeneralPage : public CPropertyPage {
     Q_OBJECT
 
 public:
     CGeneralPage();
+
+    // Every setting with its control, in exchange order.
+    static PageControls<CGeneralPage> Controls();
 
     void ShowSourceControls();
     void FillTableList();

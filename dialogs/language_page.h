@@ -1,9 +1,7 @@
 #pragma once
 // CLanguagePage: the sheet's "Language" page, 23 one-line edits for the texts the
 // published table shows by itself. Texts are taken exactly as typed.
-#include <memory>
-
-#include "dialogs/sheet_page.h"
+#include "dialogs/page_control.h"
 #include "platform/ui/property_page.h"
 
 class CLanguagePage : public CPropertyPage {
@@ -11,6 +9,9 @@ class CLanguagePage : public CPropertyPage {
 
 public:
     CLanguagePage();
+
+    // Every edit with its setting, in exchange order.
+    static PageControls<CLanguagePage> Controls();
 
     Text m_strLangEmptyTable;
     Text m_strLangInfo;
@@ -42,6 +43,3 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 };
-
-// The page with its part of the sheet's copy map.
-std::unique_ptr<SheetPage> MakeLanguageSheetPage();

@@ -1,14 +1,20 @@
 #include "dialogs/general_page.h"
-#include "dialogs/general_page_copy.h"
 #include "dialogs/language_page.h"
 #include "dialogs/property_sheet.h"
 #include "dialogs/style_page.h"
 
-std::vector<std::unique_ptr<SheetPage>> MakeSheetPages() {
+namespace {
+
+template <class... PageClasses>
+std::vector<std::unique_ptr<SheetPage>> MakePages() {
     std::vector<std::unique_ptr<SheetPage>> pages;
-    // In the sheet's order: General, Style, Language.
-    pages.push_back(MakeSheetPage<CGeneralPage>(CopyToGeneralPage, CopyFromGeneralPage));
-    pages.push_back(MakeStyleSheetPage());
-    pages.push_back(MakeLanguageSheetPage());
+    (pages.push_back(MakeSheetPage<PageClasses>()), ...);
     return pages;
+}
+
+}  // namespace
+
+// In the sheet's order.
+std::vector<std::unique_ptr<SheetPage>> MakeSheetPages() {
+    return MakePages<CGeneralPage, CStylePage, CLanguagePage>();
 }

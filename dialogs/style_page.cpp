@@ -1,5 +1,8 @@
 #include "dialogs/style_page.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QString>
 
 #include "controls/color_picker.h"
@@ -10,60 +13,62 @@
 
 namespace {
 
-struct ColorButton {
-    int id;
-    COLORREF CStylePage::*member;
-    bool offersTransparent;  // its popup has the default entry "transparent"
+// In exchange order; the controls with code of their own are attached before it.
+constexpr PageControl<CStylePage> kControls[] = {
+    // The font and size lists: their own handlers move these two.
+    {IDC_FONTNAME, Exchange::None, &CCorvaneExtension::m_strFontName, &CStylePage::m_strFontName},
+    {IDC_FONTSIZE, Exchange::None, &CCorvaneExtension::m_nFontSize, &CStylePage::m_nFontSize},
+    {IDC_FONTSTYLE, Exchange::ListIndex, &CCorvaneExtension::m_nFontStyle, &CStylePage::m_nFontStyle},
+    {IDC_PADDINGBOTTOM, Exchange::Number, &CCorvaneExtension::m_nPaddingBottom, &CStylePage::m_nPaddingBottom},
+    {IDC_PADDINGLEFT, Exchange::Number, &CCorvaneExtension::m_nPaddingLeft, &CStylePage::m_nPaddingLeft},
+    {IDC_PADDINGRIGHT, Exchange::Number, &CCorvaneExtension::m_nPaddingRight, &CStylePage::m_nPaddingRight},
+    {IDC_PADDINGTOP, Exchange::Number, &CCorvaneExtension::m_nPaddingTop, &CStylePage::m_nPaddingTop},
+    {IDC_CELLBORDERS, Exchange::Check, &CCorvaneExtension::m_bCellBorders, &CStylePage::m_bCellBorders},
+    {IDC_HOVER, Exchange::Check, &CCorvaneExtension::m_bHover, &CStylePage::m_bHover},
+    {IDC_ROWBORDERS, Exchange::Check, &CCorvaneExtension::m_bRowBorders, &CStylePage::m_bRowBorders},
+    {IDC_ORDERCOLUMN, Exchange::Check, &CCorvaneExtension::m_bOrderColumn, &CStylePage::m_bOrderColumn},
+    {IDC_STRIPE, Exchange::Check, &CCorvaneExtension::m_bStripe, &CStylePage::m_bStripe},
+    {IDC_SORTEDALPHA, Exchange::Number, &CCorvaneExtension::m_nSortedAlpha, &CStylePage::m_nSortedAlpha},
+    {IDC_HEADERFONTSTYLE, Exchange::ListIndex, &CCorvaneExtension::m_nHeaderFontStyle, &CStylePage::m_nHeaderFontStyle},
+    {IDC_BUTTONRADIUS, Exchange::Number, &CCorvaneExtension::m_nButtonRadius, &CStylePage::m_nButtonRadius},
+    {IDC_BUTTONSPACING, Exchange::Number, &CCorvaneExtension::m_nButtonSpacing, &CStylePage::m_nButtonSpacing},
+    {IDC_CLR_BUTTONTEXT, Exchange::Color, &CCorvaneExtension::m_clrButtonText, &CStylePage::m_clrButtonText},
+    {IDC_CLR_BUTTONBACKGROUND, Exchange::Color, &CCorvaneExtension::m_clrButtonBackground,
+     &CStylePage::m_clrButtonBackground},
+    {IDC_CLR_BUTTONHOVER, Exchange::Color, &CCorvaneExtension::m_clrButtonHover, &CStylePage::m_clrButtonHover},
+    {IDC_CLR_HOVERROW, Exchange::Color, &CCorvaneExtension::m_clrHoverRow, &CStylePage::m_clrHoverRow},
+    {IDC_CLR_SELECTED, Exchange::Color, &CCorvaneExtension::m_clrSelected, &CStylePage::m_clrSelected},
+    {IDC_CLR_SORTED, Exchange::Color, &CCorvaneExtension::m_clrSorted, &CStylePage::m_clrSorted},
+    {IDC_CLR_BORDER, Exchange::Color, &CCorvaneExtension::m_clrBorder, &CStylePage::m_clrBorder},
+    {IDC_CLR_BACKGROUND, Exchange::Color, &CCorvaneExtension::m_clrBackground, &CStylePage::m_clrBackground},
+    {IDC_CLR_STRIPEDROW, Exchange::Color, &CCorvaneExtension::m_clrStripedRow, &CStylePage::m_clrStripedRow},
+    {IDC_CLR_TEXT, Exchange::Color, &CCorvaneExtension::m_clrText, &CStylePage::m_clrText},
+    {IDC_CLR_PAGINGBACKGROUND, Exchange::Color, &CCorvaneExtension::m_clrPagingBackground,
+     &CStylePage::m_clrPagingBackground},
+    {IDC_CLR_PAGINGBORDER, Exchange::Color, &CCorvaneExtension::m_clrPagingBorder, &CStylePage::m_clrPagingBorder},
+    {IDC_CLR_PAGINGTEXT, Exchange::Color, &CCorvaneExtension::m_clrPagingText, &CStylePage::m_clrPagingText},
+    {IDC_CLR_INFOTEXT, Exchange::Color, &CCorvaneExtension::m_clrInfoText, &CStylePage::m_clrInfoText},
+    {IDC_CLR_LINE, Exchange::Color, &CCorvaneExtension::m_clrLine, &CStylePage::m_clrLine},
+    {IDC_CLR_HEADERTEXT, Exchange::Color, &CCorvaneExtension::m_clrHeaderText, &CStylePage::m_clrHeaderText},
+    {IDC_CLR_CONTROLEXPANDED, Exchange::Color, &CCorvaneExtension::m_clrControlExpanded,
+     &CStylePage::m_clrControlExpanded},
+    {IDC_CLR_CONTROLCOLLAPSED, Exchange::Color, &CCorvaneExtension::m_clrControlCollapsed,
+     &CStylePage::m_clrControlCollapsed},
 };
 
-// In exchange order; m_ctlColors[i] is the button of row i.
-constexpr ColorButton kColorButtons[] = {
-    {IDC_CLR_BUTTONTEXT, &CStylePage::m_clrButtonText, false},
-    {IDC_CLR_BUTTONBACKGROUND, &CStylePage::m_clrButtonBackground, false},
-    {IDC_CLR_BUTTONHOVER, &CStylePage::m_clrButtonHover, false},
-    {IDC_CLR_HOVERROW, &CStylePage::m_clrHoverRow, true},
-    {IDC_CLR_SELECTED, &CStylePage::m_clrSelected, false},
-    {IDC_CLR_SORTED, &CStylePage::m_clrSorted, false},
-    {IDC_CLR_BORDER, &CStylePage::m_clrBorder, false},
-    {IDC_CLR_BACKGROUND, &CStylePage::m_clrBackground, true},
-    {IDC_CLR_STRIPEDROW, &CStylePage::m_clrStripedRow, true},
-    {IDC_CLR_TEXT, &CStylePage::m_clrText, false},
-    {IDC_CLR_PAGINGBACKGROUND, &CStylePage::m_clrPagingBackground, false},
-    {IDC_CLR_PAGINGBORDER, &CStylePage::m_clrPagingBorder, false},
-    {IDC_CLR_PAGINGTEXT, &CStylePage::m_clrPagingText, false},
-    {IDC_CLR_INFOTEXT, &CStylePage::m_clrInfoText, false},
-    {IDC_CLR_LINE, &CStylePage::m_clrLine, false},
-    {IDC_CLR_HEADERTEXT, &CStylePage::m_clrHeaderText, false},
-    {IDC_CLR_CONTROLEXPANDED, &CStylePage::m_clrControlExpanded, false},
-    {IDC_CLR_CONTROLCOLLAPSED, &CStylePage::m_clrControlCollapsed, false},
-};
-static_assert(std::size(kColorButtons) == 18);
+constexpr std::size_t kColorCount = std::ranges::count(kControls, Exchange::Color, &PageControl<CStylePage>::exchange);
 
-enum class Field { List, Number, Check };
+// The colour buttons' ids in table order: m_ctlColors[i] is the button of kColorIds[i].
+constexpr auto kColorIds = [] {
+    std::array<int, kColorCount> ids{};
+    std::size_t next = 0;
+    for (const PageControl<CStylePage>& control : kControls)
+        if (control.exchange == Exchange::Color) ids[next++] = control.id;
+    return ids;
+}();
 
-struct ExchangeStep {
-    Field field;
-    int id;
-    int CStylePage::*member;
-};
-
-// Everything between attaching the controls and the colours, in exchange order.
-constexpr ExchangeStep kExchange[] = {
-    {Field::List, IDC_FONTSTYLE, &CStylePage::m_nFontStyle},
-    {Field::Number, IDC_PADDINGBOTTOM, &CStylePage::m_nPaddingBottom},
-    {Field::Number, IDC_PADDINGLEFT, &CStylePage::m_nPaddingLeft},
-    {Field::Number, IDC_PADDINGRIGHT, &CStylePage::m_nPaddingRight},
-    {Field::Number, IDC_PADDINGTOP, &CStylePage::m_nPaddingTop},
-    {Field::Check, IDC_CELLBORDERS, &CStylePage::m_bCellBorders},
-    {Field::Check, IDC_HOVER, &CStylePage::m_bHover},
-    {Field::Check, IDC_ROWBORDERS, &CStylePage::m_bRowBorders},
-    {Field::Check, IDC_ORDERCOLUMN, &CStylePage::m_bOrderColumn},
-    {Field::Check, IDC_STRIPE, &CStylePage::m_bStripe},
-    {Field::Number, IDC_SORTEDALPHA, &CStylePage::m_nSortedAlpha},
-    {Field::List, IDC_HEADERFONTSTYLE, &CStylePage::m_nHeaderFontStyle},
-    {Field::Number, IDC_BUTTONRADIUS, &CStylePage::m_nButtonRadius},
-    {Field::Number, IDC_BUTTONSPACING, &CStylePage::m_nButtonSpacing},
-};
+// Their popups offer the default colour as "transparent".
+constexpr int kTransparentColors[] = {IDC_CLR_HOVERROW, IDC_CLR_BACKGROUND, IDC_CLR_STRIPEDROW};
 
 // The arrows of these fields run from 0 to 99; "Sorted alpha:" keeps the spin's own range.
 constexpr int kRangedSpins[] = {
@@ -75,49 +80,6 @@ constexpr int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13,  14,  15,  16,  18
                               36, 40, 48, 56, 64, 72, 80, 88, 96, 104, 112, 120, 128, 136, 144, 152, 160};
 static_assert(std::size(kFontSizes) == 35);
 
-constexpr CopyEntry<CStylePage, Text> kCopyTexts[] = {
-    {&CCorvaneExtension::m_strFontName, &CStylePage::m_strFontName},
-};
-
-constexpr CopyEntry<CStylePage, int> kCopyInts[] = {
-    {&CCorvaneExtension::m_nFontSize, &CStylePage::m_nFontSize},
-    {&CCorvaneExtension::m_nFontStyle, &CStylePage::m_nFontStyle},
-    {&CCorvaneExtension::m_nHeaderFontStyle, &CStylePage::m_nHeaderFontStyle},
-    {&CCorvaneExtension::m_bCellBorders, &CStylePage::m_bCellBorders},
-    {&CCorvaneExtension::m_bRowBorders, &CStylePage::m_bRowBorders},
-    {&CCorvaneExtension::m_bHover, &CStylePage::m_bHover},
-    {&CCorvaneExtension::m_bStripe, &CStylePage::m_bStripe},
-    {&CCorvaneExtension::m_bOrderColumn, &CStylePage::m_bOrderColumn},
-    {&CCorvaneExtension::m_nSortedAlpha, &CStylePage::m_nSortedAlpha},
-    {&CCorvaneExtension::m_nPaddingTop, &CStylePage::m_nPaddingTop},
-    {&CCorvaneExtension::m_nPaddingRight, &CStylePage::m_nPaddingRight},
-    {&CCorvaneExtension::m_nPaddingBottom, &CStylePage::m_nPaddingBottom},
-    {&CCorvaneExtension::m_nPaddingLeft, &CStylePage::m_nPaddingLeft},
-    {&CCorvaneExtension::m_nButtonRadius, &CStylePage::m_nButtonRadius},
-    {&CCorvaneExtension::m_nButtonSpacing, &CStylePage::m_nButtonSpacing},
-};
-
-constexpr CopyEntry<CStylePage, COLORREF> kCopyColors[] = {
-    {&CCorvaneExtension::m_clrText, &CStylePage::m_clrText},
-    {&CCorvaneExtension::m_clrBorder, &CStylePage::m_clrBorder},
-    {&CCorvaneExtension::m_clrBackground, &CStylePage::m_clrBackground},
-    {&CCorvaneExtension::m_clrLine, &CStylePage::m_clrLine},
-    {&CCorvaneExtension::m_clrStripedRow, &CStylePage::m_clrStripedRow},
-    {&CCorvaneExtension::m_clrHoverRow, &CStylePage::m_clrHoverRow},
-    {&CCorvaneExtension::m_clrSorted, &CStylePage::m_clrSorted},
-    {&CCorvaneExtension::m_clrSelected, &CStylePage::m_clrSelected},
-    {&CCorvaneExtension::m_clrHeaderText, &CStylePage::m_clrHeaderText},
-    {&CCorvaneExtension::m_clrInfoText, &CStylePage::m_clrInfoText},
-    {&CCorvaneExtension::m_clrPagingBorder, &CStylePage::m_clrPagingBorder},
-    {&CCorvaneExtension::m_clrPagingBackground, &CStylePage::m_clrPagingBackground},
-    {&CCorvaneExtension::m_clrPagingText, &CStylePage::m_clrPagingText},
-    {&CCorvaneExtension::m_clrControlCollapsed, &CStylePage::m_clrControlCollapsed},
-    {&CCorvaneExtension::m_clrControlExpanded, &CStylePage::m_clrControlExpanded},
-    {&CCorvaneExtension::m_clrButtonText, &CStylePage::m_clrButtonText},
-    {&CCorvaneExtension::m_clrButtonBackground, &CStylePage::m_clrButtonBackground},
-    {&CCorvaneExtension::m_clrButtonHover, &CStylePage::m_clrButtonHover},
-};
-
 const MessageEntry kMessageMap[] = {
     OnEvent(IDC_FONTNAME, ControlEvent::SelChange, &CStylePage::OnSelChangeFontName),
     OnEvent(IDC_FONTSIZE, ControlEvent::SelChange, &CStylePage::OnSelChangeFontSize),
@@ -125,24 +87,24 @@ const MessageEntry kMessageMap[] = {
 
 }  // namespace
 
-CStylePage::CStylePage() : CPropertyPage(kStylePageTemplate) {}
+CStylePage::CStylePage()
+    : CPropertyPage(kStylePageTemplate), m_ctlColors(std::make_unique<CColorPicker[]>(kColorCount)) {}
 
 CStylePage::~CStylePage() = default;
+
+PageControls<CStylePage> CStylePage::Controls() { return kControls; }
 
 std::span<const MessageEntry> CStylePage::GetMessageMap() const { return kMessageMap; }
 
 CColorPicker* CStylePage::Picker(int id) {
-    for (std::size_t i = 0; i < std::size(kColorButtons); ++i) {
-        if (kColorButtons[i].id == id) return &m_ctlColors[i];
-    }
-    return nullptr;
+    const auto found = std::ranges::find(kColorIds, id);
+    return found != kColorIds.end() ? &m_ctlColors[found - kColorIds.begin()] : nullptr;
 }
 
 CSpinButtonCtrl* CStylePage::Spin(int id) const { return GetDlgItemAs<CSpinButtonCtrl>(id); }
 
 void CStylePage::AttachControls(CDataExchange* pDX) {
-    for (std::size_t i = 0; i < std::size(kColorButtons); ++i)
-        DDX_Control(pDX, kColorButtons[i].id, m_ctlColors[i]);
+    for (std::size_t i = 0; i < kColorCount; ++i) DDX_Control(pDX, kColorIds[i], m_ctlColors[i]);
     // The spins and the size list are the template's own controls.
     m_pFontSize = GetDlgItemAs<QComboBox>(IDC_FONTSIZE);
     DDX_Control(pDX, IDC_FONTNAME, m_ctlFontName);
@@ -151,15 +113,7 @@ void CStylePage::AttachControls(CDataExchange* pDX) {
 void CStylePage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
     AttachControls(pDX);
-    for (const ExchangeStep& step : kExchange) {
-        int& value = this->*step.member;
-        switch (step.field) {
-            case Field::List: DDX_CBIndex(pDX, step.id, value); break;
-            case Field::Number: DDX_Text(pDX, step.id, value); break;
-            case Field::Check: DDX_Check(pDX, step.id, value); break;
-        }
-    }
-    for (const ColorButton& button : kColorButtons) DDX_PickerColor(pDX, button.id, this->*button.member);
+    ExchangeControls(pDX, *this);
 }
 
 bool CStylePage::OnInitDialog() {
@@ -188,9 +142,7 @@ bool CStylePage::OnInitDialog() {
         if (CSpinButtonCtrl* spin = Spin(id)) spin->SetRange(0, 99);
     }
 
-    for (std::size_t i = 0; i < std::size(kColorButtons); ++i) {
-        if (kColorButtons[i].offersTransparent) m_ctlColors[i].SetDefaultLabel(u"transparent");
-    }
+    for (int id : kTransparentColors) Picker(id)->SetDefaultLabel(u"transparent");
     return result;
 }
 
@@ -208,8 +160,4 @@ void CStylePage::OnSelChangeFontName() {
 void CStylePage::OnSelChangeFontSize() {
     const int index = m_pFontSize ? m_pFontSize->currentIndex() : -1;
     if (index >= 0) m_nFontSize = QString::fromStdU16String(ComboGetLBText(m_pFontSize, index)).toInt();
-}
-
-std::unique_ptr<SheetPage> MakeStyleSheetPage() {
-    return MakeSheetPage<CStylePage>({.texts = kCopyTexts, .ints = kCopyInts, .colors = kCopyColors});
 }

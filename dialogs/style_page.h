@@ -1,11 +1,13 @@
 #pragma once
 // CStylePage: the sheet's "Style" page: font, font styles, look switches, eighteen
 // colours, the sorted column's weight, cell paddings and the export buttons' look.
+#include <memory>
+
 #include <QComboBox>
 
 #include "controls/color_picker.h"
 #include "controls/font_combo.h"
-#include "dialogs/sheet_page.h"
+#include "dialogs/page_control.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/spin_button.h"
 
@@ -15,6 +17,9 @@ class CStylePage : public CPropertyPage {
 public:
     CStylePage();
     ~CStylePage() override;
+
+    // Every setting with its control, in exchange order.
+    static PageControls<CStylePage> Controls();
 
     Text m_strFontName;
     int m_nFontSize = 0;
@@ -72,8 +77,5 @@ private:
 
     CFontCombo m_ctlFontName;
     QComboBox* m_pFontSize = nullptr;
-    CColorPicker m_ctlColors[18];
+    std::unique_ptr<CColorPicker[]> m_ctlColors;  // one per colour of the table of controls, in its order
 };
-
-// The page with its part of the sheet's copy map.
-std::unique_ptr<SheetPage> MakeStyleSheetPage();

@@ -14,8 +14,8 @@
 #include <fstream>
 
 #include "core/extension.h"
+#include "core/stored_values.h"
 #include "dialogs/column_list.h"
-#include "dialogs/general_page_copy.h"
 #include "dialogs/help_document.h"
 #include "dialogs/property_sheet.h"
 #include "platform/ui/file_dialog.h"
@@ -59,7 +59,7 @@ protected:
     // A page holding a new table's settings, changed by adjust, opened as the sheet opens it.
     CGeneralPage& Open(const std::function<void(CCorvaneExtension&)>& adjust = {}) {
         if (adjust) adjust(object_);
-        CopyToGeneralPage(object_, page_);
+        CopyToPage(object_, page_);
         page_.CreateAndInit();
         page_.show();
         return page_;
@@ -114,11 +114,11 @@ struct VisibilityCase {
 };
 
 const VisibilityCase kVisibility[] = {
-    {kSourceCsvLocal, u"Filename:", true, true, false, false, true, false, false},
-    {kSourceCsvOnline, u"URL:", false, true, true, true, true, false, false},
-    {kSourceMySql, u"Filename:", false, false, false, false, false, true, false},
-    {kSourceAccess, u"Filename:", true, true, false, false, false, false, true},
-    {kSourceAjax, u"URL:", false, true, true, false, false, false, false},
+    {kCsvLocal, u"Filename:", true, true, false, false, true, false, false},
+    {kCsvOnline, u"URL:", false, true, true, true, true, false, false},
+    {kMySql, u"Filename:", false, false, false, false, false, true, false},
+    {kAccessLocal, u"Filename:", true, true, false, false, false, false, true},
+    {kAjaxJson, u"URL:", false, true, true, false, false, false, false},
 };
 
 constexpr int kMySqlControls[] = {
@@ -158,7 +158,7 @@ TEST_P(GeneralPageVisibility, OpeningShowsTheSourcesControls) {
 
 TEST_P(GeneralPageVisibility, PickingTheSourceSwitchesTheControls) {
     const VisibilityCase& c = GetParam();
-    Open([&](CCorvaneExtension& object) { object.m_nDataSource = c.source == kSourceMySql ? kSourceAjax : kSourceMySql; });
+    Open([&](CCorvaneExtension& object) { object.m_nDataSource = c.source == kMySql ? kAjaxJson : kMySql; });
     Pick(IDC_DATA_SOURCE, c.source);
     EXPECT_EQ(page_.m_nDataSource, c.source);
     ExpectControlsOf(c);
@@ -198,26 +198,26 @@ TEST_F(GeneralPageTest, CueTextHidesWhileTheEditHasTheFocus) {
 
 TEST_F(GeneralPageTest, SwitchingSourcesKeepsEachSourcesValues) {
     Open([](CCorvaneExtension& object) {
-        object.m_nDataSource = kSourceCsvLocal;
+        object.m_nDataSource = kCsvLocal;
         object.m_strFileName = u"/data/local.csv";
         object.m_strMySqlServer = u"db.example";
     });
     Edit(IDC_SEPARATOR)->setText(QStringLiteral(","));
-    Pick(IDC_DATA_SOURCE, kSourceCsvOnline);
+    Pick(IDC_DATA_SOURCE, kCsvOnline);
     Edit(IDC_URL)->setText(QStringLiteral("https://example.com/data.csv"));
-    Pick(IDC_DATA_SOURCE, kSourceAjax);
+    Pick(IDC_DATA_SOURCE, kAjaxJson);
     EXPECT_EQ(Edit(IDC_URL)->text(), QStringLiteral("https://example.com/data.csv"));
-    Pick(IDC_DATA_SOURCE, kSourceMySql);
-    Pick(IDC_DATA_SOURCE, kSourceCsvOnline);
-    Pick(IDC_DATA_SOURCE, kSourceCsvLocal);
+    Pick(IDC_DATA_SOURCE, kMySql);
+    Pick(IDC_DATA_SOURCE, kCsvOnline);
+    Pick(IDC_DATA_SOURCE, kCsvLocal);
     EXPECT_EQ(Edit(IDC_FILENAME)->text(), QStringLiteral("/data/local.csv"));
     EXPECT_EQ(Edit(IDC_SEPARATOR)->text(), QStringLiteral(","));
     EXPECT_EQ(Edit(IDC_MYSQL_SERVER)->text(), QStringLiteral("db.example"));
 
     ASSERT_TRUE(page_.UpdateData(true));
     page_.OnOK();
-    CopyFromGeneralPage(page_, object_);
-    EXPECT_EQ(object_.m_nDataSource, kSourceCsvLocal);
+    CopyFromPage(page_, object_);
+    EXPECT_EQ(object_.m_nDataSource, kCsvLocal);
     EXPECT_EQ(object_.m_strUrl, u"https://example.com/data.csv");
     EXPECT_EQ(object_.m_strSeparator, u",");
     EXPECT_EQ(object_.m_strFileName, u"/data/local.csv");
@@ -228,9 +228,9 @@ TEST_F(GeneralPageTest, SwitchingSourcesKeepsEachSourcesValues) {
 TEST_F(GeneralPageTest, NonIntegerPageLengthShowsTheMessageOnceAndStillSwitches) {
     Open();
     Edit(IDC_PAGE_LENGTH)->setText(QStringLiteral("12a"));
-    Pick(IDC_DATA_SOURCE, kSourceCsvOnline);
+    Pick(IDC_DATA_SOURCE, kCsvOnline);
     EXPECT_EQ(boxes_, std::vector<Text>{u"Please enter an integer."});
-    EXPECT_EQ(page_.m_nDataSource, kSourceCsvOnline);
+    EXPECT_EQ(page_.m_nDataSource, kCsvOnline);
     EXPECT_TRUE(Shown(IDC_URL));
     EXPECT_FALSE(Shown(IDC_MYSQL_SERVER));
     EXPECT_EQ(page_.m_nPageLength, 10);
@@ -307,13 +307,13 @@ TEST_F(GeneralPageTest, BrowseOffersEachSourcesFilesAndFillsThePath) {
         Text chosen;
     };
     const Case cases[] = {
-        {kSourceCsvLocal, u"csv", u"*.csv", u"CSV (*.csv)|*.csv|All files (*.*)|*.*||", u"/tmp/new.csv"},
-        {kSourceAccess, u"mdb", u"*.mdb", u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||", kNwind},
+        {kCsvLocal, u"csv", u"*.csv", u"CSV (*.csv)|*.csv|All files (*.*)|*.*||", u"/tmp/new.csv"},
+        {kAccessLocal, u"mdb", u"*.mdb", u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||", kNwind},
     };
     for (const Case& c : cases) {
         CGeneralPage page;
         object_.m_nDataSource = c.source;
-        CopyToGeneralPage(object_, page);
+        CopyToPage(object_, page);
         page.CreateAndInit();
         fileRequests_.clear();
         fileAnswer_ = c.chosen;
@@ -334,7 +334,7 @@ TEST_F(GeneralPageTest, BrowseOffersEachSourcesFilesAndFillsThePath) {
 
 TEST_F(GeneralPageTest, BrowseForAnAccessFileListsItsTablesOnly) {
     Open([](CCorvaneExtension& object) {
-        object.m_nDataSource = kSourceAccess;
+        object.m_nDataSource = kAccessLocal;
         object.m_strDbTable = u"Shippers";
     });
     EXPECT_TRUE(TableItems().empty());
@@ -347,7 +347,7 @@ TEST_F(GeneralPageTest, BrowseForAnAccessFileListsItsTablesOnly) {
 
 TEST_F(GeneralPageTest, CancelledBrowseChangesNothing) {
     Open([](CCorvaneExtension& object) {
-        object.m_nDataSource = kSourceAccess;
+        object.m_nDataSource = kAccessLocal;
         object.m_strFileName = kNwind;
     });
     Combo(IDC_TABLE)->setCurrentIndex(4);
@@ -378,10 +378,10 @@ TEST_F(GeneralPageTest, StoredTableNamePreselectsByWrappingPrefixSearch) {
     };
     for (const PreselectCase& c : cases) {
         CGeneralPage page;
-        object_.m_nDataSource = kSourceAccess;
+        object_.m_nDataSource = kAccessLocal;
         object_.m_strFileName = kNwind;
         object_.m_strDbTable = c.stored;
-        CopyToGeneralPage(object_, page);
+        CopyToPage(object_, page);
         page.CreateAndInit();
         auto* tables = Find<QComboBox>(&page, IDC_TABLE);
         EXPECT_EQ(tables->currentText().toStdU16String(), c.selected) << ToUtf8(c.stored);
@@ -395,7 +395,7 @@ TEST_F(GeneralPageTest, StoredTableNamePreselectsByWrappingPrefixSearch) {
 
 TEST_F(GeneralPageTest, PickingATableStoresItsName) {
     Open([](CCorvaneExtension& object) {
-        object.m_nDataSource = kSourceAccess;
+        object.m_nDataSource = kAccessLocal;
         object.m_strFileName = kNwind;
     });
     EXPECT_EQ(page_.m_strDbTable, u"");
@@ -403,15 +403,15 @@ TEST_F(GeneralPageTest, PickingATableStoresItsName) {
     ASSERT_EQ(page_.GetDlgItem(5067), Combo(IDC_TABLE));
     Pick(IDC_TABLE, 8);
     EXPECT_EQ(page_.m_strDbTable, u"Umsätze");
-    CopyFromGeneralPage(page_, object_);
+    CopyFromPage(page_, object_);
     EXPECT_EQ(object_.m_strDbTable, u"Umsätze");
 }
 
 TEST_F(GeneralPageTest, SwitchingToAccessRefillsFromTheTypedPath) {
-    Open([](CCorvaneExtension& object) { object.m_nDataSource = kSourceCsvLocal; });
+    Open([](CCorvaneExtension& object) { object.m_nDataSource = kCsvLocal; });
     Edit(IDC_FILENAME)->setText(QString::fromStdU16String(kNwind));
     EXPECT_TRUE(TableItems().empty());
-    Pick(IDC_DATA_SOURCE, kSourceAccess);
+    Pick(IDC_DATA_SOURCE, kAccessLocal);
     EXPECT_EQ(TableItems(), kNwindTables);
     EXPECT_FALSE(Shown(IDC_SEPARATOR));
     EXPECT_TRUE(Shown(IDC_TABLE));
@@ -421,9 +421,9 @@ TEST_F(GeneralPageTest, PathsThatNameNoFileGiveAnEmptyListAndNoBox) {
     const Text paths[] = {u"", u"/no/such/file.mdb", FromUtf8(FOLDGRID_TESTDATA "/access")};
     for (const Text& path : paths) {
         CGeneralPage page;
-        object_.m_nDataSource = kSourceAccess;
+        object_.m_nDataSource = kAccessLocal;
         object_.m_strFileName = path;
-        CopyToGeneralPage(object_, page);
+        CopyToPage(object_, page);
         page.CreateAndInit();
         auto* tables = Find<QComboBox>(&page, IDC_TABLE);
         EXPECT_EQ(tables->count(), 0) << ToUtf8(path);
@@ -435,7 +435,7 @@ TEST_F(GeneralPageTest, PathsThatNameNoFileGiveAnEmptyListAndNoBox) {
 TEST_F(GeneralPageTest, FileThatIsNoDatabaseGivesOneBoxAndAnEmptyList) {
     const auto path = std::filesystem::temp_directory_path() / "foldgrid_general_page_not_a_db.mdb";
     std::ofstream(path) << "plain text, not a database\n";
-    Open([](CCorvaneExtension& object) { object.m_nDataSource = kSourceAccess; });
+    Open([](CCorvaneExtension& object) { object.m_nDataSource = kAccessLocal; });
     fileAnswer_ = FromUtf8(path.string());
     Click(IDC_BROWSE);
     EXPECT_EQ(Combo(IDC_TABLE)->count(), 0);
@@ -561,7 +561,7 @@ TEST_F(GeneralPageTest, MovesAndDeleteLeaveTheSelectionAsTheListDoes) {
     for (const MoveCase& c : cases) {
         CGeneralPage page;
         object_.m_arrColumns = {u"A|num", u"B|date", u"C|string", u"D"};
-        CopyToGeneralPage(object_, page);
+        CopyToPage(object_, page);
         page.CreateAndInit();
         auto* list = Find<QTreeWidget>(&page, IDC_COLUMNS);
         list->setCurrentItem(list->topLevelItem(c.select));
@@ -626,8 +626,8 @@ TEST_F(GeneralPageTest, SheetOpensOnThisPageAndCopiesItBackOnlyOnOk) {
             EXPECT_EQ(page->GetTitle(), u"General");
             EXPECT_TRUE(page->m_psp.dwFlags & PSP_HASHELP);
             auto* source = Find<QComboBox>(page, IDC_DATA_SOURCE);
-            source->setCurrentIndex(kSourceAjax);
-            emit source->activated(kSourceAjax);
+            source->setCurrentIndex(kAjaxJson);
+            emit source->activated(kAjaxJson);
             Find<QLineEdit>(page, IDC_URL)->setText(QStringLiteral("https://example.com/rows.json"));
             Find<QCheckBox>(page, IDC_BUTTON_PDF)->click();
             auto* list = Find<QTreeWidget>(page, IDC_COLUMNS);
@@ -637,7 +637,7 @@ TEST_F(GeneralPageTest, SheetOpensOnThisPageAndCopiesItBackOnlyOnOk) {
         });
         EXPECT_EQ(RunPropertySheet(table, nullptr), ok ? IDOK : IDCANCEL);
         const CCorvaneExtension fresh;
-        EXPECT_EQ(table.m_nDataSource, ok ? kSourceAjax : fresh.m_nDataSource) << ok;
+        EXPECT_EQ(table.m_nDataSource, ok ? kAjaxJson : fresh.m_nDataSource) << ok;
         EXPECT_EQ(table.m_strUrl, ok ? u"https://example.com/rows.json" : u"") << ok;
         EXPECT_EQ(table.m_bButtonPdf, ok ? 1 : 0) << ok;
         const TextList edited = {u"Column2|auto|true|true|true|", u"Column3|auto|true|true|true|"};

@@ -1,5 +1,5 @@
 // The table's property sheet driven as a person drives it: typing into the Language page,
-// pressing OK, Cancel, Escape, the close box and Help.
+// pressing OK, Cancel, Escape, the close box and Help; and a page's table of controls on its own.
 #include <dlfcn.h>
 
 #include <QComboBox>
@@ -68,6 +68,34 @@ class FrontPage : public CPropertyPage {
 public:
     FrontPage() : CPropertyPage(kFrontTemplate) {}
 };
+
+// A page of two edits: the page length of the table, and a note that only the page keeps.
+constexpr int IDC_NOTE_PAGE_LENGTH = 1001;
+constexpr int IDC_NOTE = 1002;
+constexpr DialogControl kNoteControls[] = {
+    {ControlKind::Edit, IDC_NOTE_PAGE_LENGTH, u"", 10, 10, 100, 14, ES_AUTOHSCROLL | WS_TABSTOP},
+    {ControlKind::Edit, IDC_NOTE, u"", 10, 30, 100, 14, ES_AUTOHSCROLL | WS_TABSTOP},
+};
+constexpr DialogTemplate kNoteTemplate{u"TestNote", u"Note", 200, 60, kNoteControls};
+class NotePage : public CPropertyPage {
+public:
+    NotePage() : CPropertyPage(kNoteTemplate) {}
+    static PageControls<NotePage> Controls();
+
+    int m_nPageLength = 0;
+    Text m_strNote = u"the page's own";
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        CPropertyPage::DoDataExchange(pDX);
+        ExchangeControls(pDX, *this);
+    }
+};
+constexpr PageControl<NotePage> kNoteFields[] = {
+    {IDC_NOTE_PAGE_LENGTH, Exchange::Number, &CCorvaneExtension::m_nPageLength, &NotePage::m_nPageLength},
+    {IDC_NOTE, Exchange::Text, nullptr, &NotePage::m_strNote},
+};
+PageControls<NotePage> NotePage::Controls() { return kNoteFields; }
 
 }  // namespace
 
@@ -199,7 +227,7 @@ TEST(PropertySheet, APageNeverOpenedCopiesBackWhatItGot) {
     TableSnapshot before = Snapshot(table);
     std::vector<std::unique_ptr<SheetPage>> pages;
     pages.push_back(MakeSheetPage<FrontPage>({}));
-    pages.push_back(MakeLanguageSheetPage());
+    pages.push_back(MakeSheetPage<CLanguagePage>());
     CPropertyPage& language = pages.back()->Page();
     WhenModalShown([&](QWidget* sheet) {
         EXPECT_FALSE(language.IsCreated());
@@ -209,6 +237,27 @@ TEST(PropertySheet, APageNeverOpenedCopiesBackWhatItGot) {
     EXPECT_EQ(RunPropertySheet(table, nullptr, std::move(pages)), IDOK);
     before.breakpointData[u"-1"] = IntToStr(table.m_nFontSize);
     EXPECT_EQ(Snapshot(table), before);
+}
+
+TEST(PageControls, AValueOfThePageAloneIsExchangedButNeverCopied) {
+    CCorvaneExtension table;
+    table.m_nPageLength = 25;
+    NotePage page;
+    CopyToPage(table, page);
+    EXPECT_EQ(page.m_nPageLength, 25);
+    EXPECT_EQ(page.m_strNote, u"the page's own");
+
+    page.CreateAndInit();
+    EXPECT_EQ(page.GetDlgItemText(IDC_NOTE), u"the page's own");
+    page.SetDlgItemText(IDC_NOTE_PAGE_LENGTH, u"40");
+    page.SetDlgItemText(IDC_NOTE, u"typed");
+    ASSERT_TRUE(page.UpdateData(true));
+    EXPECT_EQ(page.m_strNote, u"typed");
+
+    CCorvaneExtension expected;
+    expected.m_nPageLength = 40;
+    CopyFromPage(page, table);
+    EXPECT_EQ(Snapshot(table), Snapshot(expected));
 }
 
 TEST(PropertySheet, HelpOnEveryPageOpensTheDocumentBesideTheModuleAndLeavesTheSheetOpen) {
