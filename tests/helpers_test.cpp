@@ -1,4 +1,5 @@
 #include "core/helpers.h"
+#include "core/stored_values.h"
 #include "tests/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST(ColorToHex, WritesRedGreenBlueAndIgnoresTheTopByte) {
     const struct {
         COLORREF color;
         const char16_t* text;
-    } cases[] = {{0x00D9BEB0, u"#B0BED9"}, {0x00FEFEFE, u"#FEFEFE"}, {0xFF000000, u"#000000"},
+    } cases[] = {{0x00D9BEB0, u"#B0BED9"}, {kNoLine, u"#FEFEFE"}, {kDefaultColor, u"#000000"},
                  {0x007D756C, u"#6C757D"}, {0x12345678, u"#785634"}, {0x00000000, u"#000000"}};
     for (const auto& c : cases) EXPECT_EQ(ColorToHex(c.color), c.text) << std::hex << c.color;
 }

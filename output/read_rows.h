@@ -1,0 +1,13 @@
+#pragma once
+// The rows a local data source yields at publish time, and the character that cuts
+// them into cells.
+#include "core/data_sources.h"
+#include "output/row_list.h"
+#include "platform/text.h"
+
+class CCorvaneExtension;
+
+// Appends what the reader reads from the table's file; no reader, no rows.
+void ReadRows(RowReader reader, const CCorvaneExtension& table, RowList& rows);
+
+char16_t RowSeparator(SeparatorRule rule, const Text& setting);
