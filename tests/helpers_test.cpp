@@ -100,11 +100,11 @@ TEST(AddUnique, AppendsUnlessAnEntryIsExactlyEqual) {
 
 class FileHelpers : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_FALSE(folder_.path().empty()); }
+    void SetUp() override { ASSERT_FALSE(m_folder.path().empty()); }
 
-    Text Path(const std::string& relative) const { return FromUtf8(root_ + "/" + relative); }
-    TempFolder folder_;
-    const std::string root_ = folder_.path().string();
+    Text Path(const std::string& relative) const { return FromUtf8(m_root + "/" + relative); }
+    TempFolder m_folder;
+    const std::string m_root = m_folder.path().string();
 };
 
 TEST_F(FileHelpers, CreateFolderPathMakesEveryMissingFolderAndReportsTheLast) {
@@ -118,13 +118,13 @@ TEST_F(FileHelpers, CreateFolderPathMakesEveryMissingFolderAndReportsTheLast) {
 }
 
 TEST_F(FileHelpers, CreateFolderPathPassesOverWhatCannotBeMade) {
-    std::ofstream(root_ + "/file") << "x";
+    std::ofstream(m_root + "/file") << "x";
     EXPECT_FALSE(CreateFolderPath(Path("file/sub")));
     EXPECT_FALSE(PathExists(Path("file/sub"), 1));
 }
 
 TEST_F(FileHelpers, PathExistsMatchesTheKindAsked) {
-    std::ofstream(root_ + "/file.txt") << "x";
+    std::ofstream(m_root + "/file.txt") << "x";
     const struct {
         const char* path;
         int wantFolder;
