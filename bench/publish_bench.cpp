@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "core/stored_values.h"
 
 namespace fs = std::filesystem;
 
@@ -152,12 +153,12 @@ void Configure(CCorvaneExtension& table, const fs::path& csv) {
         std::fprintf(stderr, "foldgrid_bench: the table stored %zu values\n", archive.values.size());
         std::exit(1);
     }
-    archive.values[kStoredDataSource] = std::int32_t(0);
+    archive.values[kStoredDataSource] = std::int32_t(kCsvLocal);
     archive.values[kStoredFileName] = Utf16(csv.string());
     archive.values[kStoredSeparator] = Text(1, u';');
     archive.storing = false;
     table.Serialize(archive);
-    if (table.m_nDataSource != 0 || table.m_strFileName != Utf16(csv.string())) {
+    if (table.m_nDataSource != kCsvLocal || table.m_strFileName != Utf16(csv.string())) {
         std::fprintf(stderr, "foldgrid_bench: the stored settings did not load\n");
         std::exit(1);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Messages between a colour button, its popup and the button's parent, and the
 // special colour values they carry.
+#include "core/stored_values.h"
 #include "platform/text.h"
 
 constexpr unsigned WM_USER = 0x0400;
@@ -10,8 +11,8 @@ constexpr unsigned WM_COLOR_CLOSEUP = WM_USER + 1003;
 constexpr unsigned WM_COLOR_SELENDOK = WM_USER + 1004;
 constexpr unsigned WM_COLOR_SELENDCANCEL = WM_USER + 1005;
 
-// The colour button's default colour; the style sheet writes it as transparent.
-constexpr COLORREF CLR_DEFAULT = 0xFF000000;
+// The colour button's default colour, under the platform's name.
+constexpr COLORREF CLR_DEFAULT = kDefaultColor;
 
 // Owner-drawn item states, values as the platform defines them.
 constexpr unsigned ODS_SELECTED = 0x0001;

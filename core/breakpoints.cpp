@@ -34,6 +34,10 @@ int FontSizeOf(const Text& value) { return ReadLeadingInt(ExtractField(value, 0,
 
 }  // namespace
 
+void CCorvaneExtension::StoreBreakpointData() {
+    m_mapBreakpointData[IntToStr(m_nBreakpoint)] = IntToStr(m_nFontSize);
+}
+
 void CCorvaneExtension::LoadBreakpointData(int breakpoint, int) {
     m_nBreakpoint = breakpoint;
     if (const Text* value = FindBreakpointValue(m_mapBreakpointData, breakpoint)) m_nFontSize = FontSizeOf(*value);

@@ -16,7 +16,7 @@ struct StoredMember {
     Member member;
 };
 
-#define FOLDGRID_STORED_MEMBER(kind, name) StoredMember{StoredKind::kind, &CCorvaneExtension::name},
+#define FOLDGRID_STORED_MEMBER(kind, name, value) StoredMember{StoredKind::kind, &CCorvaneExtension::name},
 constexpr StoredMember kStoredMembers[] = {FOLDGRID_STORED_SETTINGS(FOLDGRID_STORED_MEMBER)};
 #undef FOLDGRID_STORED_MEMBER
 static_assert(std::size(kStoredMembers) + 1 == kStoredValueCount);

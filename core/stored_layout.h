@@ -1,9 +1,12 @@
 #pragma once
-// The stored sequence of one table object, pure data so that the module's Serialize
-// and the host's table-file tools walk the same list. The order and kinds are on
-// disk: never reorder, insert, remove or retype an entry.
+// The stored sequence of one table object with the default of each setting, pure data
+// so that the module's Serialize and SetDefaults and the host's table-file tools walk
+// the same list. The order and kinds are on disk: never reorder, insert, remove or
+// retype an entry.
 #include <cstddef>
 #include <cstdint>
+
+#include "core/stored_values.h"
 
 enum class StoredKind { kVersion, kInt, kFlag, kColor, kText, kTextList, kTextMap };
 
@@ -12,106 +15,120 @@ constexpr std::int32_t kStoredVersion = 100;
 // The version and the hundred settings below.
 constexpr std::size_t kStoredValueCount = 101;
 
-// FOLDGRID_STORED_SETTINGS(V) expands V(kind, member) for each setting after the
-// version, in stored order.
-#define FOLDGRID_STORED_SETTINGS(V)      \
-    V(kInt, m_nID)                       \
-    V(kInt, m_nDataSource)               \
-    V(kText, m_strFileName)              \
-    V(kTextList, m_arrColumns)           \
-    V(kText, m_strSeparator)             \
-    V(kText, m_strMySqlDatabase)         \
-    V(kText, m_strMySqlPassword)         \
-    V(kText, m_strMySqlServer)           \
-    V(kText, m_strMySqlTable)            \
-    V(kText, m_strMySqlUser)             \
-    V(kText, m_strUrl)                   \
-    V(kInt, m_nFontSize)                 \
-    V(kText, m_strFontName)              \
-    V(kColor, m_clrSelected)             \
-    V(kColor, m_clrSorted)               \
-    V(kInt, m_nSortedAlpha)              \
-    V(kColor, m_clrBorder)               \
-    V(kColor, m_clrBackground)           \
-    V(kColor, m_clrStripedRow)           \
-    V(kColor, m_clrText)                 \
-    V(kColor, m_clrHoverRow)             \
-    V(kInt, m_nFontStyle)                \
-    V(kText, m_strAssetFileName)         \
-    V(kInt, m_nReserved1)                \
-    V(kInt, m_nReserved2)                \
-    V(kInt, m_nReserved3)                \
-    V(kInt, m_nHeaderFontStyle)          \
-    V(kInt, m_nPageLength)               \
-    V(kInt, m_nPagingType)               \
-    V(kFlag, m_bShowInfo)                \
-    V(kFlag, m_bLengthChange)            \
-    V(kFlag, m_bSearching)               \
-    V(kFlag, m_bStateSave)               \
-    V(kFlag, m_bOrdering)                \
-    V(kFlag, m_bSelectableRows)          \
-    V(kFlag, m_bNoWrap)                  \
-    V(kInt, m_nPaddingBottom)            \
-    V(kInt, m_nPaddingLeft)              \
-    V(kInt, m_nPaddingRight)             \
-    V(kInt, m_nPaddingTop)               \
-    V(kText, m_strDbTable)               \
-    V(kText, m_strMySqlFields)           \
-    V(kText, m_strMySqlFilter)           \
-    V(kInt, m_nLineEnding)               \
-    V(kInt, m_nDisplayMode)              \
-    V(kInt, m_nButtonSpacing)            \
-    V(kFlag, m_bDetectUrls)              \
-    V(kText, m_strUrlTarget)             \
-    V(kText, m_strReserved)              \
-    V(kInt, m_nReserved4)                \
-    V(kInt, m_nReserved5)                \
-    V(kText, m_strLangPrevious)          \
-    V(kText, m_strLangNext)              \
-    V(kText, m_strLangFirst)             \
-    V(kText, m_strLangLast)              \
-    V(kText, m_strLangEmptyTable)        \
-    V(kText, m_strLangInfo)              \
-    V(kText, m_strLangInfoEmpty)         \
-    V(kText, m_strLangInfoFiltered)      \
-    V(kText, m_strLangLengthMenu)        \
-    V(kText, m_strLangLoadingRecords)    \
-    V(kText, m_strLangSearch)            \
-    V(kText, m_strLangZeroRecords)       \
-    V(kText, m_strLangProcessing)        \
-    V(kText, m_strLangSortAscending)     \
-    V(kText, m_strLangSortDescending)    \
-    V(kText, m_strLangThousands)         \
-    V(kText, m_strLangDecimal)           \
-    V(kFlag, m_bCellBorders)             \
-    V(kFlag, m_bHover)                   \
-    V(kFlag, m_bRowBorders)              \
-    V(kFlag, m_bOrderColumn)             \
-    V(kFlag, m_bStripe)                  \
-    V(kColor, m_clrPagingBorder)         \
-    V(kColor, m_clrPagingBackground)     \
-    V(kColor, m_clrPagingText)           \
-    V(kColor, m_clrInfoText)             \
-    V(kColor, m_clrLine)                 \
-    V(kColor, m_clrHeaderText)           \
-    V(kTextMap, m_mapBreakpointData)     \
-    V(kText, m_strExtraOptions)          \
-    V(kText, m_strCustomSql)             \
-    V(kFlag, m_bButtonColVis)            \
-    V(kFlag, m_bButtonPrint)             \
-    V(kFlag, m_bButtonCopy)              \
-    V(kFlag, m_bButtonExcel)             \
-    V(kFlag, m_bButtonPdf)               \
-    V(kFlag, m_bButtonCsv)               \
-    V(kText, m_strButtonColVis)          \
-    V(kText, m_strButtonPrint)           \
-    V(kText, m_strButtonCopy)            \
-    V(kText, m_strButtonExcel)           \
-    V(kText, m_strButtonPdf)             \
-    V(kText, m_strButtonCsv)             \
-    V(kColor, m_clrButtonText)           \
-    V(kColor, m_clrButtonBackground)     \
-    V(kColor, m_clrButtonHover)          \
-    V(kInt, m_nButtonRadius)             \
-    V(kColor, m_clrControlExpanded)      \
-    V(kColor, m_clrControlCollapsed)
+// Defaults that are not one value to assign.
+struct KeptDefault {};
+// SetDefaults leaves the setting as it is: empty on a new object.
+inline constexpr KeptDefault kKept{};
+// Appended by SetDefaults after the columns there are.
+inline constexpr const char16_t* kDefaultColumns[] = {
+    u"Column1|auto|true|true|true",
+    u"Column2|auto|true|true|true",
+    u"Column3|auto|true|true|true",
+};
+struct FontSizeAtBreakpoint {};
+// The font size filed under the current breakpoint; other entries stay.
+inline constexpr FontSizeAtBreakpoint kFontSizeAtBreakpoint{};
+
+// FOLDGRID_STORED_SETTINGS(V) expands V(kind, member, default) for each setting after
+// the version, in stored order. Colours are 0x00BBGGRR, with the page's #RRGGBB beside.
+#define FOLDGRID_STORED_SETTINGS(V) \
+    V(kInt, m_nID, 0)                                                          \
+    V(kInt, m_nDataSource, kMySql)                                             \
+    V(kText, m_strFileName, kKept)                                             \
+    V(kTextList, m_arrColumns, kDefaultColumns)                                \
+    V(kText, m_strSeparator, u";")                                             \
+    V(kText, m_strMySqlDatabase, kKept)                                        \
+    V(kText, m_strMySqlPassword, kKept)                                        \
+    V(kText, m_strMySqlServer, kKept)                                          \
+    V(kText, m_strMySqlTable, kKept)                                           \
+    V(kText, m_strMySqlUser, kKept)                                            \
+    V(kText, m_strUrl, kKept)                                                  \
+    V(kInt, m_nFontSize, 10)                                                   \
+    V(kText, m_strFontName, u"Arial")                                          \
+    V(kColor, m_clrSelected, 0x00D9BEB0)                         /* #B0BED9 */ \
+    V(kColor, m_clrSorted, 0x00808080)                           /* #808080 */ \
+    V(kInt, m_nSortedAlpha, 50)                                                \
+    V(kColor, m_clrBorder, 0x00DDDDDD)                           /* #DDDDDD */ \
+    V(kColor, m_clrBackground, 0x00FFFFFF)                       /* #FFFFFF */ \
+    V(kColor, m_clrStripedRow, 0x00F9F9F9)                       /* #F9F9F9 */ \
+    V(kColor, m_clrText, 0x00000000)                             /* #000000 */ \
+    V(kColor, m_clrHoverRow, 0x00F6F6F6)                         /* #F6F6F6 */ \
+    V(kInt, m_nFontStyle, kFontNormal)                                         \
+    V(kText, m_strAssetFileName, kKept)                                        \
+    V(kInt, m_nReserved1, 0)                                                   \
+    V(kInt, m_nReserved2, 1)                                                   \
+    V(kInt, m_nReserved3, 3)                                                   \
+    V(kInt, m_nHeaderFontStyle, kFontBold)                                     \
+    V(kInt, m_nPageLength, 10)                                                 \
+    V(kInt, m_nPagingType, kPagingNumbers)                                     \
+    V(kFlag, m_bShowInfo, 1)                                                   \
+    V(kFlag, m_bLengthChange, 1)                                               \
+    V(kFlag, m_bSearching, 1)                                                  \
+    V(kFlag, m_bStateSave, 0)                                                  \
+    V(kFlag, m_bOrdering, 1)                                                   \
+    V(kFlag, m_bSelectableRows, 0)                                             \
+    V(kFlag, m_bNoWrap, 1)                                                     \
+    V(kInt, m_nPaddingBottom, 8)                                               \
+    V(kInt, m_nPaddingLeft, 10)                                                \
+    V(kInt, m_nPaddingRight, 10)                                               \
+    V(kInt, m_nPaddingTop, 8)                                                  \
+    V(kText, m_strDbTable, kKept)                                              \
+    V(kText, m_strMySqlFields, kKept)                                          \
+    V(kText, m_strMySqlFilter, kKept)                                          \
+    V(kInt, m_nLineEnding, kLineEndCrLf)                                       \
+    V(kInt, m_nDisplayMode, 1)                                                 \
+    V(kInt, m_nButtonSpacing, 3)                                               \
+    V(kFlag, m_bDetectUrls, 0)                                                 \
+    V(kText, m_strUrlTarget, u"_blank")                                        \
+    V(kText, m_strReserved, kKept)                                             \
+    V(kInt, m_nReserved4, 10)                                                  \
+    V(kInt, m_nReserved5, 15)                                                  \
+    V(kText, m_strLangPrevious, u"&laquo; Prev")                               \
+    V(kText, m_strLangNext, u"Next &raquo;")                                   \
+    V(kText, m_strLangFirst, u"First")                                         \
+    V(kText, m_strLangLast, u"Last")                                           \
+    V(kText, m_strLangEmptyTable, u"No data available in table")               \
+    V(kText, m_strLangInfo, u"Showing _START_ to _END_ of _TOTAL_ entries")    \
+    V(kText, m_strLangInfoEmpty, u"Showing 0 to 0 of 0 entries")               \
+    V(kText, m_strLangInfoFiltered, u"(filtered from _MAX_ total entries)")    \
+    V(kText, m_strLangLengthMenu, u"Show _MENU_ entries")                      \
+    V(kText, m_strLangLoadingRecords, u"Loading...")                           \
+    V(kText, m_strLangSearch, u"Search:")                                      \
+    V(kText, m_strLangZeroRecords, u"No matching records found")               \
+    V(kText, m_strLangProcessing, u"Processing...")                            \
+    V(kText, m_strLangSortAscending, u": activate to sort column ascending")   \
+    V(kText, m_strLangSortDescending, u": activate to sort column descending") \
+    V(kText, m_strLangThousands, u",")                                         \
+    V(kText, m_strLangDecimal, u".")                                           \
+    V(kFlag, m_bCellBorders, 0)                                                \
+    V(kFlag, m_bHover, 1)                                                      \
+    V(kFlag, m_bRowBorders, 1)                                                 \
+    V(kFlag, m_bOrderColumn, 1)                                                \
+    V(kFlag, m_bStripe, 1)                                                     \
+    V(kColor, m_clrPagingBorder, 0x00CCCCCC)                     /* #CCCCCC */ \
+    V(kColor, m_clrPagingBackground, 0x00FFFFFF)                 /* #FFFFFF */ \
+    V(kColor, m_clrPagingText, 0x00000000)                       /* #000000 */ \
+    V(kColor, m_clrInfoText, 0x00000000)                         /* #000000 */ \
+    V(kColor, m_clrLine, 0x00000000)                             /* #000000 */ \
+    V(kColor, m_clrHeaderText, 0x00000000)                       /* #000000 */ \
+    V(kTextMap, m_mapBreakpointData, kFontSizeAtBreakpoint)                    \
+    V(kText, m_strExtraOptions, kKept)                                         \
+    V(kText, m_strCustomSql, kKept)                                            \
+    V(kFlag, m_bButtonColVis, 0)                                               \
+    V(kFlag, m_bButtonPrint, 0)                                                \
+    V(kFlag, m_bButtonCopy, 0)                                                 \
+    V(kFlag, m_bButtonExcel, 0)                                                \
+    V(kFlag, m_bButtonPdf, 0)                                                  \
+    V(kFlag, m_bButtonCsv, 0)                                                  \
+    V(kText, m_strButtonColVis, u"Columns")                                    \
+    V(kText, m_strButtonPrint, u"Print")                                       \
+    V(kText, m_strButtonCopy, u"Copy")                                         \
+    V(kText, m_strButtonExcel, u"Excel")                                       \
+    V(kText, m_strButtonPdf, u"PDF")                                           \
+    V(kText, m_strButtonCsv, u"CSV")                                           \
+    V(kColor, m_clrButtonText, 0x00FFFFFF)                       /* #FFFFFF */ \
+    V(kColor, m_clrButtonBackground, 0x007D756C)                 /* #6C757D */ \
+    V(kColor, m_clrButtonHover, 0x006A635C)                      /* #5C636A */ \
+    V(kInt, m_nButtonRadius, 4)                                                \
+    V(kColor, m_clrControlExpanded, 0x003333D3)                  /* #D33333 */ \
+    V(kColor, m_clrControlCollapsed, 0x0031B131)                 /* #31B131 */

@@ -40,20 +40,20 @@ std::string ErrnoText() { return std::strerror(errno); }
 class StopSignals {
 public:
     StopSignals() {
-        sigemptyset(&set_);
-        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGCHLD}) sigaddset(&set_, signal);
-        pthread_sigmask(SIG_BLOCK, &set_, &previous_);
+        sigemptyset(&m_set);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGCHLD}) sigaddset(&m_set, signal);
+        pthread_sigmask(SIG_BLOCK, &m_set, &m_previous);
     }
-    ~StopSignals() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    ~StopSignals() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
-    const sigset_t& Set() const { return set_; }
-    const sigset_t& Previous() const { return previous_; }
+    const sigset_t& Set() const { return m_set; }
+    const sigset_t& Previous() const { return m_previous; }
 
 private:
-    sigset_t set_;
-    sigset_t previous_;
+    sigset_t m_set;
+    sigset_t m_previous;
 };
 
 // A new folder below the system's temporary folder, removed with all it holds.
@@ -62,19 +62,19 @@ public:
     TempFolder() {
         std::string pattern = (fs::temp_directory_path() / "foldgrid-preview-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw HostError("cannot create a temporary folder: " + ErrnoText());
-        path_ = pattern;
+        m_path = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
-        fs::remove_all(path_, ignored);
+        fs::remove_all(m_path, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return m_path; }
 
 private:
-    std::string path_;
+    std::string m_path;
 };
 
 // The server in its own process group, so that a Ctrl-C reaches only us and we stop it.
@@ -82,9 +82,9 @@ class ServerProcess {
 public:
     ServerProcess(const std::string& folder, int port, const sigset_t& childMask) {
         const std::string address = "127.0.0.1:" + std::to_string(port);
-        pid_ = fork();
-        if (pid_ < 0) throw HostError("cannot start the page server: " + ErrnoText());
-        if (pid_ == 0) {
+        m_pid = fork();
+        if (m_pid < 0) throw HostError("cannot start the page server: " + ErrnoText());
+        if (m_pid == 0) {
             setpgid(0, 0);
             pthread_sigmask(SIG_SETMASK, &childMask, nullptr);
             const int null = open("/dev/null", O_RDWR);
@@ -93,7 +93,7 @@ public:
                    static_cast<char*>(nullptr));
             _exit(kExitCannotExec);
         }
-        setpgid(pid_, pid_);
+        setpgid(m_pid, m_pid);
     }
     ~ServerProcess() { Stop(); }
     ServerProcess(const ServerProcess&) = delete;
@@ -101,21 +101,21 @@ public:
 
     // True once the server has ended; its exit status goes into status.
     bool Ended(int& status) {
-        if (pid_ <= 0) return true;
-        if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
-        pid_ = -1;
+        if (m_pid <= 0) return true;
+        if (waitpid(m_pid, &status, WNOHANG) != m_pid) return false;
+        m_pid = -1;
         return true;
     }
 
     void Stop() {
-        if (pid_ <= 0) return;
-        kill(-pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
+        if (m_pid <= 0) return;
+        kill(-m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
     }
 
 private:
-    pid_t pid_ = -1;
+    pid_t m_pid = -1;
 };
 
 sockaddr_in Loopback(int port) {

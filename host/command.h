@@ -13,12 +13,12 @@ using CommandArgs = std::vector<std::string>;
 // commands that need no module work without one.
 class HostContext {
 public:
-    explicit HostContext(std::string moduleOption) : moduleOption_(std::move(moduleOption)) {}
+    explicit HostContext(std::string moduleOption) : m_moduleOption(std::move(moduleOption)) {}
     const Module& module();
 
 private:
-    std::string moduleOption_;
-    std::unique_ptr<Module> module_;
+    std::string m_moduleOption;
+    std::unique_ptr<Module> m_module;
 };
 
 struct Command {

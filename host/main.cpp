@@ -126,8 +126,8 @@ int Run(CommandArgs args) {
 }  // namespace
 
 const Module& HostContext::module() {
-    if (!module_) module_ = std::make_unique<Module>(FindModulePath(moduleOption_));
-    return *module_;
+    if (!m_module) m_module = std::make_unique<Module>(FindModulePath(m_moduleOption));
+    return *m_module;
 }
 
 int main(int argc, char** argv) {

@@ -46,28 +46,28 @@ std::string FindModulePath(const std::string& requested) {
 }
 
 void TableObjectDeleter::operator()(CCorvaneExtension* object) const {
-    if (module) module->deleteExtensionObject_(object);
+    if (module) module->m_deleteExtensionObject(object);
 }
 
-Module::Module(const std::string& path) : path_(path) {
+Module::Module(const std::string& path) : m_path(path) {
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* reason = ::dlerror();
         throw HostError("cannot load the module " + path + ": " + (reason ? reason : "unknown error"));
     }
-    Resolve(handle, path, "GetToolbarBitmap", getToolbarBitmap_);
-    Resolve(handle, path, "GetToolbarText", getToolbarText_);
-    Resolve(handle, path, "GetDescription", getDescription_);
-    Resolve(handle, path, "CreateExtensionObject", createExtensionObject_);
-    Resolve(handle, path, "DeleteExtensionObject", deleteExtensionObject_);
+    Resolve(handle, path, "GetToolbarBitmap", m_getToolbarBitmap);
+    Resolve(handle, path, "GetToolbarText", m_getToolbarText);
+    Resolve(handle, path, "GetDescription", m_getDescription);
+    Resolve(handle, path, "CreateExtensionObject", m_createExtensionObject);
+    Resolve(handle, path, "DeleteExtensionObject", m_deleteExtensionObject);
 }
 
 TableObject Module::CreateObject() const {
-    CCorvaneExtension* object = createExtensionObject_();
+    CCorvaneExtension* object = m_createExtensionObject();
     if (!object) throw HostError("the module could not create a table object");
     return TableObject(object, TableObjectDeleter{this});
 }
 
-Text Module::ToolbarText() const { return CallTextFunction(getToolbarText_); }
+Text Module::ToolbarText() const { return CallTextFunction(m_getToolbarText); }
 
-Text Module::Description() const { return CallTextFunction(getDescription_); }
+Text Module::Description() const { return CallTextFunction(m_getDescription); }

@@ -32,21 +32,21 @@ public:
     Module(const Module&) = delete;
     Module& operator=(const Module&) = delete;
 
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return m_path; }
     // A new object holding the defaults; HostError when the module yields none.
     TableObject CreateObject() const;
     // The caller owns the bitmap (DeleteObject); null when the module has none.
-    HBITMAP ToolbarBitmap() const { return getToolbarBitmap_(); }
+    HBITMAP ToolbarBitmap() const { return m_getToolbarBitmap(); }
     Text ToolbarText() const;
     Text Description() const;
 
 private:
     friend struct TableObjectDeleter;
 
-    std::string path_;
-    HBITMAP (*getToolbarBitmap_)() = nullptr;
-    int (*getToolbarText_)(char16_t*, int) = nullptr;
-    int (*getDescription_)(char16_t*, int) = nullptr;
-    CCorvaneExtension* (*createExtensionObject_)() = nullptr;
-    void (*deleteExtensionObject_)(CCorvaneExtension*) = nullptr;
+    std::string m_path;
+    HBITMAP (*m_getToolbarBitmap)() = nullptr;
+    int (*m_getToolbarText)(char16_t*, int) = nullptr;
+    int (*m_getDescription)(char16_t*, int) = nullptr;
+    CCorvaneExtension* (*m_createExtensionObject)() = nullptr;
+    void (*m_deleteExtensionObject)(CCorvaneExtension*) = nullptr;
 };

@@ -15,33 +15,33 @@ constexpr std::u16string_view kIdPlaceholder = u"$ID$";
 
 class PageStream {
 public:
-    PageStream(std::FILE* file, const Text& id) : file_(file), id_(ToUtf8(id)) {}
+    PageStream(std::FILE* file, const Text& id) : m_file(file), m_id(ToUtf8(id)) {}
 
     // Writes text with every "$ID$" replaced by the id.
     void Write(std::u16string_view text) {
         size_t pos = 0;
         for (size_t hit; (hit = text.find(kIdPlaceholder, pos)) != std::u16string_view::npos;) {
             WriteConverted(text.substr(pos, hit - pos));
-            Put(id_);
+            Put(m_id);
             pos = hit + kIdPlaceholder.size();
         }
         WriteConverted(text.substr(pos));
     }
 
-    bool Failed() const { return failed_; }
+    bool Failed() const { return m_failed; }
 
 private:
     void WriteConverted(std::u16string_view text) {
-        if (!failed_ && !WriteUtf8(file_, text)) failed_ = true;
+        if (!m_failed && !WriteUtf8(m_file, text)) m_failed = true;
     }
 
     void Put(const std::string& bytes) {
-        if (!failed_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+        if (!m_failed && std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) m_failed = true;
     }
 
-    std::FILE* file_;
-    std::string id_;
-    bool failed_ = false;
+    std::FILE* m_file;
+    std::string m_id;
+    bool m_failed = false;
 };
 
 Text EscapeHtml(const Text& text) {

@@ -19,10 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Data sources whose rows are read from a local file at publish time.
-constexpr int kCsvLocal = 0;
-constexpr int kMySql = 2;
-constexpr int kAccessLocal = 3;
 constexpr int kDefaultBreakpoint = -1;
 
 struct StoredFacts {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#define FOLDGRID_STORED_NAME(kind, name) StoredSetting{StoredKind::kind, #name},
+#define FOLDGRID_STORED_NAME(kind, name, value) StoredSetting{StoredKind::kind, #name},
 const StoredSetting kStoredSettings[kStoredValueCount] = {
     {StoredKind::kVersion, "version"},
     FOLDGRID_STORED_SETTINGS(FOLDGRID_STORED_NAME)

@@ -62,7 +62,7 @@ bool ReadAccessRows(RecordSource& source, const Text& path, const Text& table, R
         while (source.Fetch(values)) {
             row.clear();
             for (std::size_t i = 0; i < values.size(); ++i) {
-                if (i) row += u';';
+                if (i) row += kAccessValueSeparator;
                 row += values[i];
             }
             rows.Append(row);

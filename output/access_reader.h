@@ -1,9 +1,11 @@
 #pragma once
 // Reads one table of a local Access database for publishing: one row per record, its
-// values joined by ";".
+// values joined by kAccessValueSeparator.
 #include "output/row_list.h"
 #include "platform/record_source.h"
 #include "platform/text.h"
+
+constexpr char16_t kAccessValueSeparator = u';';
 
 // The connection string that opens the database file at path.
 Text AccessConnectionString(const Text& path);

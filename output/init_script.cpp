@@ -2,6 +2,7 @@
 // loader for an online CSV file in front of it and the row-selection handler after it.
 #include <string_view>
 
+#include "core/data_sources.h"
 #include "core/extension.h"
 #include "core/helpers.h"
 #include "output/js_literal.h"
@@ -17,12 +18,25 @@ void TrimTrailing(Text& text, std::u16string_view characters) {
     text.erase(keep == Text::npos ? 0 : keep + 1);
 }
 
-// Indexed by m_nLineEnding; any other value splits at LF.
-constexpr std::u16string_view kLineSplits[] = {
-    u"      var linesArray = data.split('\\r\\n');\r\n",
-    u"      var linesArray = data.split('\\r');\r\n",
+struct LineSplit {
+    LineEnding ending;
+    std::u16string_view line;
 };
-constexpr std::u16string_view kLineSplitOther = u"      var linesArray = data.split('\\n');\r\n";
+
+constexpr std::u16string_view kSplitAtLf = u"      var linesArray = data.split('\\n');\r\n";
+
+constexpr LineSplit kLineSplits[] = {
+    {kLineEndCrLf, u"      var linesArray = data.split('\\r\\n');\r\n"},
+    {kLineEndCr, u"      var linesArray = data.split('\\r');\r\n"},
+    {kLineEndLf, kSplitAtLf},
+};
+
+// A stored value not listed splits at LF.
+std::u16string_view LineSplitFor(int stored) {
+    for (const LineSplit& split : kLineSplits)
+        if (split.ending == stored) return split.line;
+    return kSplitAtLf;
+}
 
 // The separator's first character, a surrogate pair kept whole.
 std::u16string_view SeparatorCharacter(const Text& separator) {
@@ -55,9 +69,7 @@ void AppendCsvLoader(const Ext& table, Text& out) {
     out += u"';\r\n"
            u"   $.get(csvfile, function(data)\r\n"
            u"   {\r\n";
-    const int lineEnding = table.m_nLineEnding;
-    out += lineEnding >= 0 && lineEnding < int(std::size(kLineSplits)) ? kLineSplits[lineEnding]
-                                                                        : kLineSplitOther;
+    out += LineSplitFor(table.m_nLineEnding);
     out += u"      for (var i=0; i<linesArray.length; i++)\r\n"
            u"      {\r\n"
            u"         if (linesArray[i].length > ";
@@ -216,21 +228,32 @@ void AppendLanguage(const Ext& table, Text& out) {
     }
 }
 
-// Indexed by m_nPagingType; 0 turns paging off.
-constexpr std::u16string_view kPagingTypes[] = {
-    u"", u"numbers", u"simple", u"simple_numbers", u"full", u"full_numbers", u"first_last_numbers",
+struct PagingControl {
+    PagingType type;
+    std::u16string_view option;
+};
+
+constexpr PagingControl kPagingControls[] = {
+    {kPagingNumbers, u"numbers"},
+    {kPagingSimple, u"simple"},
+    {kPagingSimpleNumbers, u"simple_numbers"},
+    {kPagingFull, u"full"},
+    {kPagingFullNumbers, u"full_numbers"},
+    {kPagingFirstLastNumbers, u"first_last_numbers"},
 };
 
 void AppendPaging(const Ext& table, Text& out) {
     const int type = table.m_nPagingType;
     out += u"      paging: ";
-    out += Bool(type != 0);
+    out += Bool(type != kPagingNone);
     out += u",\r\n";
-    // A stored index beyond the list keeps paging on with the plug-in's own control.
-    if (type <= 0 || type >= int(std::size(kPagingTypes))) return;
-    out += u"      pagingType: '";
-    out += kPagingTypes[type];
-    out += u"',\r\n";
+    // A stored value not listed keeps paging on with the plug-in's own control.
+    for (const PagingControl& control : kPagingControls) {
+        if (control.type != type) continue;
+        out += u"      pagingType: '";
+        out += control.option;
+        out += u"',\r\n";
+    }
 }
 
 void AppendFlagLine(Text& out, std::u16string_view opening, int flag, std::u16string_view closing) {
@@ -242,15 +265,16 @@ void AppendFlagLine(Text& out, std::u16string_view opening, int flag, std::u16st
 }  // namespace
 
 Text CCorvaneExtension::GetDocumentReadyScript() {
+    const PageData data = DataSourceOf(m_nDataSource).data;
     Text out;
-    if (m_nDataSource == 1) AppendCsvLoader(*this, out);
+    if (data == PageData::kCsvLoader) AppendCsvLoader(*this, out);
     out += u"   $('#$ID$').DataTable(\r\n"
            u"   {\r\n"
            u"      responsive: true,\r\n";
     AppendColumns(*this, out);
     AppendColumnDefs(*this, out);
     AppendButtons(*this, out);
-    if (m_nDataSource == 4) AppendServerSide(*this, out);
+    if (data == PageData::kServer) AppendServerSide(*this, out);
     AppendFlagLine(out, u"      info: ", m_bShowInfo, u",\r\n");
     AppendLanguage(*this, out);
     AppendFlagLine(out, u"      lengthChange: ", m_bLengthChange, u",\r\n");

@@ -18,13 +18,13 @@ Text RowView::ToText() const {
 }
 
 RowList::Block& RowList::BlockWithRoom(std::size_t chars) {
-    if (blocks_.empty() || Capacity(blocks_.back().memory) - blocks_.back().used < chars) {
+    if (m_blocks.empty() || Capacity(m_blocks.back().memory) - m_blocks.back().used < chars) {
         Block block;
         block.memory = PageBuffer(std::max(kBlockChars, chars) * sizeof(char16_t));
-        block.rowEnd = rows_.size();
-        blocks_.push_back(std::move(block));
+        block.rowEnd = m_rows.size();
+        m_blocks.push_back(std::move(block));
     }
-    return blocks_.back();
+    return m_blocks.back();
 }
 
 char16_t* RowList::Reserve(std::size_t maxChars) {
@@ -33,10 +33,10 @@ char16_t* RowList::Reserve(std::size_t maxChars) {
 }
 
 void RowList::Commit(std::size_t begin, std::size_t end) {
-    Block& block = blocks_.back();
-    rows_.push_back(std::u16string_view(Chars(block.memory) + block.used + begin, end - begin));
+    Block& block = m_blocks.back();
+    m_rows.push_back(std::u16string_view(Chars(block.memory) + block.used + begin, end - begin));
     block.used += end;
-    block.rowEnd = rows_.size();
+    block.rowEnd = m_rows.size();
 }
 
 void RowList::Append(std::u16string_view row) {
@@ -46,14 +46,14 @@ void RowList::Append(std::u16string_view row) {
 }
 
 void RowList::ReleaseKeptBefore(const RowView& row) {
-    const char* at = static_cast<const char*>(row.data_);
-    for (PageBuffer& kept : kept_)
+    const char* at = static_cast<const char*>(row.m_data);
+    for (PageBuffer& kept : m_kept)
         if (at >= kept.Data() && at < kept.Data() + kept.Size()) kept.ReleaseFront(std::size_t(at - kept.Data()));
 }
 
 void RowList::Clear() {
-    rows_.clear();
-    rows_.shrink_to_fit();
-    blocks_.clear();
-    kept_.clear();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    m_blocks.clear();
+    m_kept.clear();
 }

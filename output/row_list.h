@@ -14,23 +14,23 @@
 // One row: 16-bit text, or ASCII bytes that stand for the same characters.
 class RowView {
 public:
-    RowView(std::u16string_view wide) : data_(wide.data()), size_(wide.size()), narrow_(false) {}
-    RowView(std::string_view ascii) : data_(ascii.data()), size_(ascii.size()), narrow_(true) {}
+    RowView(std::u16string_view wide) : m_data(wide.data()), m_size(wide.size()), m_narrow(false) {}
+    RowView(std::string_view ascii) : m_data(ascii.data()), m_size(ascii.size()), m_narrow(true) {}
 
-    std::size_t Size() const { return size_; }
+    std::size_t Size() const { return m_size; }
     // Calls visit with the row as std::u16string_view or std::string_view.
     template <class Visitor>
     decltype(auto) Visit(Visitor&& visit) const {
-        if (narrow_) return visit(std::string_view(static_cast<const char*>(data_), size_));
-        return visit(std::u16string_view(static_cast<const char16_t*>(data_), size_));
+        if (m_narrow) return visit(std::string_view(static_cast<const char*>(m_data), m_size));
+        return visit(std::u16string_view(static_cast<const char16_t*>(m_data), m_size));
     }
     Text ToText() const;
 
 private:
     friend class RowList;
-    const void* data_;
-    std::size_t size_;
-    bool narrow_;
+    const void* m_data;
+    std::size_t m_size;
+    bool m_narrow;
 };
 
 class RowList {
@@ -39,12 +39,12 @@ public:
     RowList(RowList&&) = default;
     RowList& operator=(RowList&&) = default;
 
-    std::size_t Count() const { return rows_.size(); }
-    bool Empty() const { return rows_.empty(); }
-    RowView operator[](std::size_t index) const { return rows_[index]; }
+    std::size_t Count() const { return m_rows.size(); }
+    bool Empty() const { return m_rows.empty(); }
+    RowView operator[](std::size_t index) const { return m_rows[index]; }
 
     // Room for this many rows in all, so that a large list never grows by copying.
-    void ReserveRows(std::size_t rows) { rows_.reserve(rows); }
+    void ReserveRows(std::size_t rows) { m_rows.reserve(rows); }
     // Copies row into the list.
     void Append(std::u16string_view row);
     // Room to write a row of up to maxChars characters in place; then Commit the part
@@ -53,18 +53,18 @@ public:
     void Commit(std::size_t begin, std::size_t end);
 
     // Rows that lie in memory handed over with Keep, in the order they lie there.
-    void AppendView(RowView row) { rows_.push_back(row); }
-    void Keep(PageBuffer&& memory) { kept_.push_back(std::move(memory)); }
+    void AppendView(RowView row) { m_rows.push_back(row); }
+    void Keep(PageBuffer&& memory) { m_kept.push_back(std::move(memory)); }
 
     // Calls visit(RowView) for every row in order, giving memory back behind it; the
     // list is empty afterwards.
     template <class Visit>
     void Drain(Visit&& visit) {
         std::size_t block = 0;
-        for (std::size_t row = 0; row < rows_.size(); ++row) {
-            for (; block < blocks_.size() && blocks_[block].rowEnd <= row; ++block) blocks_[block].memory.Release();
-            if (row % kReleaseEvery == 0) ReleaseKeptBefore(rows_[row]);
-            visit(rows_[row]);
+        for (std::size_t row = 0; row < m_rows.size(); ++row) {
+            for (; block < m_blocks.size() && m_blocks[block].rowEnd <= row; ++block) m_blocks[block].memory.Release();
+            if (row % kReleaseEvery == 0) ReleaseKeptBefore(m_rows[row]);
+            visit(m_rows[row]);
         }
         Clear();
     }
@@ -80,7 +80,7 @@ private:
     Block& BlockWithRoom(std::size_t chars);
     void ReleaseKeptBefore(const RowView& row);
 
-    std::vector<Block> blocks_;
-    std::vector<RowView> rows_;
-    std::vector<PageBuffer> kept_;
+    std::vector<Block> m_blocks;
+    std::vector<RowView> m_rows;
+    std::vector<PageBuffer> m_kept;
 };

@@ -6,14 +6,12 @@
 
 #include "core/extension.h"
 #include "core/helpers.h"
+#include "core/stored_values.h"
 
 namespace {
 
 using Ext = CCorvaneExtension;
 
-constexpr COLORREF kNoLine = 0x00FEFEFE;
-// The colour pickers' default colour, offered as "transparent" for the row colours.
-constexpr COLORREF kDefaultColor = 0xFF000000;
 constexpr COLORREF kWhite = 0x00FFFFFF;
 
 // What a rule or a declaration needs to be written at all.
@@ -240,10 +238,10 @@ void AppendValue(const Ext& table, const Declaration& declaration, Text& out) {
             out += PointSizeToPixels(table.m_nFontSize);
             out += u"px";
             break;
-        case Value::kWeight: out += table.*declaration.number >= 2 ? u"bold" : u"normal"; break;
+        case Value::kWeight: out += table.*declaration.number >= kFontBold ? u"bold" : u"normal"; break;
         case Value::kStyle: {
             const int style = table.*declaration.number;
-            out += style == 1 || style == 3 ? u"italic" : u"normal";
+            out += style == kFontItalic || style == kFontBoldItalic ? u"italic" : u"normal";
             break;
         }
         case Value::kPixels: AppendPixels(out, table.*declaration.number + declaration.offset); break;

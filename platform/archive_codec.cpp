@@ -66,9 +66,9 @@ void ThrowArchiveError(const char* what, std::size_t offset, const std::string& 
 }
 
 const std::uint8_t* ByteReader::Take(std::size_t n, const char* what) {
-    if (n > Remaining()) ThrowReadError(what, offset_, n, Remaining());
-    const std::uint8_t* p = data_ + offset_;
-    offset_ += n;
+    if (n > Remaining()) ThrowReadError(what, m_offset, n, Remaining());
+    const std::uint8_t* p = m_data + m_offset;
+    m_offset += n;
     return p;
 }
 

@@ -17,18 +17,18 @@ constexpr std::uint16_t kUnicodeMarker = 0xFFFE;
 
 class ByteReader {
 public:
-    ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    ByteReader(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
     explicit ByteReader(const Bytes& bytes) : ByteReader(bytes.data(), bytes.size()) {}
 
-    std::size_t Offset() const { return offset_; }
-    std::size_t Remaining() const { return size_ - offset_; }
+    std::size_t Offset() const { return m_offset; }
+    std::size_t Remaining() const { return m_size - m_offset; }
     // The next n bytes, or ArchiveError when fewer remain.
     const std::uint8_t* Take(std::size_t n, const char* what);
 
 private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t offset_ = 0;
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_offset = 0;
 };
 
 // "<what> at offset N: <detail>", the form of every error the codec raises.
@@ -54,13 +54,13 @@ void GetTextMap(ByteReader& src, TextMap& map);
 
 class StoringArchive : public CArchive {
 public:
-    explicit StoringArchive(Bytes& out) : out_(out) {}
+    explicit StoringArchive(Bytes& out) : m_out(out) {}
     bool IsStoring() const override { return true; }
 
-    void WriteInt(std::int32_t value) override { PutInt32(out_, value); }
-    void WriteText(const Text& value) override { PutText(out_, value); }
-    void WriteTextList(const TextList& value) override { PutTextList(out_, value); }
-    void WriteTextMap(const TextMap& value) override { PutTextMap(out_, value); }
+    void WriteInt(std::int32_t value) override { PutInt32(m_out, value); }
+    void WriteText(const Text& value) override { PutText(m_out, value); }
+    void WriteTextList(const TextList& value) override { PutTextList(m_out, value); }
+    void WriteTextMap(const TextMap& value) override { PutTextMap(m_out, value); }
 
     std::int32_t ReadInt() override;
     Text ReadText() override;
@@ -68,25 +68,25 @@ public:
     void ReadTextMap(TextMap& map) override;
 
 private:
-    Bytes& out_;
+    Bytes& m_out;
 };
 
 class LoadingArchive : public CArchive {
 public:
-    explicit LoadingArchive(const Bytes& in) : in_(in) {}
+    explicit LoadingArchive(const Bytes& in) : m_in(in) {}
     bool IsStoring() const override { return false; }
-    std::size_t Remaining() const { return in_.Remaining(); }
+    std::size_t Remaining() const { return m_in.Remaining(); }
 
     void WriteInt(std::int32_t value) override;
     void WriteText(const Text& value) override;
     void WriteTextList(const TextList& value) override;
     void WriteTextMap(const TextMap& value) override;
 
-    std::int32_t ReadInt() override { return GetInt32(in_); }
-    Text ReadText() override { return GetText(in_); }
-    TextList ReadTextList() override { return GetTextList(in_); }
-    void ReadTextMap(TextMap& map) override { GetTextMap(in_, map); }
+    std::int32_t ReadInt() override { return GetInt32(m_in); }
+    Text ReadText() override { return GetText(m_in); }
+    TextList ReadTextList() override { return GetTextList(m_in); }
+    void ReadTextMap(TextMap& map) override { GetTextMap(m_in, map); }
 
 private:
-    ByteReader in_;
+    ByteReader m_in;
 };

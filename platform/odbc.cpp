@@ -56,17 +56,17 @@ CDatabase::~CDatabase() { Close(); }
 
 bool CDatabase::OpenEx(const Text& connect, unsigned) {
     Close();
-    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &henv_);
+    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_henv);
     if (!SQL_SUCCEEDED(rc)) {
-        henv_ = SQL_NULL_HENV;
+        m_henv = SQL_NULL_HENV;
         throw CDBException(rc, {});
     }
     try {
-        rc = SQLSetEnvAttr(henv_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-        ThrowIfOdbcError(rc, SQL_HANDLE_ENV, henv_);
+        rc = SQLSetEnvAttr(m_henv, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        ThrowIfOdbcError(rc, SQL_HANDLE_ENV, m_henv);
         SQLHDBC hdbc = SQL_NULL_HDBC;
-        rc = SQLAllocHandle(SQL_HANDLE_DBC, henv_, &hdbc);
-        ThrowIfOdbcError(rc, SQL_HANDLE_ENV, henv_);
+        rc = SQLAllocHandle(SQL_HANDLE_DBC, m_henv, &hdbc);
+        ThrowIfOdbcError(rc, SQL_HANDLE_ENV, m_henv);
         // Connected through the narrow call, the driver manager leaves the catalog calls
         // that the Access driver has only in narrow form to the driver (a wide connection
         // would look for wide ones and fail). Statements and values still go wide.
@@ -99,17 +99,17 @@ void CDatabase::Close() {
         SQLFreeHandle(SQL_HANDLE_DBC, m_hdbc);
         m_hdbc = SQL_NULL_HDBC;
     }
-    if (henv_ != SQL_NULL_HENV) {
-        SQLFreeHandle(SQL_HANDLE_ENV, henv_);
-        henv_ = SQL_NULL_HENV;
+    if (m_henv != SQL_NULL_HENV) {
+        SQLFreeHandle(SQL_HANDLE_ENV, m_henv);
+        m_henv = SQL_NULL_HENV;
     }
 }
 
 // ---------------------------------------------------------------------------------------
 
-CFieldExchange::CFieldExchange(CRecordset& recordset) : recordset_(recordset) {}
+CFieldExchange::CFieldExchange(CRecordset& recordset) : m_recordset(recordset) {}
 
-void CFieldExchange::Column(const char16_t*, Text& value) { recordset_.ReadColumn(nextColumn_++, value); }
+void CFieldExchange::Column(const char16_t*, Text& value) { m_recordset.ReadColumn(m_nextColumn++, value); }
 
 // ---------------------------------------------------------------------------------------
 
@@ -132,9 +132,9 @@ bool CRecordset::Open(OpenType openType, const char16_t* sql, unsigned) {
         ExecuteStatement(sql ? Text(sql) : GetDefaultSQL());
         SQLSMALLINT columns = 0;
         ThrowIfOdbcError(SQLNumResultCols(m_hstmt, &columns), SQL_HANDLE_STMT, m_hstmt);
-        resultColumns_ = columns;
-        bof_ = eof_ = !Fetch();
-        if (!eof_) {
+        m_resultColumns = columns;
+        m_bof = m_eof = !Fetch();
+        if (!m_eof) {
             CFieldExchange fx(*this);
             DoFieldExchange(&fx);
         }
@@ -155,8 +155,8 @@ void CRecordset::Close() {
         SQLFreeHandle(SQL_HANDLE_STMT, m_hstmt);
         m_hstmt = SQL_NULL_HSTMT;
     }
-    resultColumns_ = 0;
-    bof_ = eof_ = true;
+    m_resultColumns = 0;
+    m_bof = m_eof = true;
 }
 
 bool CRecordset::Fetch() {
@@ -167,34 +167,34 @@ bool CRecordset::Fetch() {
 }
 
 void CRecordset::MoveNext() {
-    if (eof_ || !IsOpen()) return;
-    bof_ = false;
-    eof_ = !Fetch();
-    if (!eof_) {
+    if (m_eof || !IsOpen()) return;
+    m_bof = false;
+    m_eof = !Fetch();
+    if (!m_eof) {
         CFieldExchange fx(*this);
         DoFieldExchange(&fx);
     }
 }
 
 void CRecordset::GetFieldValue(short index, Text& value) {
-    if (index < 0 || index >= resultColumns_) throw CDBException(SQL_ERROR, u"No such column.");
+    if (index < 0 || index >= m_resultColumns) throw CDBException(SQL_ERROR, u"No such column.");
     ReadColumn(SQLUSMALLINT(index + 1), value);
 }
 
 void CRecordset::ReadColumn(SQLUSMALLINT column, Text& value) {
     value.clear();
-    if (eof_) return;
-    buffer_.resize(kChunkChars + 1);
+    if (m_eof) return;
+    m_buffer.resize(kChunkChars + 1);
     // Long values come in pieces: each call but the last fills the buffer and ends in a zero.
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN rc = SQLGetData(m_hstmt, column, SQL_C_WCHAR, buffer_.data(),
-                                        SQLLEN(buffer_.size() * sizeof(SQLWCHAR)), &indicator);
+        const SQLRETURN rc = SQLGetData(m_hstmt, column, SQL_C_WCHAR, m_buffer.data(),
+                                        SQLLEN(m_buffer.size() * sizeof(SQLWCHAR)), &indicator);
         if (rc == SQL_NO_DATA || indicator == SQL_NULL_DATA) return;
         ThrowIfOdbcError(rc, SQL_HANDLE_STMT, m_hstmt);
         SQLLEN chars = kChunkChars;
         if (indicator != SQL_NO_TOTAL) chars = std::min<SQLLEN>(chars, indicator / SQLLEN(sizeof(SQLWCHAR)));
-        value.append(reinterpret_cast<const char16_t*>(buffer_.data()), size_t(std::max<SQLLEN>(chars, 0)));
+        value.append(reinterpret_cast<const char16_t*>(m_buffer.data()), size_t(std::max<SQLLEN>(chars, 0)));
         if (rc == SQL_SUCCESS || chars < kChunkChars) return;
     }
 }

@@ -41,7 +41,7 @@ public:
     SQLHDBC m_hdbc = SQL_NULL_HDBC;
 
 private:
-    SQLHENV henv_ = SQL_NULL_HENV;
+    SQLHENV m_henv = SQL_NULL_HENV;
 };
 
 class CRecordset;
@@ -55,8 +55,8 @@ public:
     void Column(const char16_t* columnName, Text& value);
 
 private:
-    CRecordset& recordset_;
-    SQLUSMALLINT nextColumn_ = 1;
+    CRecordset& m_recordset;
+    SQLUSMALLINT m_nextColumn = 1;
 };
 
 inline void RFX_Text(CFieldExchange* pFX, const char16_t* columnName, Text& value) {
@@ -80,11 +80,11 @@ public:
     virtual void Close();
     bool IsOpen() const { return m_hstmt != SQL_NULL_HSTMT; }
 
-    bool IsBOF() const { return bof_; }
-    bool IsEOF() const { return eof_; }
+    bool IsBOF() const { return m_bof; }
+    bool IsEOF() const { return m_eof; }
     void MoveNext();
 
-    short GetODBCFieldCount() const { return resultColumns_; }
+    short GetODBCFieldCount() const { return m_resultColumns; }
     // The column's value of the current row as text; NULL gives empty text.
     // index counts from 0. A column can be read once per row. Throws CDBException.
     void GetFieldValue(short index, Text& value);
@@ -109,8 +109,8 @@ private:
     bool Fetch();
     void ReadColumn(SQLUSMALLINT column, Text& value);
 
-    short resultColumns_ = 0;
-    bool bof_ = true;
-    bool eof_ = true;
-    std::vector<SQLWCHAR> buffer_;
+    short m_resultColumns = 0;
+    bool m_bof = true;
+    bool m_eof = true;
+    std::vector<SQLWCHAR> m_buffer;
 };

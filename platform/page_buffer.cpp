@@ -11,21 +11,21 @@ PageBuffer::PageBuffer(std::size_t bytes) {
     if (bytes == 0) return;
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) throw std::bad_alloc();
-    data_ = static_cast<char*>(memory);
-    size_ = bytes;
+    m_data = static_cast<char*>(memory);
+    m_size = bytes;
 }
 
 PageBuffer::PageBuffer(PageBuffer&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)),
-      size_(std::exchange(other.size_, 0)),
-      released_(std::exchange(other.released_, 0)) {}
+    : m_data(std::exchange(other.m_data, nullptr)),
+      m_size(std::exchange(other.m_size, 0)),
+      m_released(std::exchange(other.m_released, 0)) {}
 
 PageBuffer& PageBuffer::operator=(PageBuffer&& other) noexcept {
     if (this != &other) {
         Release();
-        data_ = std::exchange(other.data_, nullptr);
-        size_ = std::exchange(other.size_, 0);
-        released_ = std::exchange(other.released_, 0);
+        m_data = std::exchange(other.m_data, nullptr);
+        m_size = std::exchange(other.m_size, 0);
+        m_released = std::exchange(other.m_released, 0);
     }
     return *this;
 }
@@ -33,16 +33,16 @@ PageBuffer& PageBuffer::operator=(PageBuffer&& other) noexcept {
 PageBuffer::~PageBuffer() { Release(); }
 
 void PageBuffer::Release() {
-    if (data_ && released_ < size_) munmap(data_ + released_, size_ - released_);
-    data_ = nullptr;
-    size_ = 0;
-    released_ = 0;
+    if (m_data && m_released < m_size) munmap(m_data + m_released, m_size - m_released);
+    m_data = nullptr;
+    m_size = 0;
+    m_released = 0;
 }
 
 void PageBuffer::ReleaseFront(std::size_t bytes) {
     static const std::size_t kPage = std::size_t(sysconf(_SC_PAGESIZE));
-    const std::size_t end = std::min(bytes, size_) / kPage * kPage;
-    if (!data_ || end <= released_) return;
-    munmap(data_ + released_, end - released_);
-    released_ = end;
+    const std::size_t end = std::min(bytes, m_size) / kPage * kPage;
+    if (!m_data || end <= m_released) return;
+    munmap(m_data + m_released, end - m_released);
+    m_released = end;
 }

@@ -14,15 +14,15 @@ public:
     PageBuffer& operator=(const PageBuffer&) = delete;
     ~PageBuffer();
 
-    char* Data() const { return data_; }
-    std::size_t Size() const { return size_; }
+    char* Data() const { return m_data; }
+    std::size_t Size() const { return m_size; }
     void Release();
     // Gives back the whole pages among the first bytes; Data() and Size() stay, and
     // that front must not be used again.
     void ReleaseFront(std::size_t bytes);
 
 private:
-    char* data_ = nullptr;
-    std::size_t size_ = 0;
-    std::size_t released_ = 0;  // bytes at the front already given back
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_released = 0;  // bytes at the front already given back
 };

@@ -8,31 +8,31 @@ class OdbcRecordSource final : public RecordSource {
 public:
     void Open(const Text& connect, const Text& sql) override {
         Close();
-        database_.OpenEx(connect);
-        recordset_.Open(CRecordset::snapshot, sql.c_str());
-        started_ = false;
+        m_database.OpenEx(connect);
+        m_recordset.Open(CRecordset::snapshot, sql.c_str());
+        m_started = false;
     }
 
     bool Fetch(TextList& values) override {
-        if (!recordset_.IsOpen()) return false;
-        if (started_) recordset_.MoveNext();
-        started_ = true;
-        if (recordset_.IsEOF()) return false;
-        const short columns = recordset_.GetODBCFieldCount();
+        if (!m_recordset.IsOpen()) return false;
+        if (m_started) m_recordset.MoveNext();
+        m_started = true;
+        if (m_recordset.IsEOF()) return false;
+        const short columns = m_recordset.GetODBCFieldCount();
         values.resize(size_t(columns));
-        for (short i = 0; i < columns; ++i) recordset_.GetFieldValue(i, values[size_t(i)]);
+        for (short i = 0; i < columns; ++i) m_recordset.GetFieldValue(i, values[size_t(i)]);
         return true;
     }
 
     void Close() override {
-        recordset_.Close();
-        database_.Close();
+        m_recordset.Close();
+        m_database.Close();
     }
 
 private:
-    CDatabase database_;
-    CRecordset recordset_{&database_};
-    bool started_ = false;
+    CDatabase m_database;
+    CRecordset m_recordset{&m_database};
+    bool m_started = false;
 };
 
 }  // namespace

@@ -20,9 +20,9 @@ class AccessReaderTest : public testing::Test {
 protected:
     void SetUp() override {
         g_boxes.clear();
-        previous_ = SetMessageBoxHandler([](const Text& message, int icon) { g_boxes.push_back({message, icon}); });
+        m_previous = SetMessageBoxHandler([](const Text& message, int icon) { g_boxes.push_back({message, icon}); });
     }
-    void TearDown() override { SetMessageBoxHandler(previous_); }
+    void TearDown() override { SetMessageBoxHandler(m_previous); }
 
     static TextList Texts(const RowList& rows) {
         TextList texts;
@@ -31,7 +31,7 @@ protected:
     }
 
 private:
-    MessageBoxHandler previous_ = nullptr;
+    MessageBoxHandler m_previous = nullptr;
 };
 
 TEST_F(AccessReaderTest, ReadsEveryRecordJoinedBySemicolons) {
@@ -112,15 +112,15 @@ public:
         if (failAfter < 0) throw CDBException(SQL_ERROR, error);
     }
     bool Fetch(TextList& values) override {
-        if (next_ == failAfter) throw CDBException(SQL_ERROR, error);
-        if (next_ == 3) return false;
-        values = records[next_++];
+        if (m_next == failAfter) throw CDBException(SQL_ERROR, error);
+        if (m_next == 3) return false;
+        values = records[m_next++];
         return true;
     }
     void Close() override { ++closed; }
 
 private:
-    int next_ = 0;
+    int m_next = 0;
 };
 
 TEST_F(AccessReaderTest, RowsBeforeAnErrorStay) {

@@ -33,15 +33,15 @@ void ExpectGrownBy(const Layout& initial, const Layout& now, int dx, int dy) {
 class CustomSqlDlgTest : public ::testing::Test {
 protected:
     void Open() {
-        dialog_.CreateAndInit();
-        dialog_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog_));
-        initial_ = Measure(dialog_);
-        initialSize_ = dialog_.size();
+        m_dialog.CreateAndInit();
+        m_dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dialog));
+        m_initial = Measure(m_dialog);
+        m_initialSize = m_dialog.size();
     }
-    CCustomSqlDlg dialog_;
-    Layout initial_;
-    QSize initialSize_;
+    CCustomSqlDlg m_dialog;
+    Layout m_initial;
+    QSize m_initialSize;
 };
 
 TEST_F(CustomSqlDlgTest, OkReturnsTheTextWithItsLineBreaksAndCancelKeepsIt) {
@@ -72,50 +72,50 @@ TEST_F(CustomSqlDlgTest, OkReturnsTheTextWithItsLineBreaksAndCancelKeepsIt) {
 
 TEST_F(CustomSqlDlgTest, OpensWithTheFocusOnOkAndLongLinesScrollInsteadOfWrapping) {
     Open();
-    dialog_.activateWindow();
-    QTRY_COMPARE(QApplication::focusWidget(), dialog_.GetDlgItem(IDOK));
-    auto* edit = qobject_cast<QPlainTextEdit*>(dialog_.GetDlgItem(IDC_CUSTOM_SQL));
+    m_dialog.activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), m_dialog.GetDlgItem(IDOK));
+    auto* edit = qobject_cast<QPlainTextEdit*>(m_dialog.GetDlgItem(IDC_CUSTOM_SQL));
     EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 TEST_F(CustomSqlDlgTest, CannotShrinkBelowItsOpeningSize) {
     Open();
-    EXPECT_EQ(dialog_.minimumSize(), initialSize_);
-    dialog_.resize(initialSize_.width() - 100, initialSize_.height() - 80);
-    EXPECT_EQ(dialog_.size(), initialSize_);
+    EXPECT_EQ(m_dialog.minimumSize(), m_initialSize);
+    m_dialog.resize(m_initialSize.width() - 100, m_initialSize.height() - 80);
+    EXPECT_EQ(m_dialog.size(), m_initialSize);
 }
 
 TEST_F(CustomSqlDlgTest, ControlsFollowTheLowerRightCorner) {
     Open();
-    dialog_.resize(initialSize_.width() + 120, initialSize_.height() + 45);
-    ExpectGrownBy(initial_, Measure(dialog_), 120, 45);
-    dialog_.resize(initialSize_);
-    ExpectGrownBy(initial_, Measure(dialog_), 0, 0);
+    m_dialog.resize(m_initialSize.width() + 120, m_initialSize.height() + 45);
+    ExpectGrownBy(m_initial, Measure(m_dialog), 120, 45);
+    m_dialog.resize(m_initialSize);
+    ExpectGrownBy(m_initial, Measure(m_dialog), 0, 0);
 }
 
 TEST_F(CustomSqlDlgTest, MaximizeHidesTheGripAndRestoreBringsItBack) {
     Open();
-    EXPECT_TRUE(dialog_.windowFlags() & Qt::WindowMaximizeButtonHint);
-    dialog_.showMaximized();
-    QTRY_VERIFY(dialog_.size() != initialSize_);
-    EXPECT_TRUE(dialog_.SizeGrip()->isHidden());
-    ExpectGrownBy(initial_, Measure(dialog_), dialog_.width() - initialSize_.width(),
-                  dialog_.height() - initialSize_.height());
+    EXPECT_TRUE(m_dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    m_dialog.showMaximized();
+    QTRY_VERIFY(m_dialog.size() != m_initialSize);
+    EXPECT_TRUE(m_dialog.SizeGrip()->isHidden());
+    ExpectGrownBy(m_initial, Measure(m_dialog), m_dialog.width() - m_initialSize.width(),
+                  m_dialog.height() - m_initialSize.height());
 
-    dialog_.showNormal();
-    QTRY_COMPARE(dialog_.size(), initialSize_);
-    EXPECT_FALSE(dialog_.SizeGrip()->isHidden());
-    ExpectGrownBy(initial_, Measure(dialog_), 0, 0);
+    m_dialog.showNormal();
+    QTRY_COMPARE(m_dialog.size(), m_initialSize);
+    EXPECT_FALSE(m_dialog.SizeGrip()->isHidden());
+    ExpectGrownBy(m_initial, Measure(m_dialog), 0, 0);
 }
 
 TEST_F(CustomSqlDlgTest, MinimizeAndRestoreLeaveTheControlsInPlace) {
     Open();
-    dialog_.showMinimized();
+    m_dialog.showMinimized();
     QApplication::processEvents();
-    dialog_.showNormal();
+    m_dialog.showNormal();
     QApplication::processEvents();
-    ExpectGrownBy(initial_, Measure(dialog_), 0, 0);
-    EXPECT_FALSE(dialog_.SizeGrip()->isHidden());
+    ExpectGrownBy(m_initial, Measure(m_dialog), 0, 0);
+    EXPECT_FALSE(m_dialog.SizeGrip()->isHidden());
 }
 
 // A map naming a control the dialog lacks.

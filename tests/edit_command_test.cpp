@@ -47,8 +47,8 @@ void TypeLanguageFirst(QWidget* sheet, const QString& text) {
 }  // namespace
 
 const Module& HostContext::module() {
-    if (!module_) module_ = std::make_unique<Module>(moduleOption_);
-    return *module_;
+    if (!m_module) m_module = std::make_unique<Module>(m_moduleOption);
+    return *m_module;
 }
 
 TEST_F(EditCommand, StoresTheTableOnlyWhenTheSheetEndsWithOk) {

@@ -5,6 +5,7 @@
 
 #include "core/helpers.h"
 #include "core/property_sheet_hook.h"
+#include "core/stored_values.h"
 #include "support/module_under_test.h"
 
 namespace {
@@ -13,9 +14,9 @@ TEST(Defaults, ANewObjectFromTheModuleHoldsTheDocumentedDefaults) {
     const auto object = ModuleUnderTest::Get().Create();
     EXPECT_EQ(object->m_arrColumns, (TextList{u"Column1|auto|true|true|true", u"Column2|auto|true|true|true",
                                               u"Column3|auto|true|true|true"}));
-    EXPECT_EQ(object->m_nDataSource, 2);
+    EXPECT_EQ(object->m_nDataSource, kMySql);
     EXPECT_EQ(object->m_nPageLength, 10);
-    EXPECT_EQ(object->m_nPagingType, 1);
+    EXPECT_EQ(object->m_nPagingType, kPagingNumbers);
     EXPECT_EQ(object->m_nBreakpoint, -1);
     EXPECT_EQ(object->m_mapBreakpointData, (TextMap{{u"-1", u"10"}}));
     EXPECT_EQ(object->m_strAssetFileName, u"");

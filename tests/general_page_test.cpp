@@ -42,33 +42,33 @@ class GeneralPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallWindowMessageBox();
-        previousBoxSeam_ = SetMessageBoxSeam([this](const MessageBoxRequest& request) {
-            boxes_.push_back(request.text);
+        m_previousBoxSeam = SetMessageBoxSeam([this](const MessageBoxRequest& request) {
+            m_boxes.push_back(request.text);
             return IDOK;
         });
-        previousFileSeam_ = SetFileDialogSeam([this](const FileDialogRequest& request) {
-            fileRequests_.push_back(request);
-            return fileAnswer_;
+        m_previousFileSeam = SetFileDialogSeam([this](const FileDialogRequest& request) {
+            m_fileRequests.push_back(request);
+            return m_fileAnswer;
         });
     }
     void TearDown() override {
-        SetMessageBoxSeam(previousBoxSeam_);
-        SetFileDialogSeam(previousFileSeam_);
+        SetMessageBoxSeam(m_previousBoxSeam);
+        SetFileDialogSeam(m_previousFileSeam);
     }
 
     // A page holding a new table's settings, changed by adjust, opened as the sheet opens it.
     CGeneralPage& Open(const std::function<void(CCorvaneExtension&)>& adjust = {}) {
-        if (adjust) adjust(object_);
-        CopyToPage(object_, page_);
-        page_.CreateAndInit();
-        page_.show();
-        return page_;
+        if (adjust) adjust(m_object);
+        CopyToPage(m_object, m_page);
+        m_page.CreateAndInit();
+        m_page.show();
+        return m_page;
     }
-    bool Shown(int id) { return !page_.GetDlgItem(id)->isHidden(); }
-    QComboBox* Combo(int id) { return Find<QComboBox>(&page_, id); }
-    QLineEdit* Edit(int id) { return Find<QLineEdit>(&page_, id); }
-    QTreeWidget* List() { return Find<QTreeWidget>(&page_, IDC_COLUMNS); }
-    void Click(int id) { Find<QPushButton>(&page_, id)->click(); }
+    bool Shown(int id) { return !m_page.GetDlgItem(id)->isHidden(); }
+    QComboBox* Combo(int id) { return Find<QComboBox>(&m_page, id); }
+    QLineEdit* Edit(int id) { return Find<QLineEdit>(&m_page, id); }
+    QTreeWidget* List() { return Find<QTreeWidget>(&m_page, IDC_COLUMNS); }
+    void Click(int id) { Find<QPushButton>(&m_page, id)->click(); }
     // Picks an item as the user does, which is what the page reacts to.
     void Pick(int id, int index) {
         QComboBox* combo = Combo(id);
@@ -96,13 +96,13 @@ protected:
         });
     }
 
-    CCorvaneExtension object_;
-    CGeneralPage page_;
-    std::vector<Text> boxes_;
-    std::vector<FileDialogRequest> fileRequests_;
-    std::optional<Text> fileAnswer_;
-    MessageBoxSeam previousBoxSeam_;
-    FileDialogSeam previousFileSeam_;
+    CCorvaneExtension m_object;
+    CGeneralPage m_page;
+    std::vector<Text> m_boxes;
+    std::vector<FileDialogRequest> m_fileRequests;
+    std::optional<Text> m_fileAnswer;
+    MessageBoxSeam m_previousBoxSeam;
+    FileDialogSeam m_previousFileSeam;
 };
 
 // ---- data source controls --------------------------------------------------------------
@@ -110,7 +110,7 @@ protected:
 struct VisibilityCase {
     int source;
     const char16_t* label;
-    bool file, label_, url, lineEnding, separator, mySql, table;
+    bool file, m_label, url, lineEnding, separator, mySql, table;
 };
 
 const VisibilityCase kVisibility[] = {
@@ -134,7 +134,7 @@ protected:
         const std::string source = "source " + std::to_string(c.source);
         EXPECT_EQ(Shown(IDC_FILENAME), c.file) << source;
         EXPECT_EQ(Shown(IDC_BROWSE), c.file) << source;
-        EXPECT_EQ(Shown(IDC_SOURCE_LABEL), c.label_) << source;
+        EXPECT_EQ(Shown(IDC_SOURCE_LABEL), c.m_label) << source;
         EXPECT_EQ(Shown(IDC_URL), c.url) << source;
         EXPECT_EQ(Shown(IDC_LINE_ENDING), c.lineEnding) << source;
         EXPECT_EQ(Shown(IDC_SEPARATOR), c.separator) << source;
@@ -142,7 +142,7 @@ protected:
         for (int id : kMySqlControls) EXPECT_EQ(Shown(id), c.mySql) << source << " control " << id;
         EXPECT_EQ(Shown(IDC_TABLE), c.table) << source;
         EXPECT_EQ(Shown(IDC_TABLE_LABEL), c.table) << source;
-        EXPECT_EQ(page_.GetDlgItemText(IDC_SOURCE_LABEL), c.label) << source;
+        EXPECT_EQ(m_page.GetDlgItemText(IDC_SOURCE_LABEL), c.label) << source;
         // The rest of the page never changes.
         for (int id : {IDC_DATA_SOURCE, IDC_COLUMNS, IDC_PAGE_LENGTH, IDC_URL_TARGET, IDC_BUTTON_PDF})
             EXPECT_TRUE(Shown(id)) << source << " control " << id;
@@ -160,7 +160,7 @@ TEST_P(GeneralPageVisibility, PickingTheSourceSwitchesTheControls) {
     const VisibilityCase& c = GetParam();
     Open([&](CCorvaneExtension& object) { object.m_nDataSource = c.source == kMySql ? kAjaxJson : kMySql; });
     Pick(IDC_DATA_SOURCE, c.source);
-    EXPECT_EQ(page_.m_nDataSource, c.source);
+    EXPECT_EQ(m_page.m_nDataSource, c.source);
     ExpectControlsOf(c);
 }
 
@@ -178,8 +178,8 @@ TEST_F(GeneralPageTest, ListsHoldTheirItemsAndLoadTheSettings) {
     EXPECT_EQ(Selected(IDC_URL_TARGET), u"_blank");
     EXPECT_EQ(Edit(IDC_PAGE_LENGTH)->text(), QStringLiteral("10"));
     EXPECT_EQ(Edit(IDC_MYSQL_PASSWORD)->echoMode(), QLineEdit::Password);
-    EXPECT_TRUE(Find<QCheckBox>(&page_, IDC_NO_WRAP)->isChecked());
-    EXPECT_FALSE(Find<QCheckBox>(&page_, IDC_STATE_SAVE)->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(&m_page, IDC_NO_WRAP)->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(&m_page, IDC_STATE_SAVE)->isChecked());
     EXPECT_EQ(Edit(IDC_MYSQL_FIELDS)->placeholderText(), QStringLiteral("(Optional)"));
     EXPECT_EQ(Edit(IDC_MYSQL_FILTER)->placeholderText(), QStringLiteral("(Optional)"));
     EXPECT_TRUE(Edit(IDC_MYSQL_SERVER)->placeholderText().isEmpty());
@@ -187,7 +187,7 @@ TEST_F(GeneralPageTest, ListsHoldTheirItemsAndLoadTheSettings) {
 
 TEST_F(GeneralPageTest, CueTextHidesWhileTheEditHasTheFocus) {
     Open();
-    page_.activateWindow();
+    m_page.activateWindow();
     Edit(IDC_MYSQL_FIELDS)->setFocus();
     QTRY_VERIFY(Edit(IDC_MYSQL_FIELDS)->hasFocus());
     EXPECT_TRUE(Edit(IDC_MYSQL_FIELDS)->placeholderText().isEmpty());
@@ -214,26 +214,26 @@ TEST_F(GeneralPageTest, SwitchingSourcesKeepsEachSourcesValues) {
     EXPECT_EQ(Edit(IDC_SEPARATOR)->text(), QStringLiteral(","));
     EXPECT_EQ(Edit(IDC_MYSQL_SERVER)->text(), QStringLiteral("db.example"));
 
-    ASSERT_TRUE(page_.UpdateData(true));
-    page_.OnOK();
-    CopyFromPage(page_, object_);
-    EXPECT_EQ(object_.m_nDataSource, kCsvLocal);
-    EXPECT_EQ(object_.m_strUrl, u"https://example.com/data.csv");
-    EXPECT_EQ(object_.m_strSeparator, u",");
-    EXPECT_EQ(object_.m_strFileName, u"/data/local.csv");
-    EXPECT_EQ(object_.m_strMySqlServer, u"db.example");
-    EXPECT_TRUE(boxes_.empty());
+    ASSERT_TRUE(m_page.UpdateData(true));
+    m_page.OnOK();
+    CopyFromPage(m_page, m_object);
+    EXPECT_EQ(m_object.m_nDataSource, kCsvLocal);
+    EXPECT_EQ(m_object.m_strUrl, u"https://example.com/data.csv");
+    EXPECT_EQ(m_object.m_strSeparator, u",");
+    EXPECT_EQ(m_object.m_strFileName, u"/data/local.csv");
+    EXPECT_EQ(m_object.m_strMySqlServer, u"db.example");
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(GeneralPageTest, NonIntegerPageLengthShowsTheMessageOnceAndStillSwitches) {
     Open();
     Edit(IDC_PAGE_LENGTH)->setText(QStringLiteral("12a"));
     Pick(IDC_DATA_SOURCE, kCsvOnline);
-    EXPECT_EQ(boxes_, std::vector<Text>{u"Please enter an integer."});
-    EXPECT_EQ(page_.m_nDataSource, kCsvOnline);
+    EXPECT_EQ(m_boxes, std::vector<Text>{u"Please enter an integer."});
+    EXPECT_EQ(m_page.m_nDataSource, kCsvOnline);
     EXPECT_TRUE(Shown(IDC_URL));
     EXPECT_FALSE(Shown(IDC_MYSQL_SERVER));
-    EXPECT_EQ(page_.m_nPageLength, 10);
+    EXPECT_EQ(m_page.m_nPageLength, 10);
 }
 
 struct StoreCase {
@@ -251,21 +251,21 @@ TEST_F(GeneralPageTest, PageLengthAndUrlTargetAreStoredAsTyped) {
     };
     Open();
     for (const StoreCase& c : cases) {
-        boxes_.clear();
+        m_boxes.clear();
         Edit(IDC_PAGE_LENGTH)->setText(QString::fromUtf8(c.pageLength));
         Combo(IDC_URL_TARGET)->setEditText(QString::fromUtf8(c.urlTarget));
-        EXPECT_EQ(page_.UpdateData(true), c.stored) << c.pageLength;
-        EXPECT_EQ(page_.m_nPageLength, c.expectedLength) << c.pageLength;
-        EXPECT_EQ(boxes_.size(), c.stored ? 0u : 1u) << c.pageLength;
+        EXPECT_EQ(m_page.UpdateData(true), c.stored) << c.pageLength;
+        EXPECT_EQ(m_page.m_nPageLength, c.expectedLength) << c.pageLength;
+        EXPECT_EQ(m_boxes.size(), c.stored ? 0u : 1u) << c.pageLength;
         // The URL target comes before the page length in the exchange, so it is stored either way.
-        EXPECT_EQ(page_.m_strUrlTarget, FromUtf8(c.urlTarget)) << c.pageLength;
-        page_.m_nPageLength = 10;
+        EXPECT_EQ(m_page.m_strUrlTarget, FromUtf8(c.urlTarget)) << c.pageLength;
+        m_page.m_nPageLength = 10;
     }
 }
 
 TEST_F(GeneralPageTest, SpinStepsThePageLengthWithinItsRange) {
     Open();
-    auto* spin = Find<CSpinButtonCtrl>(&page_, IDC_PAGE_LENGTH_SPIN);
+    auto* spin = Find<CSpinButtonCtrl>(&m_page, IDC_PAGE_LENGTH_SPIN);
     ASSERT_NE(spin, nullptr);
     int lower = -1, upper = -1;
     spin->GetRange(lower, upper);
@@ -292,7 +292,7 @@ TEST_F(GeneralPageTest, CustomSqlTakesTheDialogsTextOnlyOnOk) {
             Find<QPushButton>(modal, ok ? IDOK : IDCANCEL)->click();
         });
         Click(IDC_SQL);
-        EXPECT_EQ(page_.m_strCustomSql, ok ? u"SELECT a\r\nFROM b" : u"SELECT 1") << ok;
+        EXPECT_EQ(m_page.m_strCustomSql, ok ? u"SELECT a\r\nFROM b" : u"SELECT 1") << ok;
     }
 }
 
@@ -312,14 +312,14 @@ TEST_F(GeneralPageTest, BrowseOffersEachSourcesFilesAndFillsThePath) {
     };
     for (const Case& c : cases) {
         CGeneralPage page;
-        object_.m_nDataSource = c.source;
-        CopyToPage(object_, page);
+        m_object.m_nDataSource = c.source;
+        CopyToPage(m_object, page);
         page.CreateAndInit();
-        fileRequests_.clear();
-        fileAnswer_ = c.chosen;
+        m_fileRequests.clear();
+        m_fileAnswer = c.chosen;
         Find<QPushButton>(&page, IDC_BROWSE)->click();
-        ASSERT_EQ(fileRequests_.size(), 1u);
-        const FileDialogRequest& request = fileRequests_[0];
+        ASSERT_EQ(m_fileRequests.size(), 1u);
+        const FileDialogRequest& request = m_fileRequests[0];
         EXPECT_TRUE(request.open);
         EXPECT_EQ(request.defaultExt, c.ext);
         EXPECT_EQ(request.fileName, c.name);
@@ -329,7 +329,7 @@ TEST_F(GeneralPageTest, BrowseOffersEachSourcesFilesAndFillsThePath) {
         EXPECT_EQ(page.m_strFileName, c.chosen);
         EXPECT_EQ(page.GetDlgItemText(IDC_FILENAME), c.chosen);
     }
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(GeneralPageTest, BrowseForAnAccessFileListsItsTablesOnly) {
@@ -338,11 +338,11 @@ TEST_F(GeneralPageTest, BrowseForAnAccessFileListsItsTablesOnly) {
         object.m_strDbTable = u"Shippers";
     });
     EXPECT_TRUE(TableItems().empty());
-    fileAnswer_ = kNwind;
+    m_fileAnswer = kNwind;
     Click(IDC_BROWSE);
     EXPECT_EQ(TableItems(), kNwindTables);
     EXPECT_EQ(Selected(IDC_TABLE), u"Shippers");
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(GeneralPageTest, CancelledBrowseChangesNothing) {
@@ -352,9 +352,9 @@ TEST_F(GeneralPageTest, CancelledBrowseChangesNothing) {
     });
     Combo(IDC_TABLE)->setCurrentIndex(4);
     Edit(IDC_FILENAME)->setText(QStringLiteral("/typed/but/not/stored.mdb"));
-    fileAnswer_.reset();
+    m_fileAnswer.reset();
     Click(IDC_BROWSE);
-    EXPECT_EQ(page_.m_strFileName, kNwind);
+    EXPECT_EQ(m_page.m_strFileName, kNwind);
     EXPECT_EQ(Edit(IDC_FILENAME)->text(), QStringLiteral("/typed/but/not/stored.mdb"));
     EXPECT_EQ(Combo(IDC_TABLE)->currentIndex(), 4);
     EXPECT_EQ(TableItems(), kNwindTables);
@@ -378,10 +378,10 @@ TEST_F(GeneralPageTest, StoredTableNamePreselectsByWrappingPrefixSearch) {
     };
     for (const PreselectCase& c : cases) {
         CGeneralPage page;
-        object_.m_nDataSource = kAccessLocal;
-        object_.m_strFileName = kNwind;
-        object_.m_strDbTable = c.stored;
-        CopyToPage(object_, page);
+        m_object.m_nDataSource = kAccessLocal;
+        m_object.m_strFileName = kNwind;
+        m_object.m_strDbTable = c.stored;
+        CopyToPage(m_object, page);
         page.CreateAndInit();
         auto* tables = Find<QComboBox>(&page, IDC_TABLE);
         EXPECT_EQ(tables->currentText().toStdU16String(), c.selected) << ToUtf8(c.stored);
@@ -390,7 +390,7 @@ TEST_F(GeneralPageTest, StoredTableNamePreselectsByWrappingPrefixSearch) {
         page.FillTableList();
         EXPECT_EQ(tables->count(), int(kNwindTables.size()));
     }
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(GeneralPageTest, PickingATableStoresItsName) {
@@ -398,13 +398,13 @@ TEST_F(GeneralPageTest, PickingATableStoresItsName) {
         object.m_nDataSource = kAccessLocal;
         object.m_strFileName = kNwind;
     });
-    EXPECT_EQ(page_.m_strDbTable, u"");
+    EXPECT_EQ(m_page.m_strDbTable, u"");
     // The list is control 5067 of the page, the number its template has always given it.
-    ASSERT_EQ(page_.GetDlgItem(5067), Combo(IDC_TABLE));
+    ASSERT_EQ(m_page.GetDlgItem(5067), Combo(IDC_TABLE));
     Pick(IDC_TABLE, 8);
-    EXPECT_EQ(page_.m_strDbTable, u"Umsätze");
-    CopyFromPage(page_, object_);
-    EXPECT_EQ(object_.m_strDbTable, u"Umsätze");
+    EXPECT_EQ(m_page.m_strDbTable, u"Umsätze");
+    CopyFromPage(m_page, m_object);
+    EXPECT_EQ(m_object.m_strDbTable, u"Umsätze");
 }
 
 TEST_F(GeneralPageTest, SwitchingToAccessRefillsFromTheTypedPath) {
@@ -421,29 +421,29 @@ TEST_F(GeneralPageTest, PathsThatNameNoFileGiveAnEmptyListAndNoBox) {
     const Text paths[] = {u"", u"/no/such/file.mdb", FromUtf8(FOLDGRID_TESTDATA "/access")};
     for (const Text& path : paths) {
         CGeneralPage page;
-        object_.m_nDataSource = kAccessLocal;
-        object_.m_strFileName = path;
-        CopyToPage(object_, page);
+        m_object.m_nDataSource = kAccessLocal;
+        m_object.m_strFileName = path;
+        CopyToPage(m_object, page);
         page.CreateAndInit();
         auto* tables = Find<QComboBox>(&page, IDC_TABLE);
         EXPECT_EQ(tables->count(), 0) << ToUtf8(path);
         EXPECT_EQ(tables->currentIndex(), -1) << ToUtf8(path);
     }
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(GeneralPageTest, FileThatIsNoDatabaseGivesOneBoxAndAnEmptyList) {
     const auto path = std::filesystem::temp_directory_path() / "foldgrid_general_page_not_a_db.mdb";
     std::ofstream(path) << "plain text, not a database\n";
     Open([](CCorvaneExtension& object) { object.m_nDataSource = kAccessLocal; });
-    fileAnswer_ = FromUtf8(path.string());
+    m_fileAnswer = FromUtf8(path.string());
     Click(IDC_BROWSE);
     EXPECT_EQ(Combo(IDC_TABLE)->count(), 0);
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_NE(boxes_[0].find(FromUtf8(path.string())), Text::npos) << ToUtf8(boxes_[0]);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_NE(m_boxes[0].find(FromUtf8(path.string())), Text::npos) << ToUtf8(m_boxes[0]);
     // The page carries on: the path is in place and the page still stores.
-    EXPECT_EQ(page_.m_strFileName, FromUtf8(path.string()));
-    EXPECT_TRUE(page_.UpdateData(true));
+    EXPECT_EQ(m_page.m_strFileName, FromUtf8(path.string()));
+    EXPECT_TRUE(m_page.UpdateData(true));
     std::filesystem::remove(path);
 }
 
@@ -468,15 +468,15 @@ TEST_F(GeneralPageTest, ColumnListShowsTheDefinitionsInSixColumns) {
 
 TEST_F(GeneralPageTest, OkWritesEveryRowWithSixFields) {
     Open();
-    page_.OnOK();
-    EXPECT_EQ(page_.m_arrColumns, (TextList{u"Column1|auto|true|true|true|", u"Column2|auto|true|true|true|",
+    m_page.OnOK();
+    EXPECT_EQ(m_page.m_arrColumns, (TextList{u"Column1|auto|true|true|true|", u"Column2|auto|true|true|true|",
                                             u"Column3|auto|true|true|true|"}));
     for (int i = 0; i < 3; ++i) {
         SelectRow(0);
         Click(IDC_COLUMN_DELETE);
     }
-    page_.OnOK();
-    EXPECT_TRUE(page_.m_arrColumns.empty());
+    m_page.OnOK();
+    EXPECT_TRUE(m_page.m_arrColumns.empty());
 }
 
 TEST_F(GeneralPageTest, AddAppendsTheDialogsValuesAndKeepsTheSelection) {
@@ -560,8 +560,8 @@ TEST_F(GeneralPageTest, MovesAndDeleteLeaveTheSelectionAsTheListDoes) {
     };
     for (const MoveCase& c : cases) {
         CGeneralPage page;
-        object_.m_arrColumns = {u"A|num", u"B|date", u"C|string", u"D"};
-        CopyToPage(object_, page);
+        m_object.m_arrColumns = {u"A|num", u"B|date", u"C|string", u"D"};
+        CopyToPage(m_object, page);
         page.CreateAndInit();
         auto* list = Find<QTreeWidget>(&page, IDC_COLUMNS);
         list->setCurrentItem(list->topLevelItem(c.select));
@@ -585,9 +585,9 @@ TEST_F(GeneralPageTest, BarInATitleSplitsTheStoredDefinition) {
     AnswerEditField([](QWidget* modal) { Find<QLineEdit>(modal, IDC_FIELD_TITLE)->setText(QStringLiteral("A|B")); },
                     true);
     Click(IDC_COLUMN_ADD);
-    page_.OnOK();
-    ASSERT_EQ(page_.m_arrColumns, TextList{u"A|B|auto|true|true|true|"});
-    const ColumnCells readBack = ColumnDefToCells(page_.m_arrColumns[0]);
+    m_page.OnOK();
+    ASSERT_EQ(m_page.m_arrColumns, TextList{u"A|B|auto|true|true|true|"});
+    const ColumnCells readBack = ColumnDefToCells(m_page.m_arrColumns[0]);
     EXPECT_EQ(readBack[0], u"A");
     EXPECT_EQ(readBack[1], u"B");
 }
@@ -602,12 +602,12 @@ TEST_F(GeneralPageTest, HelpOpensTheDocumentAndPassesTheNotificationOn) {
     LRESULT result = -1;
     NMHDR help;
     help.code = PSN_HELP;
-    EXPECT_TRUE(page_.OnNotify(0, reinterpret_cast<LPARAM>(&help), &result));
+    EXPECT_TRUE(m_page.OnNotify(0, reinterpret_cast<LPARAM>(&help), &result));
     EXPECT_EQ(result, 0);
     NMHDR other;
     other.code = PSN_SETACTIVE;
-    page_.OnNotify(0, reinterpret_cast<LPARAM>(&other), &result);
-    EXPECT_FALSE(page_.OnNotify(0, 0, &result));
+    m_page.OnNotify(0, reinterpret_cast<LPARAM>(&other), &result);
+    EXPECT_FALSE(m_page.OnNotify(0, 0, &result));
     EXPECT_EQ(opened, std::vector<Text>{u"/opt/editor/Foldgrid.pdf"});
     SetDocumentOpener(std::move(previous));
     OverrideModuleFilePath({});

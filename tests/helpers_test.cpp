@@ -1,4 +1,5 @@
 #include "core/helpers.h"
+#include "core/stored_values.h"
 #include "tests/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST(ColorToHex, WritesRedGreenBlueAndIgnoresTheTopByte) {
     const struct {
         COLORREF color;
         const char16_t* text;
-    } cases[] = {{0x00D9BEB0, u"#B0BED9"}, {0x00FEFEFE, u"#FEFEFE"}, {0xFF000000, u"#000000"},
+    } cases[] = {{0x00D9BEB0, u"#B0BED9"}, {kNoLine, u"#FEFEFE"}, {kDefaultColor, u"#000000"},
                  {0x007D756C, u"#6C757D"}, {0x12345678, u"#785634"}, {0x00000000, u"#000000"}};
     for (const auto& c : cases) EXPECT_EQ(ColorToHex(c.color), c.text) << std::hex << c.color;
 }
@@ -99,11 +100,11 @@ TEST(AddUnique, AppendsUnlessAnEntryIsExactlyEqual) {
 
 class FileHelpers : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_FALSE(folder_.path().empty()); }
+    void SetUp() override { ASSERT_FALSE(m_folder.path().empty()); }
 
-    Text Path(const std::string& relative) const { return FromUtf8(root_ + "/" + relative); }
-    TempFolder folder_;
-    const std::string root_ = folder_.path().string();
+    Text Path(const std::string& relative) const { return FromUtf8(m_root + "/" + relative); }
+    TempFolder m_folder;
+    const std::string m_root = m_folder.path().string();
 };
 
 TEST_F(FileHelpers, CreateFolderPathMakesEveryMissingFolderAndReportsTheLast) {
@@ -117,13 +118,13 @@ TEST_F(FileHelpers, CreateFolderPathMakesEveryMissingFolderAndReportsTheLast) {
 }
 
 TEST_F(FileHelpers, CreateFolderPathPassesOverWhatCannotBeMade) {
-    std::ofstream(root_ + "/file") << "x";
+    std::ofstream(m_root + "/file") << "x";
     EXPECT_FALSE(CreateFolderPath(Path("file/sub")));
     EXPECT_FALSE(PathExists(Path("file/sub"), 1));
 }
 
 TEST_F(FileHelpers, PathExistsMatchesTheKindAsked) {
-    std::ofstream(root_ + "/file.txt") << "x";
+    std::ofstream(m_root + "/file.txt") << "x";
     const struct {
         const char* path;
         int wantFolder;

@@ -15,34 +15,34 @@ namespace {
 
 class HostProgram : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_FALSE(folder_.path().empty()); }
+    void SetUp() override { ASSERT_FALSE(m_folder.path().empty()); }
 
     void NewTable(std::vector<std::string> assignments = {}) {
-        assignments.insert(assignments.begin(), {"new", table_});
+        assignments.insert(assignments.begin(), {"new", m_table});
         const ProgramResult result = RunFoldgrid(assignments);
         ASSERT_EQ(result.exitCode, 0) << result.err;
     }
 
     Bytes TableBytes() const {
-        const std::string content = ReadWholeFile(table_);
+        const std::string content = ReadWholeFile(m_table);
         return Bytes(content.begin(), content.end());
     }
 
     void WriteTable(const Bytes& bytes) const {
-        std::ofstream(table_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(m_table, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
     // Files in the folder other than the table: a leftover temporary file shows up here.
     int OtherFiles() const {
-        const ProgramResult listing = RunProgram({"/bin/ls", "-A", dir_});
+        const ProgramResult listing = RunProgram({"/bin/ls", "-A", m_dir});
         int count = 0;
         for (char c : listing.out) count += c == '\n';
         return count - 1;
     }
 
-    TempFolder folder_;
-    const std::string dir_ = folder_.path().string();
-    const std::string table_ = dir_ + "/t.fgt";
+    TempFolder m_folder;
+    const std::string m_dir = m_folder.path().string();
+    const std::string m_table = m_dir + "/t.fgt";
 };
 
 TEST_F(HostProgram, NewWritesExactlyTheDefaultSequence) {
@@ -53,7 +53,7 @@ TEST_F(HostProgram, NewWritesExactlyTheDefaultSequence) {
 
 TEST_F(HostProgram, GetPrintsEveryValueInStoredOrder) {
     NewTable();
-    const ProgramResult result = RunFoldgrid({"get", table_});
+    const ProgramResult result = RunFoldgrid({"get", m_table});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::string& out = result.out;
     EXPECT_EQ(out.substr(0, 95),
@@ -126,7 +126,7 @@ class BadAssignments : public HostProgram, public ::testing::WithParamInterface<
 TEST_P(BadAssignments, AreRefusedWithOneLineAndLeaveTheFileAlone) {
     NewTable({"m_nPageLength=25"});
     const Bytes before = TableBytes();
-    const ProgramResult result = RunFoldgrid({"set", table_, "m_nPageLength=30", GetParam().assignment});
+    const ProgramResult result = RunFoldgrid({"set", m_table, "m_nPageLength=30", GetParam().assignment});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "foldgrid: " + GetParam().message + "\n");
     EXPECT_EQ(result.out, "");
@@ -161,11 +161,11 @@ TEST_F(HostProgram, DamagedOrMissingTablesAreRefusedByEveryCommand) {
     Bytes damaged = TableBytes();
     damaged.resize(30);
     WriteTable(damaged);
-    const std::string expected = "foldgrid: damaged table file " + table_ +
+    const std::string expected = "foldgrid: damaged table file " + m_table +
                                  ": reading m_arrColumns (#4): text at offset 18: length 27 runs 46 bytes beyond the end\n";
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"get", table_},
-                                                 {"set", table_, "m_nID=1"},
-                                                 {"emit", table_, "breakpoint:-1"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"get", m_table},
+                                                 {"set", m_table, "m_nID=1"},
+                                                 {"emit", m_table, "breakpoint:-1"}}) {
         const ProgramResult result = RunFoldgrid(args);
         EXPECT_EQ(result.exitCode, 2) << args[0];
         EXPECT_EQ(result.err, expected) << args[0];
@@ -175,18 +175,18 @@ TEST_F(HostProgram, DamagedOrMissingTablesAreRefusedByEveryCommand) {
     Bytes trailing = DefaultTableBytes();
     trailing.push_back(0);
     WriteTable(trailing);
-    EXPECT_EQ(RunFoldgrid({"get", table_}).err,
-              "foldgrid: damaged table file " + table_ + ": end of the table at offset 1290: 1 bytes follow the last setting\n");
+    EXPECT_EQ(RunFoldgrid({"get", m_table}).err,
+              "foldgrid: damaged table file " + m_table + ": end of the table at offset 1290: 1 bytes follow the last setting\n");
 
-    const ProgramResult missing = RunFoldgrid({"get", dir_ + "/none.fgt"});
+    const ProgramResult missing = RunFoldgrid({"get", m_dir + "/none.fgt"});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(missing.err, "foldgrid: cannot read " + dir_ + "/none.fgt: No such file or directory\n");
+    EXPECT_EQ(missing.err, "foldgrid: cannot read " + m_dir + "/none.fgt: No such file or directory\n");
 }
 
 TEST_F(HostProgram, GetJsonPrintsOneObjectOfTheNamedValues) {
     NewTable({"m_strLangSearch=Say \"hi\"\\\t", "m_mapBreakpointData[768]=16"});
     const ProgramResult result =
-        RunFoldgrid({"get", "--json", table_, "m_mapBreakpointData", "m_nID", "m_strLangSearch", "m_arrColumns",
+        RunFoldgrid({"get", "--json", m_table, "m_mapBreakpointData", "m_nID", "m_strLangSearch", "m_arrColumns",
                      "m_clrBackground"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out,
@@ -198,7 +198,7 @@ TEST_F(HostProgram, GetJsonPrintsOneObjectOfTheNamedValues) {
               "  \"m_strLangSearch\": \"Say \\\"hi\\\"\\\\\\t\",\n"
               "  \"m_mapBreakpointData\": {\"-1\": \"10\", \"768\": \"16\"}\n"
               "}\n");
-    EXPECT_EQ(RunFoldgrid({"get", table_, "m_nNothing"}).exitCode, 2);
+    EXPECT_EQ(RunFoldgrid({"get", m_table, "m_nNothing"}).exitCode, 2);
 }
 
 TEST_F(HostProgram, EmitPrintsTheModulesTextExactly) {
@@ -212,20 +212,20 @@ TEST_F(HostProgram, EmitPrintsTheModulesTextExactly) {
         {"breakpoint:1024", "#cv_$ID$\r\n{\r\n   font-size: 13px;\r\n}\r\n"},
     };
     for (const auto& c : cases) {
-        const ProgramResult result = RunFoldgrid({"emit", table_, c.what, "--folder", "js|scripts"});
+        const ProgramResult result = RunFoldgrid({"emit", m_table, c.what, "--folder", "js|scripts"});
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(result.out, c.out) << c.what;
     }
     for (const std::string what : {"breakpoint:", "breakpoint:12px", "breakpoint: 5", "pdf"}) {
-        const ProgramResult result = RunFoldgrid({"emit", table_, what});
+        const ProgramResult result = RunFoldgrid({"emit", m_table, what});
         EXPECT_EQ(result.exitCode, 2) << what;
         EXPECT_EQ(result.out, "") << what;
     }
-    EXPECT_EQ(RunFoldgrid({"emit", table_, "css", "--folder"}).exitCode, 2);
+    EXPECT_EQ(RunFoldgrid({"emit", m_table, "css", "--folder"}).exitCode, 2);
 }
 
 TEST_F(HostProgram, InfoPrintsTheModulesTextsAndWritesTheIcon) {
-    const std::string icon = dir_ + "/icon.png";
+    const std::string icon = m_dir + "/icon.png";
     const ProgramResult result = RunFoldgrid({"info", "--icon", icon});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out,
@@ -237,14 +237,14 @@ TEST_F(HostProgram, InfoPrintsTheModulesTextsAndWritesTheIcon) {
 }
 
 TEST_F(HostProgram, TheModuleIsFoundWhereTheOptionOrTheEnvironmentSays) {
-    const ProgramResult wrong = RunFoldgrid({"--module", dir_ + "/none.ucrv", "info"});
+    const ProgramResult wrong = RunFoldgrid({"--module", m_dir + "/none.ucrv", "info"});
     EXPECT_EQ(wrong.exitCode, 2);
-    EXPECT_EQ(wrong.err.rfind("foldgrid: cannot load the module " + dir_ + "/none.ucrv: ", 0), 0u) << wrong.err;
+    EXPECT_EQ(wrong.err.rfind("foldgrid: cannot load the module " + m_dir + "/none.ucrv: ", 0), 0u) << wrong.err;
     EXPECT_EQ(std::count(wrong.err.begin(), wrong.err.end(), '\n'), 1);
 
     const std::string module = std::string(FOLDGRID_BUILD_DIR) + "/Foldgrid.ucrv";
     EXPECT_EQ(RunFoldgrid({"info", "--module=" + module}).exitCode, 0);
-    setenv("FOLDGRID_MODULE", (dir_ + "/none.ucrv").c_str(), 1);
+    setenv("FOLDGRID_MODULE", (m_dir + "/none.ucrv").c_str(), 1);
     EXPECT_EQ(RunFoldgrid({"info"}).exitCode, 2);
     EXPECT_EQ(RunFoldgrid({"info", "--module", module}).exitCode, 0);
     unsetenv("FOLDGRID_MODULE");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "core/stored_values.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ const char kLoaderWithLinks[] =
 TEST(InitScriptTest, OnlineCsvLoaderComesFirst) {
     for (int detectUrls : {0, 1}) {
         CCorvaneExtension table;
-        table.m_nDataSource = 1;
+        table.m_nDataSource = kCsvOnline;
         table.m_strUrl = u"https://example.test/data.csv";
         table.m_bDetectUrls = detectUrls;
         const std::string script = Script(table);
@@ -202,7 +203,7 @@ const FragmentCase kFragmentCases[] = {
     {"NoColumns",
      [](auto& t) {
          t.m_arrColumns.clear();
-         t.m_nDataSource = 1;
+         t.m_nDataSource = kCsvOnline;
      },
      {"      columns: [],\r\n      columnDefs: [],\r\n", "         if (linesArray[i].length > 0)\r\n"},
      {}},
@@ -228,7 +229,7 @@ const FragmentCase kFragmentCases[] = {
      {}},
     {"AjaxWritesServerSideLinesOnly",
      [](auto& t) {
-         t.m_nDataSource = 4;
+         t.m_nDataSource = kAjaxJson;
          t.m_strUrl = u"data/rows.json";
          t.m_bButtonCsv = 1;
      },
@@ -238,46 +239,47 @@ const FragmentCase kFragmentCases[] = {
       "      ajax: 'data/rows.json',\r\n"
       "      info: true,\r\n"},
      {"$.ajaxSetup", "$.get"}},
-    {"LocalCsvNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = 0; }, {}, {"$.get", "serverSide"}},
-    {"AccessNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = 3; }, {}, {"$.get", "serverSide"}},
+    {"LocalCsvNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kCsvLocal; }, {}, {"$.get", "serverSide"}},
+    {"AccessNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kAccessLocal; }, {}, {"$.get", "serverSide"}},
+    {"UnknownSourceNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = 5; }, {}, {"$.get", "serverSide"}},
     {"CommaSeparator",
      [](auto& t) {
-         t.m_nDataSource = 1;
+         t.m_nDataSource = kCsvOnline;
          t.m_strSeparator = u",";
      },
      {".split(',');\r\n"},
      {}},
     {"EmptySeparatorSplitsAtSemicolon",
      [](auto& t) {
-         t.m_nDataSource = 1;
+         t.m_nDataSource = kCsvOnline;
          t.m_strSeparator.clear();
      },
      {".split(';');\r\n"},
      {}},
     {"OnlyFirstSeparatorCharacter",
      [](auto& t) {
-         t.m_nDataSource = 1;
+         t.m_nDataSource = kCsvOnline;
          t.m_strSeparator = u"|;";
      },
      {"linesArray[i].split('|');\r\n"},
      {}},
     {"CarriageReturnLines",
      [](auto& t) {
-         t.m_nDataSource = 1;
-         t.m_nLineEnding = 1;
+         t.m_nDataSource = kCsvOnline;
+         t.m_nLineEnding = kLineEndCr;
      },
      {"      var linesArray = data.split('\\r');\r\n"},
      {}},
     {"LineFeedLines",
      [](auto& t) {
-         t.m_nDataSource = 1;
-         t.m_nLineEnding = 2;
+         t.m_nDataSource = kCsvOnline;
+         t.m_nLineEnding = kLineEndLf;
      },
      {"      var linesArray = data.split('\\n');\r\n"},
      {}},
     {"UnknownLineEndingSplitsAtLineFeed",
      [](auto& t) {
-         t.m_nDataSource = 1;
+         t.m_nDataSource = kCsvOnline;
          t.m_nLineEnding = -4;
      },
      {"      var linesArray = data.split('\\n');\r\n"},
@@ -293,15 +295,15 @@ const FragmentCase kFragmentCases[] = {
       "      searching: false,\r\n      stateSave: true\r\n   });\r\n"},
      {}},
     {"PagingOff",
-     [](auto& t) { t.m_nPagingType = 0; },
+     [](auto& t) { t.m_nPagingType = kPagingNone; },
      {"      pageLength: 10,\r\n      paging: false,\r\n      searching: true,\r\n"},
      {"pagingType"}},
-    {"PagingSimple", [](auto& t) { t.m_nPagingType = 2; }, {"      pagingType: 'simple',\r\n"}, {}},
-    {"PagingSimpleNumbers", [](auto& t) { t.m_nPagingType = 3; }, {"      pagingType: 'simple_numbers',\r\n"}, {}},
-    {"PagingFull", [](auto& t) { t.m_nPagingType = 4; }, {"      pagingType: 'full',\r\n"}, {}},
-    {"PagingFullNumbers", [](auto& t) { t.m_nPagingType = 5; }, {"      pagingType: 'full_numbers',\r\n"}, {}},
+    {"PagingSimple", [](auto& t) { t.m_nPagingType = kPagingSimple; }, {"      pagingType: 'simple',\r\n"}, {}},
+    {"PagingSimpleNumbers", [](auto& t) { t.m_nPagingType = kPagingSimpleNumbers; }, {"      pagingType: 'simple_numbers',\r\n"}, {}},
+    {"PagingFull", [](auto& t) { t.m_nPagingType = kPagingFull; }, {"      pagingType: 'full',\r\n"}, {}},
+    {"PagingFullNumbers", [](auto& t) { t.m_nPagingType = kPagingFullNumbers; }, {"      pagingType: 'full_numbers',\r\n"}, {}},
     {"PagingFirstLastNumbers",
-     [](auto& t) { t.m_nPagingType = 6; },
+     [](auto& t) { t.m_nPagingType = kPagingFirstLastNumbers; },
      {"      pagingType: 'first_last_numbers',\r\n"},
      {}},
     {"PagingIndexBeyondListKeepsPagingOn",
@@ -368,7 +370,7 @@ void MakeHostile(CCorvaneExtension& t) {
 }
 
 TEST(InitScriptTest, QuotedSettingsAreEscaped) {
-    for (int source : {1, 4}) {
+    for (int source : {kCsvOnline, kAjaxJson}) {
         CCorvaneExtension table;
         MakeHostile(table);
         table.m_nDataSource = source;
@@ -379,7 +381,7 @@ TEST(InitScriptTest, QuotedSettingsAreEscaped) {
             "               { extend: 'print', text: '" + kHostileAsMarkupInScript + "' }],\r\n",
             "      columns: [{ type: 'x\\'y', orderable: ",
         };
-        if (source == 1) {
+        if (source == kCsvOnline) {
             lines.push_back("   var csvfile = '" + kHostileInScript + "';\r\n");
             lines.push_back(".attr('target', '" + kHostileInScript + "').text(url);\r\n");
             lines.push_back("            var rowArray = linesArray[i].split('\\'');\r\n");
@@ -456,9 +458,9 @@ const NodeCase kNodeCases[] = {
     {"HostileTextsRoundTrip",
      [](auto& t) {
          MakeHostile(t);
-         t.m_nDataSource = 4;
+         t.m_nDataSource = kAjaxJson;
          t.m_strExtraOptions = u"scrollX: true";
-         t.m_nPagingType = 0;
+         t.m_nPagingType = kPagingNone;
      },
      "",
      {"options.language.decimal = " + Json(kHostileMarkupUtf8),
@@ -472,7 +474,7 @@ const NodeCase kNodeCases[] = {
     {"OnlineCsvCellsAreNeverMarkup",
      [](auto& t) {
          MakeHostile(t);
-         t.m_nDataSource = 1;
+         t.m_nDataSource = kCsvOnline;
          t.m_bSelectableRows = 1;
      },
      "name'http://e.test/?q=<b>x</b>&r=\"1\"'<img src=x onerror=alert(1)>\r\nab\r\n"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/extension.h"
+#include "core/stored_values.h"
 #include "platform/message_box.h"
 #include "support/run_program.h"
 #include "temp_folder.h"
@@ -40,7 +41,7 @@ TEST(MarkupTest, ClassListFollowsTheSwitches) {
     };
     for (const Case& c : cases) {
         CCorvaneExtension table;
-        table.m_nDataSource = 4;
+        table.m_nDataSource = kAjaxJson;
         table.m_bCellBorders = c.cellBorders;
         table.m_bHover = c.hover;
         table.m_bOrderColumn = c.orderColumn;
@@ -60,15 +61,16 @@ TEST(MarkupTest, HeaderTakesTheTitleOfEachColumn) {
     };
     for (const auto& [columns, cells] : cases) {
         CCorvaneExtension table;
-        table.m_nDataSource = 1;
+        table.m_nDataSource = kCsvOnline;
         table.m_arrColumns = columns;
         EXPECT_EQ(table.GetHtml(u""),
                   kDefaultOpen + u"<thead>\r\n   <tr>\r\n" + cells + u"   </tr>\r\n</thead>\r\n<tbody>\r\n" + kEnd);
     }
 }
 
-TEST(MarkupTest, WebSourcesLeaveTheBodyEmpty) {
-    for (int source : {1, 4}) {
+// The web sources, and stored numbers no source has.
+TEST(MarkupTest, SourcesWithoutLocalRowsLeaveTheBodyEmpty) {
+    for (int source : {int(kCsvOnline), int(kAjaxJson), 5, -1}) {
         CCorvaneExtension table;
         table.m_nDataSource = source;
         table.m_strFileName = FromUtf8(FOLDGRID_FIXTURES "/csv/blank_lines.csv");  // never read
@@ -93,7 +95,7 @@ TEST_P(CsvMarkupTest, RowsBecomeCells) {
     const auto path = folder.path() / "data.csv";
     std::ofstream(path, std::ios::binary) << c.bytes;
     CCorvaneExtension table;
-    table.m_nDataSource = 0;
+    table.m_nDataSource = kCsvLocal;
     table.m_strFileName = FromUtf8(path.string());
     table.m_strSeparator = c.separator;
     table.m_bDetectUrls = c.detectUrls;
@@ -128,7 +130,7 @@ TEST(MarkupTest, MissingCsvFileGivesAnEmptyBodyAndNoMessage) {
     static int boxes = 0;
     const MessageBoxHandler previous = SetMessageBoxHandler([](const Text&, int) { ++boxes; });
     CCorvaneExtension table;
-    table.m_nDataSource = 0;
+    table.m_nDataSource = kCsvLocal;
     table.m_strFileName = u"/nonexistent/data.csv";
     EXPECT_EQ(table.GetHtml(u""), kDefaultOpen + kDefaultHead + kEnd);
     EXPECT_EQ(boxes, 0);
@@ -139,7 +141,7 @@ TEST(MarkupTest, AccessRowsAndErrors) {
     static std::vector<Text> boxes;
     const MessageBoxHandler previous = SetMessageBoxHandler([](const Text& m, int) { boxes.push_back(m); });
     CCorvaneExtension table;
-    table.m_nDataSource = 3;
+    table.m_nDataSource = kAccessLocal;
     table.m_strFileName = FromUtf8(FOLDGRID_TESTDATA "/access/nwind.mdb");
     table.m_strDbTable = u"Shippers";
     table.m_strSeparator = u"|";  // not used for Access rows
@@ -170,7 +172,7 @@ TEST(MarkupTest, LargeCsvKeepsEveryRow) {
         }
     }
     CCorvaneExtension table;
-    table.m_nDataSource = 0;
+    table.m_nDataSource = kCsvLocal;
     table.m_strFileName = FromUtf8(path.string());
     table.m_bDetectUrls = 1;
     const Text html = table.GetHtml(u"");
@@ -204,7 +206,7 @@ const Text kPhpLoopEnd =
     u"?>\r\n";
 
 void SetMySql(CCorvaneExtension& table) {
-    table.m_nDataSource = 2;
+    table.m_nDataSource = kMySql;
     table.m_strMySqlServer = u"db.example";
     table.m_strMySqlUser = u"reader";
     table.m_strMySqlPassword = u"secret";

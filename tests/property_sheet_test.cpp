@@ -376,7 +376,7 @@ TEST(PropertySheet, PicturesForTheGuide) {
         for (int i = 0; i < tabs->count(); ++i) {
             QString caption = tabs->tabText(i);
             ShowPage(sheet, caption);
-            QString file = QStringLiteral(FOLDGRID_BUILD_DIR "/screenshots/sheet_%1.png").arg(caption.toLower());
+            QString file = QStringLiteral(FOLDGRID_BUILD_DIR "/screenshots/m_sheet%1.png").arg(caption.toLower());
             EXPECT_TRUE(sheet->grab().save(file)) << file.toStdString();
         }
         QTest::mouseClick(Button(sheet, "IDCANCEL"), Qt::LeftButton);

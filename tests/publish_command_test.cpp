@@ -25,16 +25,16 @@ class PublishTest : public testing::Test {
 protected:
     // A new table file holding the defaults and the assignments.
     std::string NewTable(const std::string& name, std::vector<std::string> assignments) {
-        const std::string file = (temp_.path() / name).string();
+        const std::string file = (m_temp.path() / name).string();
         assignments.insert(assignments.begin(), {"new", file});
         const ProgramResult made = Foldgrid(assignments);
         EXPECT_EQ(made.exitCode, 0) << made.err;
         return file;
     }
 
-    fs::path Site() const { return temp_.path() / "Site"; }
+    fs::path Site() const { return m_temp.path() / "Site"; }
 
-    TempFolder temp_;
+    TempFolder m_temp;
 };
 
 std::size_t Count(const std::string& text, const std::string& part) {
@@ -189,7 +189,7 @@ class PublishDataFile : public PublishTest, public testing::WithParamInterface<D
 
 TEST_P(PublishDataFile, WarnsAboutAMissingLocalDataFileAndStillPublishes) {
     const DataFileCase& c = GetParam();
-    const fs::path data = temp_.path() / "data.csv";
+    const fs::path data = m_temp.path() / "data.csv";
     if (c.present) std::ofstream(data) << "1;a\r\n2;b\r\n";
     const std::string table =
         NewTable("t.fgt", {"m_nDataSource=" + std::to_string(c.dataSource), "m_strFileName=" + data.string()});
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PublishRefusal, testing::ValuesIn(kRefusalCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PublishTest, DemoPublishesTheSampleWithEveryButton) {
-    const fs::path demo = temp_.path() / "demo";
+    const fs::path demo = m_temp.path() / "demo";
     for (int run = 0; run < 2; ++run) {  // a second run replaces the first
         const ProgramResult shown = Foldgrid({"demo", demo.string()});
         ASSERT_EQ(shown.exitCode, 0) << shown.err;

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/helpers.h"
+#include "core/stored_values.h"
 #include "platform/archive_codec.h"
 #include "support/default_table.h"
 #include "support/module_under_test.h"
@@ -45,7 +46,7 @@ TEST(Serialize, StoreLoadStoreGivesTheSameBytes) {
     const Object source = NewObject();
     source->m_nPageLength = 25;
     source->m_strLangSearch = u"Suche: \u00e4\u00f6\u00fc";
-    source->m_clrLine = 0x00FEFEFE;
+    source->m_clrLine = kNoLine;
     source->m_arrColumns = {u"Order|num|true|true|true|1", u"Customer|string|false|true|true|"};
     source->m_mapBreakpointData[u"768"] = u"16";
     source->m_strExtraOptions = u"scrollX: true";
@@ -66,7 +67,7 @@ TEST(Serialize, StoreLoadStoreGivesTheSameBytes) {
     EXPECT_EQ(copy->m_nReserved1, -1);
     EXPECT_EQ(copy->m_nReserved5, 55);
     EXPECT_EQ(copy->m_strReserved, u"kept");
-    EXPECT_EQ(copy->m_clrLine, 0x00FEFEFEu);
+    EXPECT_EQ(copy->m_clrLine, kNoLine);
     EXPECT_EQ(copy->m_arrColumns, source->m_arrColumns);
     EXPECT_EQ(copy->m_mapBreakpointData, (TextMap{{u"-1", u"10"}, {u"768", u"16"}}));
 }
@@ -149,7 +150,7 @@ TEST(Serialize, ATruncatedStreamSaysWhereItEnded) {
     }
     // Values read before the error keep their new values; the one cut short keeps its old one.
     EXPECT_EQ(object->m_nID, 9);
-    EXPECT_EQ(object->m_nDataSource, 2);
+    EXPECT_EQ(object->m_nDataSource, kMySql);
 }
 
 struct Damage {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "core/stored_values.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ const RuleCase kRuleCases[] = {
     {"Defaults", nullptr, 56, {}, {kRule44, kRule45}},
     {"NoLineAndNoButtonSpacing",
      [](auto& t) {
-         t.m_clrLine = 0x00FEFEFE;
+         t.m_clrLine = kNoLine;
          t.m_nButtonSpacing = 0;
      },
      56,
@@ -234,7 +235,7 @@ const RuleCase kRuleCases[] = {
      {}},
     {"BoldItalicNoWrapOffSpacedFontName",
      [](auto& t) {
-         t.m_nFontStyle = 3;
+         t.m_nFontStyle = kFontBoldItalic;
          t.m_bNoWrap = 0;
          t.m_strFontName = u"Times New Roman";
          t.m_nFontSize = 7;
@@ -245,7 +246,7 @@ const RuleCase kRuleCases[] = {
      {}},
     {"ItalicAndEmptyFontName",
      [](auto& t) {
-         t.m_nFontStyle = 1;
+         t.m_nFontStyle = kFontItalic;
          t.m_strFontName.clear();
      },
      56,
@@ -263,7 +264,7 @@ const RuleCase kRuleCases[] = {
       {kHeader, "   color: #000000;\r\n   font-weight: bold;\r\n   font-style: normal;\r\n"}},
      {}},
     {"TransparentRowColours",
-     [](auto& t) { t.m_clrBackground = t.m_clrStripedRow = t.m_clrHoverRow = 0xFF000000; },
+     [](auto& t) { t.m_clrBackground = t.m_clrStripedRow = t.m_clrHoverRow = kDefaultColor; },
      56,
      {{kRule6, Background("transparent")},
       {kRule12, Background("transparent")},
@@ -278,7 +279,7 @@ const RuleCase kRuleCases[] = {
     {"TransparentStripeShowsTheBackground",
      [](auto& t) {
          t.m_clrBackground = 0x00FF0000;  // blue
-         t.m_clrStripedRow = 0xFF000000;
+         t.m_clrStripedRow = kDefaultColor;
      },
      56,
      {{kRule12, Background("transparent")},

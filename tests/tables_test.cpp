@@ -21,10 +21,10 @@ class TablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_boxes.clear();
-        previous_ = SetMessageBoxHandler(CaptureBox);
+        m_previous = SetMessageBoxHandler(CaptureBox);
     }
-    void TearDown() override { SetMessageBoxHandler(previous_); }
-    MessageBoxHandler previous_ = nullptr;
+    void TearDown() override { SetMessageBoxHandler(m_previous); }
+    MessageBoxHandler m_previous = nullptr;
 };
 
 TEST_F(TablesTest, CatalogListsEveryKindWithItsType) {
