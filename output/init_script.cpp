@@ -6,6 +6,7 @@
 #include "core/extension.h"
 #include "core/helpers.h"
 #include "output/js_literal.h"
+#include "output/publishes_rows_as_data.h"
 
 namespace {
 
@@ -171,6 +172,12 @@ void AppendButtons(const Ext& table, Text& out) {
     out += u"],\r\n";
 }
 
+// The rows the markup wrote after the table, as data, drawn only when a page shows them.
+void AppendLocalData(Text& out) {
+    out += u"      data: JSON.parse(document.getElementById('$ID$_rows').textContent),\r\n"
+           u"      deferRender: true,\r\n";
+}
+
 void AppendServerSide(const Ext& table, Text& out) {
     out += u"      processing: true,\r\n"
            u"      serverSide: true,\r\n"
@@ -275,6 +282,7 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     AppendColumnDefs(*this, out);
     AppendButtons(*this, out);
     if (data == PageData::kServer) AppendServerSide(*this, out);
+    if (PublishesRowsAsData(*this)) AppendLocalData(out);
     AppendFlagLine(out, u"      info: ", m_bShowInfo, u",\r\n");
     AppendLanguage(*this, out);
     AppendFlagLine(out, u"      lengthChange: ", m_bLengthChange, u",\r\n");

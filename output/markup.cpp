@@ -1,5 +1,7 @@
 // GetHtml: the table element the host places on the page, with the rows of a local
 // source, or the PHP that queries MySQL when the page is served.
+#include "output/markup.h"
+
 #include <new>
 #include <string_view>
 
@@ -8,9 +10,8 @@
 #include "core/helpers.h"
 #include "output/csv_reader.h"
 #include "output/php_page.h"
+#include "output/publishes_rows_as_data.h"
 #include "output/read_rows.h"
-#include "output/row_list.h"
-#include "output/row_markup.h"
 
 using namespace std::string_view_literals;
 
@@ -33,6 +34,8 @@ constexpr ClassSwitch kClassSwitches[] = {
 
 constexpr std::u16string_view kTableEnd = u"</tbody>\r\n"
                                           u"</table>\r\n"sv;
+constexpr std::u16string_view kDataOpen = u"<script type=\"application/json\" id=\"$ID$_rows\">[\r\n"sv;
+constexpr std::u16string_view kDataClose = u"\r\n]</script>\r\n"sv;
 
 void AppendTableStart(Text& out, const CCorvaneExtension& table) {
     out += u"<table class=\""sv;
@@ -55,35 +58,57 @@ void AppendHeader(Text& out, const TextList& columns) {
            u"<tbody>\r\n"sv;
 }
 
-Text BuildMarkup(const CCorvaneExtension& table, const DataSourceTraits& source, RowList& rows) {
+CellStyle LocalCellStyle(const CCorvaneExtension& table, const DataSourceTraits& source, const Text& target,
+                         RowForm form) {
+    return {RowSeparator(source.separator, table.m_strSeparator), table.m_bDetectUrls != 0, target, form,
+            table.m_arrColumns.size()};
+}
+
+void AppendLocalRows(Text& out, const CCorvaneExtension& table, const DataSourceTraits& source, RowList& rows,
+                     RowForm form) {
+    Text target;
+    AppendHtmlEscaped(target, table.m_strUrlTarget);
+    const CellStyle style = LocalCellStyle(table, source, target, form);
+    if (form == RowForm::kBodyRows) {
+        AppendRows(out, rows, style, kTableEnd.size());
+        out += kTableEnd;
+        return;
+    }
+    out += kTableEnd;
+    out += kDataOpen;
+    AppendRows(out, rows, style, kDataClose.size());
+    out += kDataClose;
+}
+
+}  // namespace
+
+Text TableMarkup(const CCorvaneExtension& table, RowList& rows, RowForm form) {
+    const DataSourceTraits& source = DataSourceOf(table.m_nDataSource);
     Text out;
     if (source.data == PageData::kPhpQuery) AppendPhpPrologue(out, table);
     AppendTableStart(out, table);
     AppendHeader(out, table.m_arrColumns);
     if (source.data == PageData::kMarkup) {
-        const CellStyle style = {RowSeparator(source.separator, table.m_strSeparator), table.m_bDetectUrls != 0,
-                                 table.m_strUrlTarget};
-        AppendRows(out, rows, style, kTableEnd.size());
-    } else if (source.data == PageData::kPhpQuery) {
-        AppendPhpRowLoop(out, table.m_bDetectUrls != 0);
+        AppendLocalRows(out, table, source, rows, form);
+        return out;
     }
+    if (source.data == PageData::kPhpQuery) AppendPhpRowLoop(out, table.m_bDetectUrls != 0);
     out += kTableEnd;
     return out;
 }
 
-}  // namespace
-
 Text CCorvaneExtension::GetHtml(const char16_t*) {
-    const DataSourceTraits& source = DataSourceOf(m_nDataSource);
     RowList rows;
-    ReadRows(source.reader, *this, rows);
+    ReadRows(DataSourceOf(m_nDataSource).reader, *this, rows);
+    // Decided before the rows are written, so that a table written without them keeps its form.
+    const RowForm form = PublishesRowsAsData(*this, rows.Count()) ? RowForm::kData : RowForm::kBodyRows;
     try {
-        return BuildMarkup(*this, source, rows);
+        return TableMarkup(*this, rows, form);
     } catch (const std::bad_alloc&) {
         // Too many rows for the memory there is: the table without them still works.
         rows.Clear();
         try {
-            return BuildMarkup(*this, source, rows);
+            return TableMarkup(*this, rows, form);
         } catch (const std::bad_alloc&) {
             return {};
         }

@@ -4,8 +4,27 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <utility>
+
+namespace {
+
+constexpr std::size_t kLargePage = std::size_t(2) << 20;
+
+}  // namespace
+
+void PreferLargePages(void* data, std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + kLargePage - 1) & ~std::uintptr_t(kLargePage - 1);
+    const std::uintptr_t last = (start + bytes) & ~std::uintptr_t(kLargePage - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
 
 PageBuffer::PageBuffer(std::size_t bytes) {
     if (bytes == 0) return;
@@ -13,6 +32,7 @@ PageBuffer::PageBuffer(std::size_t bytes) {
     if (memory == MAP_FAILED) throw std::bad_alloc();
     m_data = static_cast<char*>(memory);
     m_size = bytes;
+    PreferLargePages(m_data, m_size);
 }
 
 PageBuffer::PageBuffer(PageBuffer&& other) noexcept
