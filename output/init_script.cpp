@@ -174,8 +174,8 @@ void AppendButtons(const Ext& table, Text& out) {
 
 // The rows the markup wrote after the table, as data, drawn only when a page shows them.
 void AppendLocalData(Text& out) {
-    out += u"      data: JSON.parse(document.getElementById('$ID$_rows').textContent),\r\n"
-           u"      deferRender: true,\r\n";
+    out += u"      deferRender: true,\r\n"
+           u"      data: JSON.parse(document.getElementById('$ID$_rows').textContent),\r\n";
 }
 
 void AppendServerSide(const Ext& table, Text& out) {

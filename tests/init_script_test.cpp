@@ -11,6 +11,7 @@
 
 #include "core/extension.h"
 #include "core/stored_values.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -77,6 +78,27 @@ const char kDefaultScript[] =
 
 TEST(InitScriptTest, DefaultSettingsGiveTheWholeScript) {
     EXPECT_EQ(Script(Adjust{}), kDefaultScript);
+}
+
+// A local table of more than 1,000 rows gets them as data, in front of the information
+// line; the rest of the script is the same.
+TEST(InitScriptTest, LargeLocalTableTakesItsRowsAsData) {
+    TempFolder folder;
+    const auto file = folder.path() / "rows.csv";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int i = 0; i < 1001; ++i) out << i << ";x\r\n";
+    }
+    std::string expected = kDefaultScript;
+    const std::string info = "      info: true,\r\n";
+    expected.insert(expected.find(info),
+                    "      deferRender: true,\r\n"
+                    "      data: JSON.parse(document.getElementById('$ID$_rows').textContent),\r\n");
+    EXPECT_EQ(Script([&](CCorvaneExtension& t) {
+                  t.m_nDataSource = kCsvLocal;
+                  t.m_strFileName = FromUtf8(file.string());
+              }),
+              expected);
 }
 
 // The loader of an online CSV file, everything in front of the table creation.

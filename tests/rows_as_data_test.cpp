@@ -23,8 +23,8 @@ const Text kDataOpen = u"<script type=\"application/json\" id=\"$ID$_rows\">[\r\
 const Text kDataClose = u"\r\n]</script>\r\n";
 const Text kInfoLine = u"      info: true,\r\n";
 const Text kDataLines =
-    u"      data: JSON.parse(document.getElementById('$ID$_rows').textContent),\r\n"
-    u"      deferRender: true,\r\n";
+    u"      deferRender: true,\r\n"
+    u"      data: JSON.parse(document.getElementById('$ID$_rows').textContent),\r\n";
 
 // Row i of the generated files, and what each form makes of it.
 std::string Line(int i) { return std::to_string(i) + ";Name " + std::to_string(i) + ";x"; }
