@@ -2,13 +2,10 @@
 // script instead of as body rows. Every scenario runs on both forms and must see the same.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { LocalFile, PublishTable } from '../lib/foldgrid.mjs';
-import { Column, Csv, Headers, Info, Paginate, Rows, Search, SortBy, kTable, kWrapper } from '../lib/table.mjs';
+import { Column, Csv, Download, Headers, Info, Paginate, Rows, Search, SortBy, kTable } from '../lib/table.mjs';
 
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
   'September', 'October', 'November', 'December'];
@@ -55,17 +52,6 @@ function Settings(name, rows, extra = {}) {
     m_bButtonExcel: 1,
     ...extra,
   };
-}
-
-function Button(page, caption) {
-  return page.locator(`${kWrapper} .dt-buttons .dt-button`, { hasText: caption });
-}
-
-async function Download(page, caption) {
-  const [download] = await Promise.all([page.waitForEvent('download'), Button(page, caption).click()]);
-  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'foldgrid-download-')), download.suggestedFilename());
-  await download.saveAs(file);
-  return file;
 }
 
 const SortedBy = (rows, key) => rows.slice().sort((a, b) => key(a) - key(b));
@@ -183,10 +169,10 @@ for (const { form, count, data } of kForms) {
     test('the CSV and Excel exports hold every row', async () => {
       const session = await browser.NewSession();
       const page = await session.Open(url);
-      const csv = fs.readFileSync(await Download(page, 'CSV'), 'utf8').replace(/^\uFEFF/, '').split(/\r?\n/);
+      const csv = (await Download(page, 'CSV')).bytes.toString('utf8').replace(/^\uFEFF/, '').split(/\r?\n/);
       assert.equal(csv.length, count + 1);
       assert.equal(csv[count], rows[count - 1].map((cell) => `"${Shown(cell)}"`).join(','));
-      const sheet = execFileSync('unzip', ['-p', await Download(page, 'Excel'), 'xl/worksheets/sheet1.xml'],
+      const sheet = execFileSync('unzip', ['-p', (await Download(page, 'Excel')).file, 'xl/worksheets/sheet1.xml'],
         { encoding: 'utf8', maxBuffer: 64 << 20 });
       // A title row and the header come first.
       assert.equal(sheet.match(/<row /g).length, count + 2);
