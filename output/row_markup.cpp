@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <type_traits>
 
+#include "output/json_string.h"
 #include "output/link_cell.h"
 #include "platform/page_buffer.h"
 #include "platform/text_scan.h"
@@ -47,62 +47,6 @@ constexpr RowFragments kDataRows = {
 
 // Rows are written into this much scratch and appended from there, never zero-filled first.
 constexpr std::size_t kScratchChars = std::size_t(1) << 15;
-
-// ---- JSON string content -----------------------------------------------------------
-
-// Extra characters the escaped form of c takes: \" and \\, or \uXXXX for the control
-// characters, "<" (so that no cell can close the script element) and the two line
-// separators that older script parsers take for line ends.
-std::size_t JsonExtra(char16_t c) {
-    if (c == u'"' || c == u'\\') return 1;
-    if (c < 0x20 || c == u'<' || c == 0x2028 || c == 0x2029) return 5;
-    return 0;
-}
-
-char16_t* PutJsonEscape(char16_t* at, char16_t c) {
-    static constexpr char16_t kHex[] = u"0123456789abcdef";
-    *at++ = u'\\';
-    if (c == u'"' || c == u'\\') {
-        *at++ = c;
-        return at;
-    }
-    *at++ = u'u';
-    for (int shift = 12; shift >= 0; shift -= 4) *at++ = kHex[(c >> shift) & 0xF];
-    return at;
-}
-
-std::size_t JsonExtra(std::u16string_view text) {
-    std::size_t extra = 0;
-    for (const char16_t c : text) extra += JsonExtra(c);
-    return extra;
-}
-
-std::size_t JsonExtra(std::string_view ascii) {
-    const char* p = ascii.data();
-    const char* const end = p + ascii.size();
-    std::size_t extra = 0;
-#if defined(__SSE2__)
-    // Each lane counts up to 255 of each kind before the lanes are summed up.
-    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
-    const __m128i less = _mm_set1_epi8('<'), space = _mm_set1_epi8(0x20), zero = _mm_setzero_si128();
-    while (end - p >= 16) {
-        const char* const blockEnd = p + std::min<std::ptrdiff_t>((end - p) / 16, 255) * 16;
-        __m128i ones = zero, fives = zero;
-        for (; p < blockEnd; p += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            ones = _mm_sub_epi8(ones, _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)));
-            fives = _mm_sub_epi8(fives, _mm_or_si128(_mm_cmplt_epi8(v, space), _mm_cmpeq_epi8(v, less)));
-        }
-        // Five extra per unit escaped in full: weigh each lane's sums, then add them up.
-        const __m128i sums = _mm_add_epi64(_mm_sad_epu8(ones, zero), _mm_mul_epu32(_mm_sad_epu8(fives, zero), _mm_set1_epi64x(5)));
-        alignas(16) std::uint64_t lanes[2];
-        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), sums);
-        extra += std::size_t(lanes[0] + lanes[1]);
-    }
-#endif
-    for (; p < end; ++p) extra += JsonExtra(char16_t(*p));
-    return extra;
-}
 
 // What the table plug-in trims off the markup of a body cell when it reads it: the
 // data form trims the same, so that cells sort, search and export as they do there.
@@ -407,18 +351,14 @@ void AppendRow(ScratchWriter& scratch, Text& out, std::basic_string_view<Char> r
     out.resize(std::size_t(PutRow<F>(at, row, w) - out.data()));
 }
 
-Text JsonContent(std::u16string_view text) {
-    Text escaped;
-    for (const char16_t c : text) {
-        char16_t form[6];
-        escaped.append(form, std::size_t((JsonExtra(c) ? PutJsonEscape(form, c) : (*form = c, form + 1)) - form));
-    }
-    return escaped;
-}
-
 template <Fragments F>
 void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::size_t trailing) {
-    const Text target = F.escape ? JsonContent(style.target) : Text(style.target);
+    Text target;
+    if (F.escape) {
+        AppendJsonContent(target, style.target);
+    } else {
+        target = style.target;
+    }
     const RowWriting w = {style.separator, style.detectUrls, target, F.escape ? style.columns : 0};
     std::size_t size = out.size() + trailing;
     if (!rows.Empty()) size += (rows.Count() - 1) * F.gap.size();
