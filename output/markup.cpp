@@ -58,22 +58,20 @@ void AppendHeader(Text& out, const TextList& columns) {
            u"<tbody>\r\n"sv;
 }
 
-CellStyle LocalCellStyle(const CCorvaneExtension& table, const DataSourceTraits& source, const Text& target,
-                         RowForm form) {
-    return {RowSeparator(source.separator, table.m_strSeparator), table.m_bDetectUrls != 0, target, form,
-            table.m_arrColumns.size()};
-}
-
+// The cells are the designer's own markup; the link target is a setting, and stays one
+// attribute value whatever it holds.
 void AppendLocalRows(Text& out, const CCorvaneExtension& table, const DataSourceTraits& source, RowList& rows,
                      RowForm form) {
     Text target;
     AppendHtmlEscaped(target, table.m_strUrlTarget);
-    const CellStyle style = LocalCellStyle(table, source, target, form);
+    const CellStyle style = {RowSeparator(source.separator, table.m_strSeparator), table.m_bDetectUrls != 0, target,
+                             form, table.m_arrColumns.size()};
     if (form == RowForm::kBodyRows) {
         AppendRows(out, rows, style, kTableEnd.size());
         out += kTableEnd;
         return;
     }
+    // The body stays empty: the script builds the rows from the data after the table.
     out += kTableEnd;
     out += kDataOpen;
     AppendRows(out, rows, style, kDataClose.size());
