@@ -11,6 +11,7 @@
 #include "output/csv_reader.h"
 #include "output/row_list.h"
 #include "platform/text_scan.h"
+#include "platform/trim_space.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -182,7 +183,7 @@ void AppendTableStart(Text& out, const CCorvaneExtension& table) {
     out += u"<table class=\""sv;
     for (const ClassSwitch& entry : kClassSwitches)
         if (table.*entry.member) out += entry.name;
-    while (!out.empty() && IsTrimmedSpace(out.back())) out.pop_back();
+    out.resize(TrimSpace(std::u16string_view(out), TrimEnds::kBack).size());
     out += u" responsive\" id=\"$ID$\" width=\"100%\">\r\n"sv;
 }
 
