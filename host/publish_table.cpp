@@ -98,12 +98,13 @@ const ResourceEntry* FindHostFile(const Text& name, const char16_t* type) {
     return nullptr;
 }
 
-// Writes the script files the table asked the host for; returns them as the page
-// refers to them.
-TextList PublishHostScripts(const TextList& requested, const Text& prefix, const PublishOptions& options) {
-    const std::string& root = options.folder;
-    // Joined as text, not as paths: the module writes below the folder the same way.
-    const fs::path folder = root + (root.back() == '/' || prefix.empty() ? "" : "/") + ToUtf8(prefix);
+// Writes the script files the table asked the host for into the folder the page refers
+// to with prefix, below the publish folder as the table was given it; returns them as the
+// page refers to them.
+TextList PublishHostScripts(const TextList& requested, const Text& publishFolder, const Text& prefix) {
+    // Joined as text, as the module joins the publish folder and its sub-folders.
+    const bool separate = !publishFolder.empty() && publishFolder.back() != u'/' && !prefix.empty();
+    const fs::path folder = ToUtf8(separate ? publishFolder + u'/' + prefix : publishFolder + prefix);
     TextList scripts;
     for (const Text& name : requested) {
         const ResourceEntry* file = FindHostFile(name, u"JS");
@@ -171,7 +172,7 @@ std::string PublishTable(const Module& module, const Bytes& stored, const std::s
     table->CopyFiles(folder.c_str(), u"");
     TextList requested;
     table->IncludeResource(requested);
-    page.hostScripts = PublishHostScripts(requested, ScriptPrefix(page.headerHtml), options);
+    page.hostScripts = PublishHostScripts(requested, folder, ScriptPrefix(page.headerHtml));
 
     const std::string pageName =
         !options.pageName.empty() ? options.pageName : DataSourceOf(facts.dataSource).pageFileName;
