@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/helpers.h"
+#include "core/data_sources.h"
 #include "host/host_error.h"
 #include "host/page_writer.h"
 #include "host/stored_table.h"
 #include "host/table_file.h"
-#include "output/lower_case.h"
-#include "output/publish_folders.h"
 #include "resources/host_files.h"
 
 namespace {
@@ -68,10 +67,10 @@ StoredFacts ReadFacts(const Bytes& stored, const std::string& origin) {
 }
 
 void WarnWhenDataFileIsMissing(const StoredFacts& facts) {
-    if (facts.dataSource != kCsvLocal && facts.dataSource != kAccessLocal) return;
+    const char* what = DataSourceOf(facts.dataSource).localFileKind;
+    if (!what) return;
     std::error_code error;
     if (!facts.fileName.empty() && fs::is_regular_file(fs::path(ToUtf8(facts.fileName)), error)) return;
-    const char* what = facts.dataSource == kCsvLocal ? "CSV file" : "Access database";
     if (facts.fileName.empty()) {
         std::fprintf(stderr, "foldgrid: warning: the table names no %s; it is published without rows\n", what);
     } else {
@@ -80,15 +79,16 @@ void WarnWhenDataFileIsMissing(const StoredFacts& facts) {
     }
 }
 
-// The sub-folder the folder table gives files with this extension: the last entry
-// for it wins, compared in lower case, as the module itself decides.
-Text SubFolderFor(const TextList& folders, const Text& extension) {
-    Text result;
-    for (const Text& entry : folders) {
-        const Text lower = LowerCase(entry);
-        if (ExtractField(lower, 0, u'|') == extension) result = ExtractField(lower, 1, u'|');
-    }
-    return result;
+// How the page refers to the table's own script files ("scripts/", or empty for the
+// publish folder itself), read from the header tags: the host's scripts go beside them,
+// so that only the module reads the folder table.
+Text ScriptPrefix(const Text& headerHtml) {
+    constexpr std::u16string_view kOpen = u"<script type=\"text/javascript\" src=\"";
+    constexpr std::u16string_view kClose = u"jquery.datatables.min.js\"></script>";
+    const std::size_t close = headerHtml.find(kClose);
+    const std::size_t open = close == Text::npos ? Text::npos : headerHtml.rfind(kOpen, close);
+    if (open == Text::npos) return {};
+    return headerHtml.substr(open + kOpen.size(), close - open - kOpen.size());
 }
 
 const ResourceEntry* FindHostFile(const Text& name, const char16_t* type) {
@@ -98,12 +98,13 @@ const ResourceEntry* FindHostFile(const Text& name, const char16_t* type) {
     return nullptr;
 }
 
-// Writes the script files the table asked the host for; returns them as the page
-// refers to them.
-TextList PublishHostScripts(const TextList& requested, const PublishOptions& options) {
-    const Text subFolder = SubFolderFor(options.folders, u"js");
-    const Text prefix = subFolder.empty() ? Text() : subFolder + u'/';
-    const fs::path folder = fs::path(ToUtf8(JoinFolder(FromUtf8(options.folder), subFolder)));
+// Writes the script files the table asked the host for into the folder the page refers
+// to with prefix, below the publish folder as the table was given it; returns them as the
+// page refers to them.
+TextList PublishHostScripts(const TextList& requested, const Text& publishFolder, const Text& prefix) {
+    // Joined as text, as the module joins the publish folder and its sub-folders.
+    const bool separate = !publishFolder.empty() && publishFolder.back() != u'/' && !prefix.empty();
+    const fs::path folder = ToUtf8(separate ? publishFolder + u'/' + prefix : publishFolder + prefix);
     TextList scripts;
     for (const Text& name : requested) {
         const ResourceEntry* file = FindHostFile(name, u"JS");
@@ -171,10 +172,10 @@ std::string PublishTable(const Module& module, const Bytes& stored, const std::s
     table->CopyFiles(folder.c_str(), u"");
     TextList requested;
     table->IncludeResource(requested);
-    page.hostScripts = PublishHostScripts(requested, options);
+    page.hostScripts = PublishHostScripts(requested, folder, ScriptPrefix(page.headerHtml));
 
     const std::string pageName =
-        !options.pageName.empty() ? options.pageName : facts.dataSource == kMySql ? "index.php" : "index.html";
+        !options.pageName.empty() ? options.pageName : DataSourceOf(facts.dataSource).pageFileName;
     const fs::path pagePath = fs::path(options.folder) / pageName;
     std::string writeError;
     if (!WritePage(pagePath, page, options.id, writeError)) throw HostError(writeError);

@@ -2,18 +2,11 @@
 
 #include <new>
 
-#include "output/csv_reader.h"
 #include "platform/message_box.h"
 #include "platform/odbc.h"
+#include "platform/trim_space.h"
 
 namespace {
-
-Text Trimmed(const Text& text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && IsTrimmedSpace(text[begin])) ++begin;
-    while (end > begin && IsTrimmedSpace(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
 
 bool IsPrintableAscii(unsigned byte) { return byte >= 0x20 && byte <= 0x7E; }
 
@@ -69,7 +62,7 @@ bool ReadAccessRows(RecordSource& source, const Text& path, const Text& table, R
         }
     } catch (const CDBException& e) {
         source.Close();
-        const Text message = Trimmed(e.m_strError);
+        const Text message(TrimSpace(std::u16string_view(e.m_strError)));
         if (IsReadableMessage(message))
             ShowMessageBox(message, MB_ICONEXCLAMATION);
         else if (connected)

@@ -9,28 +9,15 @@
 
 #include "platform/code_page.h"
 #include "platform/text_scan.h"
+#include "platform/trim_space.h"
 
 namespace {
-
-constexpr char16_t kSpacesAbove0x80[] = {
-    0x0085, 0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007,
-    0x2008, 0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000, 0xFEFF,
-};
-
-template <class Char>
-std::basic_string_view<Char> Trimmed(std::basic_string_view<Char> line) {
-    while (!line.empty() && IsTrimmedSpace(char16_t(static_cast<std::make_unsigned_t<Char>>(line.front()))))
-        line.remove_prefix(1);
-    while (!line.empty() && IsTrimmedSpace(char16_t(static_cast<std::make_unsigned_t<Char>>(line.back()))))
-        line.remove_suffix(1);
-    return line;
-}
 
 // Removes carriage returns from chars[0, length) in place and appends the trimmed
 // rest to rows unless nothing is left.
 void CommitLine(RowList& rows, char16_t* chars, std::size_t length) {
     length = std::size_t(std::remove(chars, chars + length, u'\r') - chars);
-    const std::u16string_view line = Trimmed(std::u16string_view(chars, length));
+    const std::u16string_view line = TrimSpace(std::u16string_view(chars, length));
     if (!line.empty()) rows.Commit(std::size_t(line.data() - chars), std::size_t(line.data() - chars) + line.size());
 }
 
@@ -54,7 +41,7 @@ void AppendAnsiLines(std::string_view text, RowList& rows) {
         const bool innerReturns = line.find('\r') != std::string_view::npos;
         if (!innerReturns && IsAscii(line)) {
             // Decodes to itself: the row stays in the file's bytes.
-            if (const std::string_view row = Trimmed(line); !row.empty()) rows.AppendView(row);
+            if (const std::string_view row = TrimSpace(line); !row.empty()) rows.AppendView(row);
             continue;
         }
         char16_t* room = rows.Reserve(line.size());
@@ -69,7 +56,7 @@ void AppendUtf16Lines(std::u16string_view text, RowList& rows) {
         const std::u16string_view line = WithoutFinalReturns(text.substr(0, feed));
         text.remove_prefix(feed == std::u16string_view::npos ? text.size() : feed + 1);
         if (FindUnit(line, u'\r') == std::u16string_view::npos) {
-            if (const std::u16string_view row = Trimmed(line); !row.empty()) rows.AppendView(row);
+            if (const std::u16string_view row = TrimSpace(line); !row.empty()) rows.AppendView(row);
             continue;
         }
         char16_t* room = rows.Reserve(line.size());
@@ -79,11 +66,6 @@ void AppendUtf16Lines(std::u16string_view text, RowList& rows) {
 }
 
 }  // namespace
-
-bool IsTrimmedSpace(char16_t c) {
-    if (c < 0x80) return c == u' ' || (c >= 0x09 && c <= 0x0D);
-    return std::find(std::begin(kSpacesAbove0x80), std::end(kSpacesAbove0x80), c) != std::end(kSpacesAbove0x80);
-}
 
 bool ReadCsvRows(FileReader& files, const Text& path, RowList& rows) {
     static_assert(std::endian::native == std::endian::little, "UTF-16LE files are read in place");

@@ -9,6 +9,3 @@
 // read whole (nothing appended) or memory runs out (the rows so far stay).
 bool ReadCsvRows(const Text& path, RowList& rows);
 bool ReadCsvRows(FileReader& files, const Text& path, RowList& rows);
-
-// The white space trimmed off each line; the byte-order mark U+FEFF counts as one.
-bool IsTrimmedSpace(char16_t c);

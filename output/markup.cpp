@@ -11,6 +11,7 @@
 #include "output/read_rows.h"
 #include "output/row_list.h"
 #include "output/row_markup.h"
+#include "platform/trim_space.h"
 
 using namespace std::string_view_literals;
 
@@ -38,7 +39,7 @@ void AppendTableStart(Text& out, const CCorvaneExtension& table) {
     out += u"<table class=\""sv;
     for (const ClassSwitch& entry : kClassSwitches)
         if (table.*entry.member) out += entry.name;
-    while (!out.empty() && IsTrimmedSpace(out.back())) out.pop_back();
+    out.resize(TrimSpace(std::u16string_view(out), TrimEnds::kBack).size());
     out += u" responsive\" id=\"$ID$\" width=\"100%\">\r\n"sv;
 }
 

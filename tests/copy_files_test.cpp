@@ -9,8 +9,8 @@
 #include "output/copy_resource_to_file.h"
 #include "platform/resources.h"
 #include "resources/carried_files.h"
-#include "tests/button_choice.h"
-#include "tests/temp_folder.h"
+#include "tests/support/button_choice.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "support/default_table.h"
 #include "support/run_program.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "core/stored_values.h"
 #include "platform/message_box.h"
 #include "support/run_program.h"
-#include "temp_folder.h"
+#include "tests/support/large_csv.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -161,15 +162,10 @@ TEST(MarkupTest, LargeCsvKeepsEveryRow) {
     TempFolder folder;
     const auto path = folder.path() / "many.csv";
     Text expected;
-    {
-        std::ofstream out(path, std::ios::binary);
-        for (int i = 0; i < 30000; ++i) {
-            const std::string id = std::to_string(i);
-            out << id << (i % 5 ? ";plain;https://x/" : ";\xc3\xa9t\xc3\xa9;") << id << "\r\n";
-            const Text cell = FromUtf8(id);
-            expected += i % 5 ? Row({cell, u"plain", u"<a href=\"https://x/" + cell + u"\" target=\"_blank\">https://x/" + cell + u"</a>"})
-                              : Row({cell, u"été", cell});
-        }
+    for (const LargeCsvRow& row : WriteLargeCsv(path, 30000)) {
+        const Text link = FromUtf8(row.link);
+        const Text linkCell = u"<a href=\"" + link + u"\" target=\"_blank\">" + link + u"</a>";
+        expected += Row({FromUtf8(row.id), FromUtf8(row.word), linkCell});
     }
     CCorvaneExtension table;
     table.m_nDataSource = kCsvLocal;

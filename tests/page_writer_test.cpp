@@ -3,7 +3,7 @@
 #include <string>
 
 #include "host/page_writer.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/support/run_program.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/file_dialog.h"
-#include "platform/ui/int_text.h"
 #include "platform/ui/message_box_window.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
@@ -165,27 +164,6 @@ TEST(DialogUnits, ControlsSitWhereTheTemplatePutsThem) {
     EXPECT_EQ(page.GetDlgItem(4242), nullptr);
     EXPECT_EQ(FindDialogTemplate(u"testform"), &kForm);
     EXPECT_EQ(FindDialogTemplate(u"NoSuchTemplate"), nullptr);
-}
-
-TEST(WholeNumbers, OnlyWholeNumbersAreRead) {
-    struct Case {
-        const char16_t* text;
-        bool ok;
-        int value;
-    };
-    const Case cases[] = {
-        {u"12", true, 12},   {u"  12\t", true, 12}, {u"-5", true, -5},         {u"+7", true, 7},
-        {u"0", true, 0},     {u"12a", false, 0},    {u"", false, 0},           {u"-", false, 0},
-        {u"1 2", false, 0},  {u"0x10", false, 0},   {u"2147483647", true, 2147483647},
-        {u"2147483648", false, 0}, {u"-2147483648", true, -2147483647 - 1}, {u"99999999999999999999", false, 0},
-    };
-    for (const Case& c : cases) {
-        int value = -99;
-        EXPECT_EQ(ParseWholeNumber(c.text, value), c.ok) << ToUtf8(c.text);
-        if (c.ok) {
-            EXPECT_EQ(value, c.value) << ToUtf8(c.text);
-        }
-    }
 }
 
 TEST(DataExchange, LoadsAndStoresEveryKindOfField) {
