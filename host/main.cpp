@@ -12,8 +12,9 @@
 namespace {
 
 const Command kCommands[] = {
-    {"new", RunNew, "new FILE [NAME=VALUE ...]",
-     "Creates a table file holding the defaults, then applies the assignments."},
+    {"new", RunNew, "new FILE [--force] [NAME=VALUE ...]",
+     "Creates a table file holding the defaults, then applies the assignments.\n"
+     "An existing FILE is refused unless --force is given; then it is replaced."},
     {"set", RunSet, "set FILE NAME=VALUE ...",
      "Changes settings of a stored table.\n"
      "Values: ints, flags and colours decimal or 0x-hex (a colour is 0x00BBGGRR, or #RRGGBB);\n"
