@@ -193,14 +193,21 @@ TEST_F(HostProgram, DamagedOrMissingTablesAreRefusedByEveryCommand) {
 struct NotATableCase {
     const char* name;
     std::string file;  // below the test folder, or an absolute path
+    void (*make)(const std::string& file, const std::string& table);
     std::string kind;
 };
 
 const NotATableCase kNotATableCases[] = {
-    {"Fifo", "fifo.fgt", "a FIFO"},
-    {"Folder", "folder.fgt", "a folder"},
-    {"Device", "/dev/zero", "a character device"},
-    {"TooLarge", "large.fgt", "larger than the 16 MiB a table file may hold"},
+    {"Fifo", "fifo.fgt", [](const std::string& file, const std::string&) { mkfifo(file.c_str(), 0644); }, "a FIFO"},
+    {"Folder", "folder.fgt",
+     [](const std::string& file, const std::string&) { std::filesystem::create_directory(file); }, "a folder"},
+    {"Device", "/dev/zero", [](const std::string&, const std::string&) {}, "a character device"},
+    {"TooLarge", "large.fgt",
+     [](const std::string& file, const std::string& table) {
+         std::filesystem::copy_file(table, file);
+         std::filesystem::resize_file(file, (16u << 20) + 1);
+     },
+     "larger than the 16 MiB a table file may hold"},
 };
 
 class NotATable : public HostProgram, public ::testing::WithParamInterface<NotATableCase> {};
@@ -208,15 +215,8 @@ class NotATable : public HostProgram, public ::testing::WithParamInterface<NotAT
 TEST_P(NotATable, IsRefusedWithOneLineNamingIt) {
     const NotATableCase& c = GetParam();
     const std::string file = c.file[0] == '/' ? c.file : dir_ + "/" + c.file;
-    if (c.file == "fifo.fgt") {
-        ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
-    } else if (c.file == "folder.fgt") {
-        std::filesystem::create_directory(file);
-    } else if (c.file == "large.fgt") {
-        NewTable();
-        std::filesystem::copy_file(table_, file);
-        std::filesystem::resize_file(file, (16u << 20) + 1);
-    }
+    NewTable();
+    c.make(file, table_);
     const std::string message = "foldgrid: " + file + " is not a table file: it is " + c.kind + "\n";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"get", file}, {"set", file, "m_nID=1"}, {"publish", file, dir_ + "/site"}}) {
