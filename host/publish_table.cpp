@@ -104,7 +104,8 @@ const ResourceEntry* FindHostFile(const Text& name, const char16_t* type) {
 
 // Stages the script files the table asked the host for; returns them as the page
 // refers to them.
-TextList PublishHostScripts(const TextList& requested, const PublishOptions& options, const PublishStaging& staging) {
+TextList PublishHostScripts(const TextList& requested, const PublishOptions& options,
+                            const PublishStaging& staging) {
     const Text subFolder = SubFolderFor(options.folders, u"js");
     const Text prefix = subFolder.empty() ? Text() : subFolder + u'/';
     TextList scripts;

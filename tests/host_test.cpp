@@ -281,7 +281,8 @@ TEST_F(HostProgram, AKilledSetLeavesTheTableWholeAndTheNextWriteRemovesItsTempor
     NewTable();
     for (int kill = 0; kill < 40; ++kill) {
         KillSetAfter(table_, std::chrono::microseconds(kill * 250));
-        ASSERT_EQ(RunFoldgrid({"get", table_, "m_nID"}).exitCode, 0) << "damaged by a kill after " << kill * 250 << " us";
+        ASSERT_EQ(RunFoldgrid({"get", table_, "m_nID"}).exitCode, 0)
+            << "damaged by a kill after " << kill * 250 << " us";
     }
     // What a kill between creating and renaming the temporary file leaves.
     std::ofstream(dir_ + "/.foldgrid-Kl12Mn") << "half a table";

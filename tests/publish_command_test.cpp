@@ -230,7 +230,8 @@ const RefusalCase kRefusalCases[] = {
     {"PageInAnotherFolder", {"SITE", "--page", "../x.html"}, "--page '../x.html' must be a file name"},
     {"NoFolder", {}, "publish needs a FILE and a folder DIR"},
     {"UnknownOption", {"SITE", "--bogus"}, "unknown option --bogus"},
-    {"SubFolderOutside", {"SITE", "--folder", "js|../shared"}, "--folder 'js|../shared': the sub-folder must lie inside"},
+    {"SubFolderOutside", {"SITE", "--folder", "js|../shared"},
+     "--folder 'js|../shared': the sub-folder must lie inside"},
 };
 
 class PublishRefusal : public PublishTest, public testing::WithParamInterface<RefusalCase> {};
@@ -449,7 +450,8 @@ TEST_F(PublishTest, ASubFolderOnAnotherFileSystemReceivesItsFilesWhole) {
 
     ASSERT_EQ(published.exitCode, 0) << published.err;
     EXPECT_EQ(ListTree(temp_.path() / "disk/scripts"),
-              (std::set<std::string>{"datatables.responsive.min.js", "jquery-1.12.4.min.js", "jquery.datatables.min.js"}));
+              (std::set<std::string>{"datatables.responsive.min.js", "jquery-1.12.4.min.js",
+                                     "jquery.datatables.min.js"}));
     EXPECT_TRUE(ReadBytes(Site() / "js/jquery.datatables.min.js") ==
                 ReadBytes(kNodeModules / "datatables.net/js/jquery.dataTables.min.js"));
 }
