@@ -106,13 +106,17 @@ fs::path PublishStaging::Target(const std::string& relative) const {
     return m_target / fs::path(relative).relative_path();
 }
 
+fs::path PublishStaging::Staged(const std::string& relative) const {
+    return m_path / fs::path(relative).relative_path();
+}
+
 bool PublishStaging::Holds(const std::string& relative) const {
     std::error_code ignored;
-    return fs::is_regular_file(fs::symlink_status(m_path / fs::path(relative).relative_path(), ignored));
+    return fs::is_regular_file(fs::symlink_status(Staged(relative), ignored));
 }
 
 void PublishStaging::WriteFile(const std::string& relative, const void* data, std::size_t size) const {
-    const fs::path staged = m_path / fs::path(relative).relative_path();
+    const fs::path staged = Staged(relative);
     std::error_code ignored;
     fs::create_directories(staged.parent_path(), ignored);
     ReplacementFile file(staged.string());
@@ -121,7 +125,7 @@ void PublishStaging::WriteFile(const std::string& relative, const void* data, st
 
 void PublishStaging::MoveIntoPlace(const std::string& last) {
     StagedTree staged = ListStaged(m_path);
-    // Until the page moves, the old one stays and refers only to files that are there.
+    // The page goes last, so that it never refers to a file that is not in place yet.
     std::stable_partition(staged.files.begin(), staged.files.end(), [&](const fs::path& file) { return file != last; });
     std::set<fs::path> folders;
     for (const fs::path& file : staged.files) {

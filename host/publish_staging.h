@@ -29,6 +29,8 @@ public:
     void MoveIntoPlace(const std::string& last);
 
 private:
+    std::filesystem::path Staged(const std::string& relative) const;
+
     std::filesystem::path m_target;
     std::filesystem::path m_path;
     int m_lock = -1;
