@@ -4,6 +4,7 @@
 #include "host/table_file.h"
 
 int RunNew(HostContext& host, CommandArgs args) {
+    const Existing existing = std::erase(args, std::string("--force")) > 0 ? Existing::kReplace : Existing::kKeep;
     if (args.empty()) throw HostError("new needs a FILE (foldgrid new --help)");
     const std::string path = args.front();
     args.erase(args.begin());
@@ -11,6 +12,6 @@ int RunNew(HostContext& host, CommandArgs args) {
     TableObject object = module.CreateObject();
     Bytes stored = StoreObject(*object);
     if (!args.empty()) stored = AssignAndRestore(module, stored, args, path);
-    WriteFileAtomically(path, stored);
+    WriteFileAtomically(path, stored, existing);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,9 @@
 namespace {
 
 const Command kCommands[] = {
-    {"new", RunNew, "new FILE [NAME=VALUE ...]",
-     "Creates a table file holding the defaults, then applies the assignments."},
+    {"new", RunNew, "new FILE [--force] [NAME=VALUE ...]",
+     "Creates a table file holding the defaults, then applies the assignments.\n"
+     "An existing FILE is refused unless --force is given; then it is replaced."},
     {"set", RunSet, "set FILE NAME=VALUE ...",
      "Changes settings of a stored table.\n"
      "Values: ints, flags and colours decimal or 0x-hex (a colour is 0x00BBGGRR, or #RRGGBB);\n"
@@ -100,6 +102,15 @@ std::string TakeModuleOption(CommandArgs& args) {
     return path;
 }
 
+// The file a command works on, for a message: its first argument that is neither an
+// option nor an assignment (whose value may be a password).
+std::string Subject(const CommandArgs& args) {
+    for (const std::string& arg : args) {
+        if (arg.rfind("-", 0) != 0 && arg.find('=') == std::string::npos) return arg;
+    }
+    return {};
+}
+
 int Run(CommandArgs args) {
     const std::string modulePath = TakeModuleOption(args);
     if (args.empty()) {
@@ -120,7 +131,13 @@ int Run(CommandArgs args) {
         }
     }
     HostContext host(modulePath);
-    return command->run(host, std::move(args));
+    const std::string subject = Subject(args);
+    try {
+        return command->run(host, std::move(args));
+    } catch (const std::bad_alloc&) {
+        throw HostError(std::string(command->name) + " ran out of memory" +
+                        (subject.empty() ? std::string() : " working on " + subject));
+    }
 }
 
 }  // namespace

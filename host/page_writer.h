@@ -21,7 +21,8 @@ struct PageContent {
     Text readyScript;
 };
 
-// Writes page into a temporary file beside path and renames it into place, so a
-// failed write never leaves half a page. On failure returns false with error set.
-bool WritePage(const std::filesystem::path& path, const PageContent& page, const Text& id,
-               std::string& error);
+// Writes page into a temporary file beside path (".NAME.xxxxxx"), syncs it and renames
+// it into place, so a failed write never leaves half a page; temporary pages of that
+// name that killed writers left behind are removed first. On failure returns false
+// with reason set to what went wrong.
+bool WritePage(const std::filesystem::path& path, const PageContent& page, const Text& id, std::string& reason);

@@ -10,6 +10,7 @@
 #include "core/data_sources.h"
 #include "host/host_error.h"
 #include "host/page_writer.h"
+#include "host/publish_staging.h"
 #include "host/stored_table.h"
 #include "host/table_file.h"
 #include "resources/host_files.h"
@@ -98,13 +99,9 @@ const ResourceEntry* FindHostFile(const Text& name, const char16_t* type) {
     return nullptr;
 }
 
-// Writes the script files the table asked the host for into the folder the page refers
-// to with prefix, below the publish folder as the table was given it; returns them as the
-// page refers to them.
-TextList PublishHostScripts(const TextList& requested, const Text& publishFolder, const Text& prefix) {
-    // Joined as text, as the module joins the publish folder and its sub-folders.
-    const bool separate = !publishFolder.empty() && publishFolder.back() != u'/' && !prefix.empty();
-    const fs::path folder = ToUtf8(separate ? publishFolder + u'/' + prefix : publishFolder + prefix);
+// Stages the script files the table asked the host for beside the table's own scripts
+// (prefix, as the page refers to them); returns them as the page refers to them.
+TextList PublishHostScripts(const TextList& requested, const Text& prefix, const PublishStaging& staging) {
     TextList scripts;
     for (const Text& name : requested) {
         const ResourceEntry* file = FindHostFile(name, u"JS");
@@ -113,12 +110,48 @@ TextList PublishHostScripts(const TextList& requested, const Text& publishFolder
                          ToUtf8(name).c_str());
             continue;
         }
-        std::error_code ignored;
-        fs::create_directories(folder, ignored);
-        WriteFileAtomically((folder / ToUtf8(name)).string(), file->data, file->size);
+        staging.WriteFile(ToUtf8(prefix + name), file->data, file->size);
         scripts.push_back(prefix + name);
     }
     return scripts;
+}
+
+// The files the header tags load, as written in their href and src attributes.
+std::vector<std::string> ReferencedFiles(const Text& headerHtml) {
+    const std::string header = ToUtf8(headerHtml);
+    std::vector<std::string> files;
+    for (const std::string attribute : {" href=\"", " src=\""}) {
+        for (std::size_t at = header.find(attribute); at != std::string::npos; at = header.find(attribute, at + 1)) {
+            const std::size_t start = at + attribute.size();
+            files.push_back(header.substr(start, header.find('"', start) - start));
+        }
+    }
+    return files;
+}
+
+// The module reports only that a copy failed; the files the page refers to tell which.
+void RequireCarriedFiles(const PublishStaging& staging, const Text& headerHtml, int copied,
+                         const std::string& folder) {
+    for (const std::string& file : ReferencedFiles(headerHtml)) {
+        if (!staging.Holds(file)) {
+            throw HostError("cannot write " + staging.Target(file).string() + ": the module could not write it");
+        }
+    }
+    if (!copied) throw HostError("cannot write the carried files into " + folder + ": the module reported a failure");
+}
+
+// A sub-folder that climbs out would put files outside the publish folder.
+bool StaysInside(const Text& entry) {
+    const std::size_t bar = entry.find(u'|');
+    if (bar == Text::npos) return true;
+    const std::size_t next = entry.find(u'|', bar + 1);
+    const Text subFolder = entry.substr(bar + 1, next == Text::npos ? Text::npos : next - bar - 1);
+    for (std::size_t start = 0; start <= subFolder.size();) {
+        const std::size_t end = std::min(subFolder.find(u'/', start), subFolder.size());
+        if (subFolder.compare(start, end - start, u"..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 bool IsIdCharacter(char16_t c) {
@@ -141,6 +174,11 @@ void CheckPublishOptions(const PublishOptions& options) {
         throw HostError("--page '" + page + "' must be a file name without a folder");
     }
     if (options.folder.empty()) throw HostError("the publish folder must not be empty");
+    for (const Text& entry : options.folders) {
+        if (!StaysInside(entry)) {
+            throw HostError("--folder '" + ToUtf8(entry) + "': the sub-folder must lie inside the publish folder");
+        }
+    }
 }
 
 std::string PublishTable(const Module& module, const Bytes& stored, const std::string& origin,
@@ -169,15 +207,20 @@ std::string PublishTable(const Module& module, const Bytes& stored, const std::s
     page.css = table->GetCSS();
     for (int width : facts.breakpoints) page.breakpointRules.emplace_back(width, table->GetBreakPointCSS(0, 0, width, 0));
     page.headerHtml = table->GetHeaderHtml();
-    table->CopyFiles(folder.c_str(), u"");
+
+    PublishStaging staging(options.folder);
+    const int copied = table->CopyFiles(FromUtf8(staging.Path().string()).c_str(), u"");
+    RequireCarriedFiles(staging, page.headerHtml, copied, options.folder);
     TextList requested;
     table->IncludeResource(requested);
-    page.hostScripts = PublishHostScripts(requested, folder, ScriptPrefix(page.headerHtml));
+    page.hostScripts = PublishHostScripts(requested, ScriptPrefix(page.headerHtml), staging);
 
     const std::string pageName =
         !options.pageName.empty() ? options.pageName : DataSourceOf(facts.dataSource).pageFileName;
-    const fs::path pagePath = fs::path(options.folder) / pageName;
-    std::string writeError;
-    if (!WritePage(pagePath, page, options.id, writeError)) throw HostError(writeError);
-    return pagePath.lexically_normal().string();
+    std::string reason;
+    if (!WritePage(staging.Path() / pageName, page, options.id, reason)) {
+        throw HostError("cannot write " + staging.Target(pageName).string() + ": " + reason);
+    }
+    staging.MoveIntoPlace(pageName);
+    return (fs::path(options.folder) / pageName).lexically_normal().string();
 }

@@ -1,11 +1,18 @@
 // The foldgrid program run as a process: table files made, changed, read and emitted
 // through the real module boundary.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "support/default_table.h"
 #include "support/run_program.h"
@@ -181,6 +188,107 @@ TEST_F(HostProgram, DamagedOrMissingTablesAreRefusedByEveryCommand) {
     const ProgramResult missing = RunFoldgrid({"get", m_dir + "/none.fgt"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.err, "foldgrid: cannot read " + m_dir + "/none.fgt: No such file or directory\n");
+}
+
+struct NotATableCase {
+    const char* name;
+    std::string file;  // below the test folder, or an absolute path
+    void (*make)(const std::string& file, const std::string& table);
+    std::string kind;
+};
+
+const NotATableCase kNotATableCases[] = {
+    {"Fifo", "fifo.fgt", [](const std::string& file, const std::string&) { mkfifo(file.c_str(), 0644); }, "a FIFO"},
+    {"Folder", "folder.fgt",
+     [](const std::string& file, const std::string&) { std::filesystem::create_directory(file); }, "a folder"},
+    {"Device", "/dev/zero", [](const std::string&, const std::string&) {}, "a character device"},
+    {"TooLarge", "large.fgt",
+     [](const std::string& file, const std::string& table) {
+         std::filesystem::copy_file(table, file);
+         std::filesystem::resize_file(file, (16u << 20) + 1);
+     },
+     "larger than the 16 MiB a table file may hold"},
+};
+
+class NotATable : public HostProgram, public ::testing::WithParamInterface<NotATableCase> {};
+
+TEST_P(NotATable, IsRefusedWithOneLineNamingIt) {
+    const NotATableCase& c = GetParam();
+    const std::string file = c.file[0] == '/' ? c.file : m_dir + "/" + c.file;
+    NewTable();
+    c.make(file, m_table);
+    const std::string message = "foldgrid: " + file + " is not a table file: it is " + c.kind + "\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"get", file}, {"set", file, "m_nID=1"}, {"publish", file, m_dir + "/site"}}) {
+        // A reader that waits on the FIFO is stopped after a while rather than hanging the test.
+        std::vector<std::string> guarded = {"/usr/bin/timeout", "10", std::string(FOLDGRID_BUILD_DIR) + "/foldgrid"};
+        guarded.insert(guarded.end(), args.begin(), args.end());
+        const ProgramResult result = RunProgram(guarded);
+        EXPECT_EQ(result.exitCode, 2) << args[0];
+        EXPECT_EQ(result.err, message) << args[0];
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_dir + "/site"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotATable, ::testing::ValuesIn(kNotATableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostProgram, SetWritesThroughASymbolicLinkToTheTable) {
+    NewTable();
+    const std::string link = m_dir + "/link.fgt";
+    std::filesystem::create_symlink("t.fgt", link);
+    const ProgramResult set = RunFoldgrid({"set", link, "m_nPageLength=25"});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(RunFoldgrid({"get", m_table, "m_nPageLength"}).out, "m_nPageLength=25\n");
+    EXPECT_EQ(OtherFiles(), 1);  // the link
+}
+
+TEST_F(HostProgram, NewRefusesAnExistingFileUnlessForced) {
+    NewTable({"m_nPageLength=25"});
+    const Bytes before = TableBytes();
+    const std::string link = m_dir + "/link.fgt";
+    std::filesystem::create_symlink("t.fgt", link);
+    for (const std::string& file : {m_table, link}) {
+        const ProgramResult refused = RunFoldgrid({"new", file, "m_nPageLength=50"});
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.err, "foldgrid: " + file + " already exists (--force replaces it)\n");
+        EXPECT_EQ(TableBytes(), before);
+    }
+    const ProgramResult forced = RunFoldgrid({"new", "--force", link});
+    ASSERT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(TableBytes(), DefaultTableBytes());
+    EXPECT_EQ(OtherFiles(), 1);
+}
+
+// Runs set and kills it after delay: the table stays whole whenever the kill lands.
+void KillSetAfter(const std::string& table, std::chrono::microseconds delay) {
+    const std::string program = std::string(FOLDGRID_BUILD_DIR) + "/foldgrid";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDERR_FILENO);
+        execl(program.c_str(), program.c_str(), "set", table.c_str(), "m_nPageLength=25", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::this_thread::sleep_for(delay);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+TEST_F(HostProgram, AKilledSetLeavesTheTableWholeAndTheNextWriteRemovesItsTemporaryFile) {
+    NewTable();
+    for (int kill = 0; kill < 40; ++kill) {
+        KillSetAfter(m_table, std::chrono::microseconds(kill * 250));
+        ASSERT_EQ(RunFoldgrid({"get", m_table, "m_nID"}).exitCode, 0)
+            << "damaged by a kill after " << kill * 250 << " us";
+    }
+    // What a kill between creating and renaming the temporary file leaves.
+    std::ofstream(m_dir + "/.foldgrid-Kl12Mn") << "half a table";
+    const ProgramResult set = RunFoldgrid({"set", m_table, "m_nPageLength=30"});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(OtherFiles(), 0);
 }
 
 TEST_F(HostProgram, GetJsonPrintsOneObjectOfTheNamedValues) {

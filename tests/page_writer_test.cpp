@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <string>
 
 #include "host/page_writer.h"
@@ -61,11 +63,24 @@ TEST(PageWriter, LargeMarkupKeepsPlaceholdersAndSurrogatePairsWhole) {
     EXPECT_EQ(written.substr(start + expected.size(), 8), "</div>\r\n");
 }
 
-TEST(PageWriter, AFolderThatIsNotThereFailsWithAMessage) {
+TEST(PageWriter, AFolderThatIsNotThereFailsWithTheReason) {
     TempFolder temp;
-    std::string error;
-    EXPECT_FALSE(WritePage(temp.path() / "missing" / "index.html", PageContent{}, u"x", error));
-    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+    std::string reason;
+    EXPECT_FALSE(WritePage(temp.path() / "missing" / "index.html", PageContent{}, u"x", reason));
+    EXPECT_EQ(reason, "No such file or directory");
+}
+
+TEST(PageWriter, ReplacesTheOldPageAndRemovesOnlyStaleTemporaryPagesOfItsName) {
+    TempFolder temp;
+    const fs::path page = temp.path() / "index.html";
+    for (const char* name : {"index.html", ".index.html.Ab12Cd", ".other.html.Ab12Cd"}) {
+        std::ofstream(temp.path() / name) << "old";
+    }
+    std::string reason;
+    ASSERT_TRUE(WritePage(page, PageContent{}, u"x", reason)) << reason;
+    EXPECT_EQ(ReadBytes(page).rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_EQ(fs::status(page).permissions(), fs::perms(0644));
+    EXPECT_EQ(ListTree(temp.path()), (std::set<std::string>{"index.html", ".other.html.Ab12Cd"}));
 }
 
 }  // namespace
