@@ -22,24 +22,26 @@ const Command kCommands[] = {
      "texts as UTF-8; m_arrColumns+=TEXT appends a column, m_arrColumns= empties the list;\n"
      "m_mapBreakpointData[KEY]=VALUE sets one breakpoint entry."},
     {"get", RunGet, "get FILE [--json] [NAME ...]",
-     "Prints the stored settings as NAME=VALUE lines in the stored order\n"
-     "(lists as NAME[i]=..., the breakpoint map as NAME[KEY]=...), or one JSON object."},
+     "Prints stored settings as NAME=VALUE lines, or as one JSON object with --json.\n"
+     "The NAMEs given come in the order given, each once; with none, every setting comes\n"
+     "in the stored order (lists as NAME[i]=..., the breakpoint map as NAME[KEY]=...)."},
     {"emit", RunEmit, "emit FILE WHAT [--folder ENTRY]...",
      "Prints one text exactly as the module returns it, UTF-8, nothing added.\n"
      "WHAT: html, header, css, script or breakpoint:N.\n"
      "--folder hands in one publish-folder entry such as js|scripts (repeatable)."},
-    {"publish", RunPublish, "publish FILE DIR [--id ID] [--folder ENTRY]... [--page NAME]",
+    {"publish", RunPublish, "publish FILE DIR [--id ID] [--folder ENTRY]... [--page NAME] [--lang TAG]",
      "Writes the table's whole page into DIR with every file it needs.\n"
      "The page is index.html (index.php for a MySQL table; --page NAME overrides it);\n"
      "--id replaces $ID$ (default foldgrid1); --folder hands in one publish-folder entry\n"
-     "such as js|scripts (repeatable); DIR is created when missing."},
+     "such as js|scripts (repeatable); --lang names the page's language (default en);\n"
+     "DIR is created when missing."},
     {"demo", RunDemo, "demo [DIR]",
      "Publishes the bundled sample order list into DIR (default out/demo) and prints\n"
      "where the page is."},
     {"info", RunInfo, "info [--icon FILE.png]",
      "Prints the module's caption, description and version;\n"
      "--icon writes its toolbar bitmap as a PNG file."},
-    {"preview", RunPreview, "preview FILE [--port N] [--id ID] [--folder ENTRY]... [--page NAME]",
+    {"preview", RunPreview, "preview FILE [--port N] [--id ID] [--folder ENTRY]... [--page NAME] [--lang TAG]",
      "Publishes the table into a temporary folder and serves it on 127.0.0.1 with PHP's\n"
      "built-in server; prints the page's address and serves until Ctrl-C, then removes\n"
      "the folder. --port picks the port (default: any free one); the other options are publish's."},

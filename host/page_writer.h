@@ -11,6 +11,7 @@
 
 struct PageContent {
     Text title;
+    Text language = u"en";  // the visitors' language, as <html lang> names it
     // Script files the host provides, as the page refers to them (e.g. "js/jquery-1.12.4.min.js").
     TextList hostScripts;
     Text headerHtml;

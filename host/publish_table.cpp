@@ -154,6 +154,26 @@ bool StaysInside(const Text& entry) {
     return true;
 }
 
+bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// A language tag's shape: a primary subtag of letters, then subtags of letters and digits,
+// each one to eight long and joined by "-" (en, de-CH, zh-Hant-TW, es-419).
+bool IsLanguageTag(const Text& tag) {
+    std::size_t start = 0;
+    for (bool primary = true;; primary = false) {
+        std::size_t end = tag.find(u'-', start);
+        if (end == Text::npos) end = tag.size();
+        if (end == start || end - start > 8) return false;
+        for (std::size_t i = start; i < end; ++i) {
+            if (!IsAsciiLetter(tag[i]) && (primary || !IsAsciiDigit(tag[i]))) return false;
+        }
+        if (end == tag.size()) return true;
+        start = end + 1;
+    }
+}
+
 bool IsIdCharacter(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
            c == u'-';
@@ -168,6 +188,9 @@ void CheckPublishOptions(const PublishOptions& options) {
     if (!idUsable) {
         throw HostError("--id '" + ToUtf8(options.id) +
                         "' must start with a letter or _ and hold only letters, digits, _ and -");
+    }
+    if (!IsLanguageTag(options.language)) {
+        throw HostError("--lang '" + ToUtf8(options.language) + "' must be a language tag such as en or de-CH");
     }
     const std::string& page = options.pageName;
     if (!page.empty() && (page == "." || page == ".." || page.find('/') != std::string::npos)) {
@@ -202,6 +225,7 @@ std::string PublishTable(const Module& module, const Bytes& stored, const std::s
 
     PageContent page;
     page.title = options.title;
+    page.language = options.language;
     page.html = table->GetHtml(u"");
     page.readyScript = table->GetDocumentReadyScript();
     page.css = table->GetCSS();

@@ -5,6 +5,7 @@
 #include "core/data_sources.h"
 #include "core/extension.h"
 #include "core/helpers.h"
+#include "output/character_references.h"
 #include "output/js_literal.h"
 
 namespace {
@@ -149,7 +150,8 @@ struct ExportButton {
 constexpr ExportButton kExportButtons[] = {
     {&Ext::m_bButtonColVis, u"               { extend: 'colvis', text: '", &Ext::m_strButtonColVis},
     {&Ext::m_bButtonCopy, u"               { extend: 'copy', text: '", &Ext::m_strButtonCopy},
-    {&Ext::m_bButtonCsv, u"               { extend: 'csv', text: '", &Ext::m_strButtonCsv},
+    // The byte-order mark tells spreadsheet programs that the file is UTF-8.
+    {&Ext::m_bButtonCsv, u"               { extend: 'csv', bom: true, text: '", &Ext::m_strButtonCsv},
     {&Ext::m_bButtonExcel, u"               { extend: 'excel', text: '", &Ext::m_strButtonExcel},
     {&Ext::m_bButtonPdf, u"               { extend: 'pdf', text: '", &Ext::m_strButtonPdf},
     {&Ext::m_bButtonPrint, u"               { extend: 'print', text: '", &Ext::m_strButtonPrint},
@@ -179,11 +181,20 @@ void AppendServerSide(const Ext& table, Text& out) {
     out += u"',\r\n";
 }
 
+// How the plug-in puts a text on the page.
+enum class Shown {
+    kAsMarkup,
+    kAsAttribute,
+    // An attribute value repeating a markup text: the references typed for the markup
+    // would be read out as typed, so they go in decoded.
+    kAsDecodedAttribute,
+};
+
 struct LanguageLine {
     std::u16string_view opening;
     Text Ext::*text;  // null: the line is fixed text only
     std::u16string_view closing;
-    bool markup = true;  // the plug-in shows it as markup; the accessibility texts are attribute values
+    Shown shown = Shown::kAsMarkup;
 };
 
 constexpr std::u16string_view kMore = u"',\r\n";
@@ -209,21 +220,28 @@ constexpr LanguageLine kLanguageLines[] = {
     {u"         thousands: '", &Ext::m_strLangThousands, kMore},
     {u"         zeroRecords: '", &Ext::m_strLangZeroRecords, kMore},
     {u"         aria: \r\n         {\r\n", nullptr, u""},
-    {u"            sortAscending: '", &Ext::m_strLangSortAscending, kMore, false},
-    {u"            sortDescending: '", &Ext::m_strLangSortDescending, kMore, false},
+    {u"            sortAscending: '", &Ext::m_strLangSortAscending, kMore, Shown::kAsAttribute},
+    {u"            sortDescending: '", &Ext::m_strLangSortDescending, kMore, Shown::kAsAttribute},
     {u"            paginate:\r\n            {\r\n", nullptr, u""},
-    {u"               first:    '", &Ext::m_strLangFirst, kMore, false},
-    {u"               previous: '", &Ext::m_strLangPrevious, kMore, false},
-    {u"               next:     '", &Ext::m_strLangNext, kMore, false},
-    {u"               last:     '", &Ext::m_strLangLast, kLast, false},
+    {u"               first:    '", &Ext::m_strLangFirst, kMore, Shown::kAsDecodedAttribute},
+    {u"               previous: '", &Ext::m_strLangPrevious, kMore, Shown::kAsDecodedAttribute},
+    {u"               next:     '", &Ext::m_strLangNext, kMore, Shown::kAsDecodedAttribute},
+    {u"               last:     '", &Ext::m_strLangLast, kLast, Shown::kAsDecodedAttribute},
     {u"            }\r\n         }\r\n      },\r\n", nullptr, u""},
 };
+
+void AppendLanguageText(const Text& text, Shown shown, Text& out) {
+    switch (shown) {
+        case Shown::kAsMarkup: AppendJsMarkupLiteral(out, text); return;
+        case Shown::kAsAttribute: AppendJsLiteral(out, text); return;
+        case Shown::kAsDecodedAttribute: AppendJsLiteral(out, DecodeCharacterReferences(text)); return;
+    }
+}
 
 void AppendLanguage(const Ext& table, Text& out) {
     for (const LanguageLine& line : kLanguageLines) {
         out += line.opening;
-        if (line.text && line.markup) AppendJsMarkupLiteral(out, table.*line.text);
-        else if (line.text) AppendJsLiteral(out, table.*line.text);
+        if (line.text) AppendLanguageText(table.*line.text, line.shown, out);
         out += line.closing;
     }
 }

@@ -73,6 +73,20 @@ TEST_F(HostProgram, GetPrintsEveryValueInStoredOrder) {
     EXPECT_EQ(out.substr(out.size() - 33), "m_clrControlCollapsed=0x0031B131\n");
 }
 
+// Scripts read the lines by position: the names come as asked, a repeated one once.
+TEST_F(HostProgram, GetPrintsTheNamedValuesInTheOrderAsked) {
+    NewTable({"m_arrColumns=", "m_arrColumns+=A|num|true|true|true|1", "m_arrColumns+=B"});
+    const ProgramResult result = RunFoldgrid(
+        {"get", m_table, "m_clrSelected", "m_arrColumns", "m_nPageLength", "m_clrSelected", "version"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "m_clrSelected=0x00D9BEB0\n"
+              "m_arrColumns[0]=A|num|true|true|true|1\n"
+              "m_arrColumns[1]=B\n"
+              "m_nPageLength=10\n"
+              "version=100\n");
+}
+
 struct Assignment {
     const char* name;
     std::vector<std::string> assignments;
@@ -291,20 +305,20 @@ TEST_F(HostProgram, AKilledSetLeavesTheTableWholeAndTheNextWriteRemovesItsTempor
     EXPECT_EQ(OtherFiles(), 0);
 }
 
-TEST_F(HostProgram, GetJsonPrintsOneObjectOfTheNamedValues) {
+TEST_F(HostProgram, GetJsonPrintsOneObjectOfTheNamedValuesInTheOrderAsked) {
     NewTable({"m_strLangSearch=Say \"hi\"\\\t", "m_mapBreakpointData[768]=16"});
     const ProgramResult result =
         RunFoldgrid({"get", "--json", m_table, "m_mapBreakpointData", "m_nID", "m_strLangSearch", "m_arrColumns",
-                     "m_clrBackground"});
+                     "m_clrBackground", "m_nID"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out,
               "{\n"
+              "  \"m_mapBreakpointData\": {\"-1\": \"10\", \"768\": \"16\"},\n"
               "  \"m_nID\": 0,\n"
+              "  \"m_strLangSearch\": \"Say \\\"hi\\\"\\\\\\t\",\n"
               "  \"m_arrColumns\": [\"Column1|auto|true|true|true\", \"Column2|auto|true|true|true\", "
               "\"Column3|auto|true|true|true\"],\n"
-              "  \"m_clrBackground\": 16777215,\n"
-              "  \"m_strLangSearch\": \"Say \\\"hi\\\"\\\\\\t\",\n"
-              "  \"m_mapBreakpointData\": {\"-1\": \"10\", \"768\": \"16\"}\n"
+              "  \"m_clrBackground\": 16777215\n"
               "}\n");
     EXPECT_EQ(RunFoldgrid({"get", m_table, "m_nNothing"}).exitCode, 2);
 }

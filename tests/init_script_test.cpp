@@ -60,8 +60,8 @@ const char kDefaultScript[] =
     "            paginate:\r\n"
     "            {\r\n"
     "               first:    'First',\r\n"
-    "               previous: '&laquo; Prev',\r\n"
-    "               next:     'Next &raquo;',\r\n"
+    "               previous: '\u00ab Prev',\r\n"
+    "               next:     'Next \u00bb',\r\n"
     "               last:     'Last'\r\n"
     "            }\r\n"
     "         }\r\n"
@@ -222,7 +222,7 @@ const FragmentCase kFragmentCases[] = {
      {"      buttons: [\r\n"
       "               { extend: 'colvis', text: 'Columns' },\r\n"
       "               { extend: 'copy', text: 'Copy' },\r\n"
-      "               { extend: 'csv', text: 'CSV' },\r\n"
+      "               { extend: 'csv', bom: true, text: 'CSV' },\r\n"
       "               { extend: 'excel', text: 'Excel' },\r\n"
       "               { extend: 'pdf', text: 'PDF' },\r\n"
       "               { extend: 'print', text: 'Print' }],\r\n"},
@@ -233,7 +233,7 @@ const FragmentCase kFragmentCases[] = {
          t.m_strUrl = u"data/rows.json";
          t.m_bButtonCsv = 1;
      },
-     {"               { extend: 'csv', text: 'CSV' }],\r\n"
+     {"               { extend: 'csv', bom: true, text: 'CSV' }],\r\n"
       "      processing: true,\r\n"
       "      serverSide: true,\r\n"
       "      ajax: 'data/rows.json',\r\n"
@@ -325,6 +325,16 @@ const FragmentCase kFragmentCases[] = {
       "   {\r\n"
       "      $(this).toggleClass('selected');\r\n"
       "   });\r\n"},
+     {}},
+    {"AriaPagingCarriesTheCharactersTheReferencesStandFor",
+     [](auto& t) {
+         t.m_strLangPrevious = u"&lsaquo; Zur&uuml;ck";
+         t.m_strLangNext = u"Vor&#xE4;rts &#8250;";
+         t.m_strLangFirst = u"&lt;&lt; Erste";
+     },
+     {"            previous: '&lsaquo; Zur&uuml;ck',\r\n", "            next:     'Vor&#xE4;rts &#8250;',\r\n",
+      "            first:    '&lt;&lt; Erste',\r\n", "               previous: '\u2039 Zur\u00fcck',\r\n",
+      "               next:     'Vor\u00e4rts \u203a',\r\n", "               first:    '\\x3C\\x3C Erste',\r\n"},
      {}},
     {"AriaPagingRepeatsPagingTexts",
      [](auto& t) {
@@ -453,6 +463,7 @@ const NodeCase kNodeCases[] = {
      nullptr,
      "",
      {"options.columns.2.type = null", "options.language.paginate.previous = \"&laquo; Prev\"",
+      "options.language.aria.paginate.previous = \"\u00ab Prev\"",
       "options.pagingType = \"numbers\"", "options.stateSave = false"},
      {"get.url", "handler"}},
     {"HostileTextsRoundTrip",

@@ -15,6 +15,7 @@ TEST(PageWriter, WritesTheWholeDocumentWithTheIdFilledIn) {
     TempFolder temp;
     PageContent page;
     page.title = u"Orders & <more>";
+    page.language = u"de-CH";
     page.hostScripts = {u"js/jquery-1.12.4.min.js"};
     page.headerHtml = u"<link href=\"a.css\"/>\r\n";
     page.css = u"#$ID$ { color: red; }\r\n";
@@ -26,7 +27,7 @@ TEST(PageWriter, WritesTheWholeDocumentWithTheIdFilledIn) {
     ASSERT_TRUE(WritePage(temp.path() / "index.html", page, u"t1", error)) << error;
 
     EXPECT_EQ(ReadBytes(temp.path() / "index.html"),
-              "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+              "<!DOCTYPE html>\r\n<html lang=\"de-CH\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
               "<title>Orders &amp; &lt;more&gt;</title>\r\n"
               "<script type=\"text/javascript\" src=\"js/jquery-1.12.4.min.js\"></script>\r\n"

@@ -113,15 +113,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, PublishFolders, testing::ValuesIn(kFolderCases),
 
 TEST_F(PublishTest, PageIsAWholeDocumentWithTheIdFilledInEverywhere) {
     const std::string table = NewTable("ajax.fgt", {"m_nDataSource=4", "m_strUrl=data.json"});
-    for (const auto& [option, id] : std::vector<std::pair<std::vector<std::string>, std::string>>{
-             {{}, "foldgrid1"}, {{"--id", "orders_2"}, "orders_2"}, {{"--id=t-1"}, "t-1"}}) {
+    const struct {
+        std::vector<std::string> options;
+        std::string id;
+        std::string language;
+    } cases[] = {
+        {{}, "foldgrid1", "en"},
+        {{"--id", "orders_2", "--lang", "de-CH"}, "orders_2", "de-CH"},
+        {{"--id=t-1", "--lang=zh-Hant-TW"}, "t-1", "zh-Hant-TW"},
+        {{"--lang", "es-419"}, "foldgrid1", "es-419"},
+    };
+    for (const auto& [options, id, language] : cases) {
         std::vector<std::string> args = {"publish", table, Site().string()};
-        args.insert(args.end(), option.begin(), option.end());
+        args.insert(args.end(), options.begin(), options.end());
         ASSERT_EQ(Foldgrid(args).exitCode, 0);
         const std::string page = ReadBytes(Site() / "index.html");
 
-        EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
-                             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n", 0),
+        EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html lang=\"" + language +
+                                 "\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+                                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n",
+                             0),
                   0u);
         EXPECT_EQ(page.find("$ID$"), std::string::npos) << id;
         EXPECT_NE(page.find("<style type=\"text/css\">\r\n#cv_" + id + "\r\n{"), std::string::npos) << id;
@@ -228,6 +239,11 @@ const RefusalCase kRefusalCases[] = {
     {"IdStartingWithADigit", {"SITE", "--id", "1x"}, "--id '1x' must start"},
     {"IdWithAQuote", {"SITE", "--id", "a\"b"}, "--id 'a\"b' must start"},
     {"PageInAnotherFolder", {"SITE", "--page", "../x.html"}, "--page '../x.html' must be a file name"},
+    {"LanguageThatBreaksOutOfItsAttribute", {"SITE", "--lang", "en\" onload=\"x"}, "--lang 'en\" onload=\"x' must be a"},
+    {"LanguageEmpty", {"SITE", "--lang", ""}, "--lang '' must be a language tag"},
+    {"LanguageSubtagTooLong", {"SITE", "--lang", "de-abcdefghi"}, "--lang 'de-abcdefghi' must be a language tag"},
+    {"LanguageStartingWithADigit", {"SITE", "--lang", "419"}, "--lang '419' must be a language tag"},
+    {"LanguageWithAnEmptySubtag", {"SITE", "--lang", "de--CH"}, "--lang 'de--CH' must be a language tag"},
     {"NoFolder", {}, "publish needs a FILE and a folder DIR"},
     {"UnknownOption", {"SITE", "--bogus"}, "unknown option --bogus"},
     {"SubFolderOutside", {"SITE", "--folder", "js|../shared"},
