@@ -70,8 +70,8 @@ void PrintProgramHelp(std::FILE* out) {
     std::fprintf(out,
                  "usage: foldgrid [--module PATH] COMMAND [ARGS...]\n"
                  "\n"
-                 "Loads the Foldgrid module (beside this program, or --module PATH, or\n"
-                 "$FOLDGRID_MODULE) and works with its table files.\n"
+                 "Loads the Foldgrid module (--module PATH, or $FOLDGRID_MODULE, or beside this\n"
+                 "program, or in ../lib/foldgrid from it) and works with its table files.\n"
                  "\n"
                  "commands:\n");
     for (const Command& command : kCommands) {

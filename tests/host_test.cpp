@@ -372,6 +372,42 @@ TEST_F(HostProgram, TheModuleIsFoundWhereTheOptionOrTheEnvironmentSays) {
     unsetenv("FOLDGRID_MODULE");
 }
 
+// A copy of the program in DIR/bin, as an installed tree has it, with the module beside it
+// or in DIR/lib/foldgrid.
+TEST_F(HostProgram, WithoutOptionOrEnvironmentTheModuleIsFoundBesideTheProgramThenInItsLibFolder) {
+    const std::string module = std::string(FOLDGRID_BUILD_DIR) + "/Foldgrid.ucrv";
+    const struct {
+        const char* name;
+        const char* beside;  // what bin/Foldgrid.ucrv is: "" none, "module" the module, "junk" no module
+        bool inLib;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {"LibFolderOnly", "", true, 0, ""},
+        {"BesideOnly", "module", false, 0, ""},
+        {"BesideComesFirst", "junk", true, 2, "foldgrid: cannot load the module " + m_dir + "/bin/Foldgrid.ucrv: "},
+        {"Neither", "", false, 2,
+         "foldgrid: cannot find the module at " + m_dir + "/bin/Foldgrid.ucrv or " + m_dir +
+             "/lib/foldgrid/Foldgrid.ucrv (--module PATH or $FOLDGRID_MODULE names it)\n"},
+    };
+    unsetenv("FOLDGRID_MODULE");
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(m_dir + "/bin");
+        std::filesystem::remove_all(m_dir + "/lib");
+        std::filesystem::create_directories(m_dir + "/bin");
+        std::filesystem::create_directories(m_dir + "/lib/foldgrid");
+        std::filesystem::copy_file(std::string(FOLDGRID_BUILD_DIR) + "/foldgrid", m_dir + "/bin/foldgrid");
+        if (std::string(c.beside) == "module") std::filesystem::create_symlink(module, m_dir + "/bin/Foldgrid.ucrv");
+        if (std::string(c.beside) == "junk") std::ofstream(m_dir + "/bin/Foldgrid.ucrv") << "no module";
+        if (c.inLib) std::filesystem::create_symlink(module, m_dir + "/lib/foldgrid/Foldgrid.ucrv");
+
+        const ProgramResult result = RunProgram({m_dir + "/bin/foldgrid", "info"});
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.name << ": " << result.err;
+        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err) << c.name;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), c.exitCode ? 1 : 0) << c.name;
+    }
+}
+
 TEST_F(HostProgram, HelpDescribesTheProgramAndEachCommand) {
     const ProgramResult help = RunFoldgrid({"--help"});
     EXPECT_EQ(help.exitCode, 0);
