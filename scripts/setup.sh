@@ -28,14 +28,9 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# The module's connection string names the Access driver the way the host platform does.
+# The module's connection string names the Access driver the way the host platform does;
+# the package's own registration does it, as installing the package would.
 driver_name='Microsoft Access Driver (*.mdb)'
 if ! odbcinst -q -d 2>/dev/null | grep -qF "[$driver_name]"; then
-  lib=$(find /usr/lib -name 'libmdbodbcW.so' -print -quit)
-  [ -n "$lib" ] || { echo "setup: MDB Tools ODBC driver library not found" >&2; exit 1; }
-  tmp=$(mktemp)
-  printf '[%s]\nDescription=Access databases through MDB Tools\nDriver=%s\nSetup=%s\nFileUsage=1\n' \
-    "$driver_name" "$lib" "$lib" > "$tmp"
-  odbcinst -i -d -f "$tmp" >/dev/null
-  rm -f "$tmp"
+  sh "$(dirname "$0")/../packaging/deb/postinst" configure
 fi
