@@ -1,6 +1,8 @@
 #pragma once
 // Memory taken straight from the system in whole pages and given back the moment it is
-// released, so that a large read can hand its memory back while the output grows.
+// released, so that a large read can hand its memory back while the output grows. Under
+// AddressSanitizer it comes from the heap at the exact size asked, so that a read past
+// the end is reported; either way Data() is aligned for any character type.
 #include <cstddef>
 
 class PageBuffer {
