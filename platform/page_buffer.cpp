@@ -6,14 +6,6 @@
 #include <new>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define FOLDGRID_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FOLDGRID_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 #if defined(FOLDGRID_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #else
