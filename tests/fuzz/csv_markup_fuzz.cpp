@@ -1,7 +1,7 @@
 // A local CSV file published as table rows, under every separator and link setting (the
-// input's first byte picks one, the rest is the file). The body must hold exactly the file's non-blank lines, trimmed, each cut into cells at the
-// separator; a cell is its field, or a link whose address and text are the field.
-#include <fcntl.h>
+// input's first byte picks one, the rest is the file). The body must hold exactly the
+// file's non-blank lines, trimmed, each cut into cells at the separator; a cell is its
+// field, or a link whose address and text are the field.
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,6 +130,7 @@ bool TakeLink(std::u16string_view& cell, std::u16string_view field) {
     const Text close = Text(u"\">") + Text(field) + u"</a>";
     const std::size_t end = rest.find(u"</td>\r\n"sv);
     if (end == rest.npos || end < close.size() || rest.substr(end - close.size(), close.size()) != close) return false;
+    // Only a field that names "http" somewhere may become a link.
     if (field.find(u"http"sv) == field.npos) return false;
     cell = rest.substr(end);
     return true;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "output/js_literal.h"
+#include "utf16_input.h"
 
 using namespace std::string_view_literals;
 
@@ -136,8 +137,7 @@ const Writer kWriters[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Text input;
-    for (std::size_t i = 0; i + 1 < size; i += 2) input += char16_t(data[i] | (data[i + 1] << 8));
+    const Text input = Utf16LeUnits(data, size);
     for (const Writer& writer : kWriters) {
         // Appends after what is there, and leaves that alone.
         Text out = u"x";

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "output/php_page.h"
+#include "utf16_input.h"
 
 using namespace std::string_view_literals;
 
@@ -122,8 +123,7 @@ Text Written(void (*append)(Text&, std::u16string_view), std::u16string_view tex
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Text input;
-    for (std::size_t i = 0; i + 1 < size; i += 2) input += char16_t(data[i] | (data[i + 1] << 8));
+    const Text input = Utf16LeUnits(data, size);
 
     const Text single = Written(AppendPhpSingleQuoted, input);
     if (ReadSingleQuoted(single) != input) Fail("AppendPhpSingleQuoted", single);

@@ -13,6 +13,7 @@
 
 #include "platform/code_page.h"
 #include "platform/text.h"
+#include "utf16_input.h"
 
 namespace {
 
@@ -121,8 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (FromUtf8(bytes) != expected.utf8) Fail("FromUtf8 differs from the plain reading");
     if (expected.wellFormed && ToUtf8(expected.utf8) != bytes) Fail("well-formed UTF-8 did not come back as it was");
 
-    Text units;
-    for (std::size_t i = 0; i + 1 < size; i += 2) units += char16_t(data[i] | (data[i + 1] << 8));
+    const Text units = Utf16LeUnits(data, size);
     const Expected encoded = ReadPlainly(ToUtf8(units));
     if (!encoded.wellFormed || encoded.utf8 != WithoutLoneSurrogates(units)) Fail("ToUtf8 wrote what does not decode to its text");
     return 0;
