@@ -40,6 +40,9 @@ template <class... F>
 struct Overload : F... {
     using F::operator()...;
 };
+// Spelled out for clang 14, which deduces no aggregate's arguments by itself.
+template <class... F>
+Overload(F...) -> Overload<F...>;
 
 void Store(CArchive& ar, const CCorvaneExtension& object, const Member& member) {
     std::visit(Overload{

@@ -1,5 +1,8 @@
 // The document-ready script: creates the DataTables table from the settings, with the
 // loader for an online CSV file in front of it and the row-selection handler after it.
+#include <charconv>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/data_sources.h"
@@ -99,6 +102,23 @@ void AppendCsvLoader(const Ext& table, Text& out) {
            u"   });\r\n";
 }
 
+// The column editor stores "true" or "false"; any other text (a typo, a missing field)
+// takes the plug-in's own default, which is also the editor's.
+std::u16string_view ColumnFlag(std::u16string_view field) { return field == u"false" ? u"false" : u"true"; }
+
+// A minus sign and decimal digits within the int range; anything else, blanks included, is none.
+std::optional<int> WholeNumber(std::u16string_view text) {
+    std::string digits;
+    for (const char16_t c : text) {
+        if (c >= 0x80) return std::nullopt;
+        digits += char(c);
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
 void AppendColumns(const Ext& table, Text& out) {
     out += u"      columns: [";
     bool first = true;
@@ -115,11 +135,11 @@ void AppendColumns(const Ext& table, Text& out) {
             out += u'\'';
         }
         out += u", orderable: ";
-        out += ExtractField(column, 2, u'|');
+        out += ColumnFlag(ExtractField(column, 2, u'|'));
         out += u", searchable: ";
-        out += ExtractField(column, 3, u'|');
+        out += ColumnFlag(ExtractField(column, 3, u'|'));
         out += u", visible: ";
-        out += ExtractField(column, 4, u'|');
+        out += ColumnFlag(ExtractField(column, 4, u'|'));
         out += u"}";
     }
     out += u"],\r\n";
@@ -128,10 +148,10 @@ void AppendColumns(const Ext& table, Text& out) {
 void AppendColumnDefs(const Ext& table, Text& out) {
     out += u"      columnDefs: [";
     for (std::size_t i = 0; i < table.m_arrColumns.size(); ++i) {
-        const Text priority = ExtractField(table.m_arrColumns[i], 5, u'|');
-        if (priority.empty()) continue;
+        const std::optional<int> priority = WholeNumber(ExtractField(table.m_arrColumns[i], 5, u'|'));
+        if (!priority) continue;
         out += u"{ responsivePriority: ";
-        out += priority;
+        out += IntToStr(*priority);
         out += u", targets: ";
         out += IntToStr(int(i));
         out += u"},\r\n                ";

@@ -196,10 +196,6 @@ const FragmentCase kFragmentCases[] = {
      {"      columns: [{ type: null, orderable: true, searchable: true, visible: true}],\r\n"
       "      columnDefs: [],\r\n"},
      {}},
-    {"MissingFieldsAreEmpty",
-     [](auto& t) { t.m_arrColumns = {u"Only"}; },
-     {"      columns: [{ type: '', orderable: , searchable: , visible: }],\r\n"},
-     {}},
     {"NoColumns",
      [](auto& t) {
          t.m_arrColumns.clear();
@@ -357,6 +353,40 @@ TEST_P(InitScriptFragmentTest, WritesFragment) {
 INSTANTIATE_TEST_SUITE_P(Cases, InitScriptFragmentTest, testing::ValuesIn(kFragmentCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ColumnCase {
+    const char16_t* column;
+    const char* entry;     // its entry in the columns line
+    const char* priority;  // its columnDefs entry, or null for none
+};
+
+// A flag field other than "true" or "false" reads as true; a priority that is no whole number is none.
+const ColumnCase kColumnCases[] = {
+    {u"A|num|true|false|true|3", "{ type: 'num', orderable: true, searchable: false, visible: true}", "3"},
+    {u"A|auto|false|false|false|", "{ type: null, orderable: false, searchable: false, visible: false}", nullptr},
+    {u"A|auto|ture|True|FALSE|-2", "{ type: null, orderable: true, searchable: true, visible: true}", "-2"},
+    {u"Only", "{ type: '', orderable: true, searchable: true, visible: true}", nullptr},
+    {u"A|auto|false||x|007", "{ type: null, orderable: false, searchable: true, visible: true}", "7"},
+    {u"A|auto|true|true|true|1'); window.pwned = 1; ('", "{ type: null, orderable: true, searchable: true, visible: true}",
+     nullptr},
+    {u"A|auto|true|true|true|1.5", "{ type: null, orderable: true, searchable: true, visible: true}", nullptr},
+    {u"A|auto|true|true|true| 1", "{ type: null, orderable: true, searchable: true, visible: true}", nullptr},
+    {u"A|auto|true|true|true|+1", "{ type: null, orderable: true, searchable: true, visible: true}", nullptr},
+    {u"A|auto|true|true|true|-", "{ type: null, orderable: true, searchable: true, visible: true}", nullptr},
+    {u"A|auto|true|true|true|2147483648", "{ type: null, orderable: true, searchable: true, visible: true}", nullptr},
+    {u"A|auto|true|true|true|-2147483648", "{ type: null, orderable: true, searchable: true, visible: true}",
+     "-2147483648"},
+    {u"A|auto|true|true|true|\uFF11", "{ type: null, orderable: true, searchable: true, visible: true}", nullptr},
+};
+
+TEST(InitScriptTest, ColumnFlagsAndPriorities) {
+    for (const ColumnCase& c : kColumnCases) {
+        const std::string script = Script([&](auto& t) { t.m_arrColumns = {c.column}; });
+        const std::string defs = c.priority ? std::string("{ responsivePriority: ") + c.priority + ", targets: 0}" : "";
+        const std::string expected = std::string("      columns: [") + c.entry + "],\r\n      columnDefs: [" + defs + "],\r\n";
+        EXPECT_NE(script.find(expected), std::string::npos) << ToUtf8(c.column) << "\nin\n" << script;
+    }
+}
+
 // Every text the script quotes carries all the characters that could break out of it.
 const Text kHostile = u"It's C:\\x </script>\r\nnext\u2028line";
 const std::string kHostileInScript = "It\\'s C:\\\\x \\x3C/script>\\r\\nnext\\u2028line";
@@ -496,6 +526,13 @@ const NodeCase kNodeCases[] = {
       "row.1.0.text = \"second\"", "row.1.1.a.href = \"https://e.test/it\"", "row.1.2.text = \"s\"",
       "handler = \"click tr\""},
      {"markup parsed", "row.2."}},
+    {"BrokenColumnFieldsStillRun",
+     [](auto& t) { t.m_arrColumns = {u"A|auto|ture||true|1'); pwned = 1; ('", u"B|num|false", u"C|auto|true|true|false|2"}; },
+     "",
+     {"options.columns.0.orderable = true", "options.columns.0.searchable = true", "options.columns.1.orderable = false",
+      "options.columns.1.visible = true", "options.columns.2.visible = false", "options.columnDefs.0.responsivePriority = 2",
+      "options.columnDefs.0.targets = 2"},
+     {"options.columnDefs.1", "syntax error"}},
 };
 
 class InitScriptNodeTest : public testing::TestWithParam<NodeCase> {};

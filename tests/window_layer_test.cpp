@@ -97,6 +97,17 @@ public:
     void OnOK() override { ++okCalls; }
 };
 
+// Reports from its initialisation, before the window it belongs to is shown.
+template <class Window>
+class ReportsWhileOpening : public Window {
+public:
+    ReportsWhileOpening() : Window(kSecond) {}
+    bool OnInitDialog() override {
+        AfxMessageBox(u"Reported while opening.");
+        return Window::OnInitDialog();
+    }
+};
+
 // Collects every message box the code under test shows, answering OK.
 class MessageBoxLog {
 public:
@@ -364,6 +375,48 @@ TEST(CommonDialogs, TheMessageBoxIsARealBoxWhileAWindowIsUpAndALineOnStderrOther
     EXPECT_EQ(text, QStringLiteral("Please enter an integer."));
     EXPECT_EQ(title, QStringLiteral("Foldgrid"));
     EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+TEST(CommonDialogs, ABoxFromOnInitDialogIsARealBoxOverTheWindowBeingOpened) {
+    ReportsWhileOpening<CPropertyPage> page;
+    CPropertySheet sheet(u"Caption");
+    sheet.AddPage(&page);
+    ReportsWhileOpening<CDialog> dialog;
+    struct Case {
+        const char* name;
+        QDialog* window;
+        std::function<int()> run;
+    };
+    const Case cases[] = {{"sheet", &sheet, [&] { return sheet.DoModal(); }},
+                          {"dialog", &dialog, [&] { return dialog.DoModal(); }}};
+    for (const Case& c : cases) {
+        QWidget* owner = nullptr;
+        QString text;
+        WhenModalShown([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                owner = box->parentWidget();
+                text = box->text();
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+            WhenModalShown([](QWidget* window) { window->close(); });
+        });
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(c.run(), IDCANCEL) << c.name;
+        // Qt's offscreen platform may note what it cannot do; the box's own line must not be there.
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(printed.find("foldgrid:"), std::string::npos) << c.name << ": " << printed;
+        EXPECT_EQ(owner, c.window) << c.name;
+        EXPECT_EQ(text, QStringLiteral("Reported while opening.")) << c.name;
+    }
+    // Both windows are closed but still alive: a later box must not find its way to them.
+    QWidget* later = &sheet;
+    MessageBoxSeam previous = SetMessageBoxSeam([&](const MessageBoxRequest& request) {
+        later = request.owner;
+        return IDOK;
+    });
+    AfxMessageBox(u"After.");
+    SetMessageBoxSeam(std::move(previous));
+    EXPECT_EQ(later, nullptr);
 }
 
 TEST(CommonDialogs, FileFiltersBecomeNameFiltersMatchingEveryNameForStarDotStar) {

@@ -75,6 +75,23 @@ describe('Hostile input', () => {
     await session.close();
   });
 
+  test('a column priority with a quote and flags other than "true" or "false" leave a working table', async () => {
+    const url = PublishTable('hostile-columns', {
+      m_nDataSource: 0,
+      m_strFileName: LocalFile('hostile-columns.csv', Csv([['b', '2'], ['a', '1']])),
+      m_arrColumns: [String.raw`One|string|ture|True||1'); window.pwned = 'priority'; ('`, 'Two|num|false'],
+    });
+    const session = await browser.NewSession();
+    const page = await session.Open(url);
+    await AssertNothingRan(page);
+    assert.deepEqual(await Rows(page), [['a', '1'], ['b', '2']]);
+    const flags = await page.evaluate((table) => window.jQuery(table).DataTable().settings()[0].aoColumns
+      .map((column) => [column.bSortable, column.bSearchable, column.bVisible]), kTable);
+    assert.deepEqual(flags, [[true, true, true], [false, true, true]]);
+    session.AssertClean();
+    await session.close();
+  });
+
   test('fetched CSV cells holding markup show as text and run nothing', async () => {
     const lines = kCells.map((cell, i) => [`cell ${i + 1}`, cell]);
     const url = PublishTable('hostile-csv-online', {
