@@ -41,7 +41,8 @@ Text CallTextFunction(int (*function)(char16_t*, int)) {
 
 std::vector<std::string> ModuleCandidates(const std::string& programFolder) {
     const std::filesystem::path folder(programFolder);
-    return {(folder / kModuleFileName).string(), (folder / kInstalledFolder / kModuleFileName).lexically_normal().string()};
+    return {(folder / kModuleFileName).string(),
+            (folder / kInstalledFolder / kModuleFileName).lexically_normal().string()};
 }
 
 std::string FindModulePath(const std::string& requested) {
