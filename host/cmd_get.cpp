@@ -82,7 +82,7 @@ std::string JsonValue(const StoredSetting& setting, const StoredValue& value) {
 
 // Which stored values to print: all, or those named, still in stored order.
 std::vector<bool> Selection(const CommandArgs& names) {
-    std::vector<bool> wanted(kStoredValueCount, names.empty());
+    std::vector<bool> wanted(kNamedSettingCount, names.empty());
     for (const std::string& name : names) {
         const int index = FindStoredSetting(name);
         if (index < 0) throw HostError("unknown setting '" + name + "'");
@@ -111,7 +111,7 @@ int RunGet(HostContext&, CommandArgs args) {
 
     std::string out = json ? "{" : "";
     bool first = true;
-    for (std::size_t i = 0; i < kStoredValueCount; ++i) {
+    for (std::size_t i = 0; i < kNamedSettingCount; ++i) {
         if (!wanted[i]) continue;
         if (json) {
             out += std::string(first ? "\n" : ",\n") + "  \"" + kStoredSettings[i].name +
