@@ -222,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ExtensionIntLetters", "m_nLargeTables=abc",
                  "m_nLargeTables: 'abc' is not a whole number (decimal or 0x-hex)"},
         BadInput{"ExtensionTextAppend", "m_strLangColumnFilter+=x", "m_strLangColumnFilter: += appends to a list only"},
-        BadInput{"ExtensionTextBadUtf8", "m_strLangColumnFilter=\xFF", "m_strLangColumnFilter: the value is not valid UTF-8"}),
+        BadInput{"ExtensionTextBadUtf8", "m_strLangColumnFilter=\xFF",
+                 "m_strLangColumnFilter: the value is not valid UTF-8"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(HostProgram, DamagedOrMissingTablesAreRefusedByEveryCommand) {

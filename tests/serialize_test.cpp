@@ -263,7 +263,8 @@ TEST(ExtensionBlock, UnknownKeysAreKeptInReadOrderAndStoredBackAfterTheKnownOnes
 }
 
 TEST(ExtensionBlock, ABlockOfDefaultsIsStoredAsVersion100) {
-    for (const TextPairs& block : {TextPairs{}, TextPairs{{u"m_strLangColumnFilter", u"Search"}, {u"m_bHeaderRow", u"0"}}}) {
+    const TextPairs defaults{{u"m_strLangColumnFilter", u"Search"}, {u"m_bHeaderRow", u"0"}};
+    for (const TextPairs& block : {TextPairs{}, defaults}) {
         const Object object = NewObject();
         Load(*object, ExtendedTableBytes(block));
         EXPECT_EQ(Store(*object), DefaultTableBytes()) << block.size() << " entries";
@@ -347,7 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "m_nLargeTables holds 'abc', not a whole number"},
         DamagedBlock{"IntNotAsStored", Pairs({{u"m_nLargeTables", u"02"}}),
                      "m_nLargeTables holds '02', not a whole number"},
-        DamagedBlock{"FlagTwo", Pairs({{u"m_bColumnFilters", u"2"}}), "m_bColumnFilters holds '2', not a flag (0 or 1)"},
+        DamagedBlock{"FlagTwo", Pairs({{u"m_bColumnFilters", u"2"}}),
+                     "m_bColumnFilters holds '2', not a flag (0 or 1)"},
         DamagedBlock{"KnownKeyTwice", Pairs({{u"m_bQuotedFields", u"1"}, {u"m_bQuotedFields", u"1"}}),
                      "m_bQuotedFields comes twice"}),
     [](const auto& info) { return info.param.name; });
