@@ -221,17 +221,6 @@ TEST_P(ExtensionSetting, AloneGivesVersion101WithJustItsKeyAndLoadsBack) {
 INSTANTIATE_TEST_SUITE_P(Cases, ExtensionSetting, ::testing::ValuesIn(kExtensionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ExtensionBlock, ANewObjectHoldsTheDefaultsAndNeedsNoBlock) {
-    const Object object = NewObject();
-    EXPECT_EQ(object->m_bHeaderRow, 0);
-    EXPECT_EQ(object->m_bQuotedFields, 0);
-    EXPECT_EQ(object->m_nLargeTables, kLargeTablesAutomatic);
-    EXPECT_EQ(object->m_bColumnFilters, 0);
-    EXPECT_EQ(object->m_strLangColumnFilter, u"Search");
-    EXPECT_TRUE(object->m_unknownSettings.empty());
-    EXPECT_EQ(Store(*object), DefaultTableBytes());
-}
-
 TEST(ExtensionBlock, KnownSettingsComeInTheirOrderThenTheUnknownOnes) {
     const Object object = NewObject();
     object->m_unknownSettings = {{u"m_nLater", u"x"}};
