@@ -86,7 +86,7 @@ std::string JsonValue(const StoredSetting& setting, const StoredValue& value) {
 std::vector<std::size_t> Selection(const CommandArgs& names) {
     std::vector<std::size_t> chosen;
     if (names.empty()) {
-        for (std::size_t i = 0; i < kStoredValueCount; ++i) chosen.push_back(i);
+        for (std::size_t i = 0; i < kNamedSettingCount; ++i) chosen.push_back(i);
         return chosen;
     }
     for (const std::string& name : names) {

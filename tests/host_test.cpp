@@ -70,7 +70,63 @@ TEST_F(HostProgram, GetPrintsEveryValueInStoredOrder) {
     EXPECT_NE(out.find("\nm_mapBreakpointData[-1]=10\n"), std::string::npos);
     EXPECT_LT(out.find("m_bShowInfo="), out.find("m_bLengthChange="));
     EXPECT_LT(out.find("m_clrPagingBorder="), out.find("m_clrLine="));
-    EXPECT_EQ(out.substr(out.size() - 33), "m_clrControlCollapsed=0x0031B131\n");
+    // The extension settings follow the stored values, each with its default.
+    const std::string tail =
+        "m_clrControlCollapsed=0x0031B131\nm_bHeaderRow=0\nm_bQuotedFields=0\nm_nLargeTables=0\n"
+        "m_bColumnFilters=0\nm_strLangColumnFilter=Search\n";
+    ASSERT_GT(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+}
+
+struct ExtensionAssignment {
+    const char* name;
+    std::string assignment;
+    Text key;
+    Text value;  // as the block holds it
+    std::string backToDefault;
+};
+
+const ExtensionAssignment kExtensionAssignments[] = {
+    {"HeaderRow", "m_bHeaderRow=1", u"m_bHeaderRow", u"1", "m_bHeaderRow=0"},
+    {"QuotedFields", "m_bQuotedFields=1", u"m_bQuotedFields", u"1", "m_bQuotedFields=0x0"},
+    {"LargeTables", "m_nLargeTables=0x2", u"m_nLargeTables", u"2", "m_nLargeTables=0"},
+    {"ColumnFilters", "m_bColumnFilters=1", u"m_bColumnFilters", u"1", "m_bColumnFilters=0"},
+    {"ColumnFilterText", "m_strLangColumnFilter=Suche äöü", u"m_strLangColumnFilter", u"Suche \u00e4\u00f6\u00fc",
+     "m_strLangColumnFilter=Search"},
+};
+
+class ExtensionAssignments : public HostProgram, public ::testing::WithParamInterface<ExtensionAssignment> {};
+
+TEST_P(ExtensionAssignments, StoreJustTheirKeyAsVersion101UntilBackAtTheDefault) {
+    const ExtensionAssignment& c = GetParam();
+    NewTable({c.assignment});
+    EXPECT_EQ(TableBytes(), ExtendedTableBytes({{c.key, c.value}}));
+    const ProgramResult set = RunFoldgrid({"set", m_table, c.backToDefault});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(TableBytes(), DefaultTableBytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtensionAssignments, ::testing::ValuesIn(kExtensionAssignments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostProgram, KeysOfANewerBuildSurviveSetButAreNoSettingsHere) {
+    WriteTable(ExtendedTableBytes({{u"m_nLater", u"x"}, {u"m_bColumnFilters", u"1"}}, 102));
+    const ProgramResult set = RunFoldgrid({"set", m_table, "m_nLargeTables=1"});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(TableBytes(),
+              ExtendedTableBytes({{u"m_nLargeTables", u"1"}, {u"m_bColumnFilters", u"1"}, {u"m_nLater", u"x"}}));
+    EXPECT_EQ(RunFoldgrid({"get", m_table}).out.find("m_nLater"), std::string::npos);
+    EXPECT_EQ(RunFoldgrid({"get", m_table, "m_nLater"}).err, "foldgrid: unknown setting 'm_nLater'\n");
+    EXPECT_EQ(RunFoldgrid({"set", m_table, "m_nLater=y"}).err, "foldgrid: unknown setting 'm_nLater'\n");
+}
+
+TEST_F(HostProgram, GetJsonShowsTheExtensionSettingsToo) {
+    NewTable({"m_nLargeTables=2"});
+    const ProgramResult result = RunFoldgrid({"get", "--json", m_table, "m_nLargeTables", "m_strLangColumnFilter"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "{\n  \"m_nLargeTables\": 2,\n  \"m_strLangColumnFilter\": \"Search\"\n}\n");
+    const std::string all = RunFoldgrid({"get", "--json", m_table}).out;
+    EXPECT_NE(all.find("  \"m_clrControlCollapsed\": 3256625,\n  \"m_bHeaderRow\": 0,\n"), std::string::npos) << all;
 }
 
 // Scripts read the lines by position: the names come as asked, a repeated one once.
@@ -174,7 +230,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ListWithValue", "m_arrColumns=x",
                  "m_arrColumns: use m_arrColumns+=TEXT to append an entry or m_arrColumns= to empty the list"},
         BadInput{"MapWithoutKey", "m_mapBreakpointData[768", "m_mapBreakpointData: write m_mapBreakpointData[KEY]=VALUE"},
-        BadInput{"BadUtf8", "m_strUrl=\xC3(", "m_strUrl: the value is not valid UTF-8"}),
+        BadInput{"BadUtf8", "m_strUrl=\xC3(", "m_strUrl: the value is not valid UTF-8"},
+        BadInput{"ExtensionFlagTwo", "m_bHeaderRow=2", "m_bHeaderRow: '2' is not a flag (0 or 1)"},
+        BadInput{"ExtensionFlagWord", "m_bColumnFilters=yes", "m_bColumnFilters: 'yes' is not a flag (0 or 1)"},
+        BadInput{"ExtensionIntLetters", "m_nLargeTables=abc",
+                 "m_nLargeTables: 'abc' is not a whole number (decimal or 0x-hex)"},
+        BadInput{"ExtensionTextAppend", "m_strLangColumnFilter+=x", "m_strLangColumnFilter: += appends to a list only"},
+        BadInput{"ExtensionTextBadUtf8", "m_strLangColumnFilter=\xFF",
+                 "m_strLangColumnFilter: the value is not valid UTF-8"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(HostProgram, DamagedOrMissingTablesAreRefusedByEveryCommand) {
@@ -198,6 +261,27 @@ TEST_F(HostProgram, DamagedOrMissingTablesAreRefusedByEveryCommand) {
     WriteTable(trailing);
     EXPECT_EQ(RunFoldgrid({"get", m_table}).err,
               "foldgrid: damaged table file " + m_table + ": end of the table at offset 1290: 1 bytes follow the last setting\n");
+
+    const struct {
+        Bytes stored;
+        std::string fault;
+    } blocks[] = {
+        {WithVersion(DefaultTableBytes(), 101), "text pair count at offset 1290: needs 2 bytes, 0 left"},
+        {ExtendedTableBytes({{u"m_nLargeTables", u"abc"}}), "m_nLargeTables holds 'abc', not a whole number"},
+        {ExtendedTableBytes({{u"m_bHeaderRow", u"1"}, {u"m_bHeaderRow", u"1"}}), "m_bHeaderRow comes twice"},
+    };
+    for (const auto& block : blocks) {
+        WriteTable(block.stored);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"get", m_table}, {"set", m_table, "m_nID=1"}, {"emit", m_table, "css"}}) {
+            const ProgramResult result = RunFoldgrid(args);
+            EXPECT_EQ(result.exitCode, 2) << args[0];
+            EXPECT_EQ(result.err, "foldgrid: damaged table file " + m_table + ": reading the extension block: " +
+                                      block.fault + "\n")
+                << args[0];
+        }
+        EXPECT_EQ(TableBytes(), block.stored);
+    }
 
     const ProgramResult missing = RunFoldgrid({"get", m_dir + "/none.fgt"});
     EXPECT_EQ(missing.exitCode, 2);
