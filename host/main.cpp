@@ -26,7 +26,8 @@ const Command kCommands[] = {
      "(lists as NAME[i]=..., the breakpoint map as NAME[KEY]=...), or one JSON object."},
     {"emit", RunEmit, "emit FILE WHAT [--folder ENTRY]...",
      "Prints one text exactly as the module returns it, UTF-8, nothing added.\n"
-     "WHAT: html, header, css, script or breakpoint:N.\n"
+     "WHAT: html, header, css, script, start (what comes before the page's document)\n"
+     "or breakpoint:N.\n"
      "--folder hands in one publish-folder entry such as js|scripts (repeatable)."},
     {"publish", RunPublish, "publish FILE DIR [--id ID] [--folder ENTRY]... [--page NAME]",
      "Writes the table's whole page into DIR with every file it needs.\n"

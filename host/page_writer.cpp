@@ -66,6 +66,7 @@ Text NumberText(int value) {
 }
 
 void WriteDocument(PageStream& out, const PageContent& page) {
+    out.Write(page.startOfPage);
     out.Write(u"<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
               u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n<title>");
     out.Write(EscapeHtml(page.title));
