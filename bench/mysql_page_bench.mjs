@@ -1,5 +1,6 @@
 // Opens a published MySQL page RUNS times in Chromium and prints the median time of each
-// step, from the action to the table drawn with the new rows. Started by mysql_page_bench.sh.
+// step, from the action to the table drawn with the new rows, whether the page carries its
+// rows or asks the server for each page of them. Started by mysql_page_bench.sh.
 import { createRequire } from 'node:module';
 
 const require = createRequire(new URL('../e2e/package.json', import.meta.url));
@@ -30,21 +31,20 @@ const kSteps = [
   ['100 rows a page', Draw('len')],
 ];
 
-// Waits until the table is drawn anew: its info line changed and nothing is in progress.
+// Waits until the table is drawn anew: its info line changed and nothing is in progress
+// (a table that holds its rows has no progress indicator).
 async function Drawn(page, before) {
-  await page.waitForFunction(({ id, before }) => {
+  await page.waitForFunction(({ id, before, serverSide }) => {
     const info = document.getElementById(`${id}_info`);
     const processing = document.getElementById(`${id}_processing`);
-    return info && info.textContent !== before && processing && getComputedStyle(processing).display === 'none';
-  }, { id: kId, before }, { timeout: 60_000, polling: 'raf' });
+    const idle = serverSide ? processing && getComputedStyle(processing).display === 'none' : true;
+    return info && info.textContent !== before && idle;
+  }, { id: kId, before, serverSide }, { timeout: 60_000, polling: 'raf' });
   return page.textContent(`#${kId}_info`);
 }
 
 const html = await (await fetch(url, { signal: AbortSignal.timeout(30_000) })).text();
-if (!/<table [^>]*data-server-side="true"/.test(html)) {
-  console.error('bench: the page does not hand its rows to server-side processing; nothing to time');
-  process.exit(1);
-}
+const serverSide = /<table [^>]*data-server-side="true"/.test(html);
 
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--disable-gpu'] });
 const times = new Map();
@@ -70,6 +70,7 @@ for (let run = 0; run < Number(runs); run++) {
 await browser.close();
 
 const Median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+console.log(serverSide ? 'the page asks the server for each page of rows' : 'the page carries all its rows');
 console.log(`median of ${runs} page loads, milliseconds (min - max), and what the table then showed:`);
 for (const [step, { ms, info }] of times) {
   console.log(`${step.padEnd(34)} ${String(Median(ms)).padStart(5)}  (${Math.min(...ms)} - ${Math.max(...ms)})  ${info}`);
