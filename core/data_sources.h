@@ -42,11 +42,12 @@ struct DataSourceTraits {
 };
 
 inline constexpr DataSourceTraits kDataSources[] = {
-    {kCsvLocal, RowReader::kCsvFile, SeparatorRule::kSettingOrComma, PageData::kMarkup, PageStart::kNone, "index.html", "CSV file"},
+    {kCsvLocal, RowReader::kCsvFile, SeparatorRule::kSettingOrComma, PageData::kMarkup, PageStart::kNone, "index.html",
+     "CSV file"},
     {kCsvOnline, RowReader::kNone, SeparatorRule::kNone, PageData::kCsvLoader, PageStart::kNone, "index.html", nullptr},
     {kMySql, RowReader::kNone, SeparatorRule::kNone, PageData::kPhpQuery, PageStart::kPhpTable, "index.php", nullptr},
-    {kAccessLocal, RowReader::kAccessTable, SeparatorRule::kAccessJoin, PageData::kMarkup, PageStart::kNone, "index.html",
-     "Access database"},
+    {kAccessLocal, RowReader::kAccessTable, SeparatorRule::kAccessJoin, PageData::kMarkup, PageStart::kNone,
+     "index.html", "Access database"},
     {kAjaxJson, RowReader::kNone, SeparatorRule::kNone, PageData::kServer, PageStart::kNone, "index.html", nullptr},
 };
 

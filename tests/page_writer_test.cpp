@@ -50,8 +50,8 @@ TEST(PageWriter, WritesTheStartOfThePageFirstWithTheIdFilledIn) {
     page.startOfPage = u"<?php $t['$ID$'] = 'Zürich'; ?>\r\n";
     std::string error;
     ASSERT_TRUE(WritePage(temp.path() / "index.php", page, u"t1", error)) << error;
-    EXPECT_EQ(ReadBytes(temp.path() / "index.php").rfind("<?php $t['t1'] = 'Z\xC3\xBCrich'; ?>\r\n<!DOCTYPE html>\r\n", 0),
-              0u);
+    const std::string written = ReadBytes(temp.path() / "index.php");
+    EXPECT_EQ(written.rfind("<?php $t['t1'] = 'Z\xC3\xBCrich'; ?>\r\n<!DOCTYPE html>\r\n", 0), 0u) << written;
 }
 
 // The markup is converted in pieces: placeholders and surrogate pairs at any

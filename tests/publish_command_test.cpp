@@ -181,15 +181,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, PublishPageName, testing::ValuesIn(kPageNameCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 bool PhpHasMysqli() {
-    return access("/usr/bin/php", X_OK) == 0 && RunProgram({"/usr/bin/php", "-m"}).out.find("\nmysqli\n") != std::string::npos;
+    return access("/usr/bin/php", X_OK) == 0 &&
+           RunProgram({"/usr/bin/php", "-m"}).out.find("\nmysqli\n") != std::string::npos;
 }
 
 // The page of a MySQL table is one PHP program: its object first, then the document.
 // With the database out of reach the visitor gets the page with an empty table, or an
 // empty answer for rows, and the web server's log one line without the password.
 TEST_F(PublishTest, MySqlPageStartsWithItsObjectAndSurvivesAnUnreachableDatabase) {
-    const std::string table = NewTable("t.fgt", {"m_nDataSource=2", "m_strMySqlServer=127.0.0.1:1", "m_strMySqlUser=reader",
-                                                 "m_strMySqlPassword=s3cret-pw", "m_strMySqlTable=orders"});
+    const std::string table = NewTable("t.fgt", {"m_nDataSource=2", "m_strMySqlServer=127.0.0.1:1",
+                                                 "m_strMySqlUser=reader", "m_strMySqlPassword=s3cret-pw",
+                                                 "m_strMySqlTable=orders"});
     ASSERT_EQ(Foldgrid({"publish", table, Site().string(), "--id", "orders_2"}).exitCode, 0);
     const std::string path = (Site() / "index.php").string();
     const std::string page = ReadBytes(path);
@@ -208,8 +210,8 @@ TEST_F(PublishTest, MySqlPageStartsWithItsObjectAndSurvivesAnUnreachableDatabase
     EXPECT_EQ(Count(served.err, "\n"), 1u) << served.err;
     EXPECT_EQ(served.err.find("s3cret-pw"), std::string::npos);
 
-    const ProgramResult answer = RunProgram({"/usr/bin/php", "-d", "display_errors=stderr", "-r",
-                                             "$_GET = array('foldgrid' => 'orders_2', 'draw' => '3'); include '" + path + "';"});
+    const std::string request = "$_GET = array('foldgrid' => 'orders_2', 'draw' => '3'); include '" + path + "';";
+    const ProgramResult answer = RunProgram({"/usr/bin/php", "-d", "display_errors=stderr", "-r", request});
     EXPECT_EQ(answer.out, "{\"draw\":3,\"recordsTotal\":0,\"recordsFiltered\":0,\"data\":[]}");
     EXPECT_EQ(Count(answer.err, "\n"), 1u) << answer.err;
 }

@@ -100,7 +100,8 @@ const Case kCases[] = {
          table.m_arrColumns = {u"A|num|true|false", u"B|string|false|true", u"C", u"D|auto|yes|TRUE|false"};
      },
      {{"orderable", "0, 2, 3"}, {"searchable", "1, 2, 3"}}},
-    {"NoColumns", [](CCorvaneExtension& table) { table.m_arrColumns.clear(); }, {{"orderable", ""}, {"searchable", ""}}},
+    {"NoColumns", [](CCorvaneExtension& table) { table.m_arrColumns.clear(); },
+     {{"orderable", ""}, {"searchable", ""}}},
     // Quotes, backslashes, "$" and "?>" stay inside their literals.
     {"HostileSettings",
      [](CCorvaneExtension& table) {
@@ -176,7 +177,8 @@ TEST(StartOfPagePhp, SettingsReadBackAsTyped) {
         "}\n"
         "$cell = new ReflectionMethod($object, 'Cell');\n"
         "$cell->setAccessible(true);\n"
-        "echo $cell->invoke($object, 'HTTPS://x.test/?a=1&b=<2>'), \"\\n\", $cell->invoke($object, 'see http://x'), \"\\n\";\n";
+        "echo $cell->invoke($object, 'HTTPS://x.test/?a=1&b=<2>'), \"\\n\";\n"
+        "echo $cell->invoke($object, 'see http://x'), \"\\n\";\n";
     TempFolder folder;
     const auto path = folder.path() / "page.php";
     std::ofstream(path, std::ios::binary) << program;
