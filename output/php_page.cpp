@@ -30,7 +30,6 @@ constexpr TextSetting kConnectionSettings[] = {
     {u"database"sv, &CCorvaneExtension::m_strMySqlDatabase},
 };
 
-// Column fields 2 and 3.
 constexpr int kOrderableField = 2;
 constexpr int kSearchableField = 3;
 
