@@ -27,7 +27,8 @@ const Command kCommands[] = {
      "in the stored order (lists as NAME[i]=..., the breakpoint map as NAME[KEY]=...)."},
     {"emit", RunEmit, "emit FILE WHAT [--folder ENTRY]...",
      "Prints one text exactly as the module returns it, UTF-8, nothing added.\n"
-     "WHAT: html, header, css, script or breakpoint:N.\n"
+     "WHAT: html, header, css, script, start (what comes before the page's document)\n"
+     "or breakpoint:N.\n"
      "--folder hands in one publish-folder entry such as js|scripts (repeatable)."},
     {"publish", RunPublish, "publish FILE DIR [--id ID] [--folder ENTRY]... [--page NAME] [--lang TAG]",
      "Writes the table's whole page into DIR with every file it needs.\n"

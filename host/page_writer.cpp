@@ -66,6 +66,7 @@ Text NumberText(int value) {
 }
 
 void WriteDocument(PageStream& out, const PageContent& page) {
+    out.Write(page.startOfPage);
     out.Write(u"<!DOCTYPE html>\r\n<html lang=\"");
     out.Write(EscapeHtml(page.language));
     out.Write(u"\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"

@@ -10,6 +10,8 @@
 #include "platform/text.h"
 
 struct PageContent {
+    // Written before the document: a MySQL table's PHP, which may answer instead of the page.
+    Text startOfPage;
     Text title;
     Text language = u"en";  // the visitors' language, as <html lang> names it
     // Script files the host provides, as the page refers to them (e.g. "js/jquery-1.12.4.min.js").

@@ -224,6 +224,7 @@ std::string PublishTable(const Module& module, const Bytes& stored, const std::s
     table->SetRootFolder(folder.c_str());
 
     PageContent page;
+    page.startOfPage = table->GetStartofPageHTML();
     page.title = options.title;
     page.language = options.language;
     page.html = table->GetHtml(u"");

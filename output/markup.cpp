@@ -1,5 +1,5 @@
 // GetHtml: the table element the host places on the page, with the rows of a local
-// source, or the PHP that queries MySQL when the page is served.
+// source, or the calls to the PHP object that serves the rows of a MySQL table.
 #include <new>
 #include <string_view>
 
@@ -35,12 +35,14 @@ constexpr ClassSwitch kClassSwitches[] = {
 constexpr std::u16string_view kTableEnd = u"</tbody>\r\n"
                                           u"</table>\r\n"sv;
 
-void AppendTableStart(Text& out, const CCorvaneExtension& table) {
+void AppendTableStart(Text& out, const CCorvaneExtension& table, PageData data) {
     out += u"<table class=\""sv;
     for (const ClassSwitch& entry : kClassSwitches)
         if (table.*entry.member) out += entry.name;
     out.resize(TrimSpace(std::u16string_view(out), TrimEnds::kBack).size());
-    out += u" responsive\" id=\"$ID$\" width=\"100%\">\r\n"sv;
+    out += u" responsive\" id=\"$ID$\" width=\"100%\""sv;
+    if (data == PageData::kPhpQuery) AppendPhpOpenCall(out);
+    out += u">\r\n"sv;
 }
 
 void AppendHeader(Text& out, const TextList& columns) {
@@ -58,15 +60,14 @@ void AppendHeader(Text& out, const TextList& columns) {
 
 Text BuildMarkup(const CCorvaneExtension& table, const DataSourceTraits& source, RowList& rows) {
     Text out;
-    if (source.data == PageData::kPhpQuery) AppendPhpPrologue(out, table);
-    AppendTableStart(out, table);
+    AppendTableStart(out, table, source.data);
     AppendHeader(out, table.m_arrColumns);
     if (source.data == PageData::kMarkup) {
         const CellStyle style = {RowSeparator(source.separator, table.m_strSeparator), table.m_bDetectUrls != 0,
                                  table.m_strUrlTarget};
         AppendRows(out, rows, style, kTableEnd.size());
     } else if (source.data == PageData::kPhpQuery) {
-        AppendPhpRowLoop(out, table.m_bDetectUrls != 0);
+        AppendPhpRowsCall(out);
     }
     out += kTableEnd;
     return out;

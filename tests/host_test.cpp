@@ -422,6 +422,11 @@ TEST_F(HostProgram, EmitPrintsTheModulesTextExactly) {
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(result.out, c.out) << c.what;
     }
+    // A new table is a MySQL table, whose page starts with its PHP object.
+    const ProgramResult start = RunFoldgrid({"emit", m_table, "start"});
+    EXPECT_EQ(start.exitCode, 0) << start.err;
+    EXPECT_EQ(start.out.rfind("<?php\r\n$GLOBALS['foldgrid']['$ID$'] = new class('$ID$')\r\n", 0), 0u) << start.out;
+    EXPECT_TRUE(start.out.ends_with("->Answer();\r\n?>\r\n")) << start.out;
     for (const std::string what : {"breakpoint:", "breakpoint:12px", "breakpoint: 5", "pdf"}) {
         const ProgramResult result = RunFoldgrid({"emit", m_table, what});
         EXPECT_EQ(result.exitCode, 2) << what;

@@ -44,6 +44,17 @@ TEST(PageWriter, WritesTheWholeDocumentWithTheIdFilledIn) {
     EXPECT_EQ(ListTree(temp.path()), std::set<std::string>{"index.html"});  // no temporary file left
 }
 
+// A MySQL table's PHP comes before the document, so that it can answer instead of the page.
+TEST(PageWriter, WritesTheStartOfThePageFirstWithTheIdFilledIn) {
+    TempFolder temp;
+    PageContent page;
+    page.startOfPage = u"<?php $t['$ID$'] = 'Zürich'; ?>\r\n";
+    std::string error;
+    ASSERT_TRUE(WritePage(temp.path() / "index.php", page, u"t1", error)) << error;
+    const std::string written = ReadBytes(temp.path() / "index.php");
+    EXPECT_EQ(written.rfind("<?php $t['t1'] = 'Z\xC3\xBCrich'; ?>\r\n<!DOCTYPE html>\r\n", 0), 0u) << written;
+}
+
 // The markup is converted in pieces: placeholders and surrogate pairs at any
 // offset, around the piece size, must come out whole.
 TEST(PageWriter, LargeMarkupKeepsPlaceholdersAndSurrogatePairsWhole) {

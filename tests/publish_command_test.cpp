@@ -191,6 +191,42 @@ TEST_P(PublishPageName, NamesThePageAfterTheDataSource) {
 INSTANTIATE_TEST_SUITE_P(Cases, PublishPageName, testing::ValuesIn(kPageNameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+bool PhpHasMysqli() {
+    return access("/usr/bin/php", X_OK) == 0 &&
+           RunProgram({"/usr/bin/php", "-m"}).out.find("\nmysqli\n") != std::string::npos;
+}
+
+// The page of a MySQL table is one PHP program: its object first, then the document.
+// With the database out of reach the visitor gets the page with an empty table, or an
+// empty answer for rows, and the web server's log one line without the password.
+TEST_F(PublishTest, MySqlPageStartsWithItsObjectAndSurvivesAnUnreachableDatabase) {
+    const std::string table = NewTable("t.fgt", {"m_nDataSource=2", "m_strMySqlServer=127.0.0.1:1",
+                                                 "m_strMySqlUser=reader", "m_strMySqlPassword=s3cret-pw",
+                                                 "m_strMySqlTable=orders"});
+    ASSERT_EQ(Foldgrid({"publish", table, Site().string(), "--id", "orders_2"}).exitCode, 0);
+    const std::string path = (Site() / "index.php").string();
+    const std::string page = ReadBytes(path);
+    EXPECT_EQ(page.rfind("<?php\r\n$GLOBALS['foldgrid']['orders_2'] = new class('orders_2')\r\n", 0), 0u);
+    EXPECT_EQ(Count(page, "->Answer();\r\n?>\r\n<!DOCTYPE html>\r\n"), 1u);
+    EXPECT_EQ(page.find("$ID$"), std::string::npos);
+    if (!PhpHasMysqli()) GTEST_SKIP() << "php with mysqli is not installed";
+
+    EXPECT_EQ(RunProgram({"/usr/bin/php", "-l", path}).exitCode, 0);
+    const ProgramResult served = RunProgram({"/usr/bin/php", "-d", "display_errors=stderr", path});
+    EXPECT_EQ(served.exitCode, 0);
+    EXPECT_EQ(served.out.rfind("<!DOCTYPE html>\r\n", 0), 0u);
+    EXPECT_EQ(Count(served.out, " id=\"orders_2\" width=\"100%\">\r\n"), 1u);
+    EXPECT_EQ(Count(served.out, "<tbody>\r\n</tbody>\r\n</table>\r\n</div>\r\n"), 1u);
+    EXPECT_EQ(served.err.rfind("Foldgrid table orders_2: ", 0), 0u) << served.err;
+    EXPECT_EQ(Count(served.err, "\n"), 1u) << served.err;
+    EXPECT_EQ(served.err.find("s3cret-pw"), std::string::npos);
+
+    const std::string request = "$_GET = array('foldgrid' => 'orders_2', 'draw' => '3'); include '" + path + "';";
+    const ProgramResult answer = RunProgram({"/usr/bin/php", "-d", "display_errors=stderr", "-r", request});
+    EXPECT_EQ(answer.out, "{\"draw\":3,\"recordsTotal\":0,\"recordsFiltered\":0,\"data\":[]}");
+    EXPECT_EQ(Count(answer.err, "\n"), 1u) << answer.err;
+}
+
 struct DataFileCase {
     const char* name;
     int dataSource;
