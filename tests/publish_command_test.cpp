@@ -283,8 +283,8 @@ const RefusalCase kRefusalCases[] = {
     {"LanguageWithAnEmptySubtag", {"SITE", "--lang", "de--CH"}, "--lang 'de--CH' must be a language tag"},
     {"NoFolder", {}, "publish needs a FILE and a folder DIR"},
     {"UnknownOption", {"SITE", "--bogus"}, "unknown option --bogus"},
-    {"SubFolderOutside", {"SITE", "--folder", "js|../shared"},
-     "--folder 'js|../shared': the sub-folder must lie inside"},
+    {"SubFolderOutside", {"SITE", "--folder", "js|../outside"},
+     "--folder 'js|../outside': the sub-folder must lie inside"},
 };
 
 class PublishRefusal : public PublishTest, public testing::WithParamInterface<RefusalCase> {};
