@@ -78,7 +78,7 @@ function LocalCsvCase(rows) {
   return {
     title: 'CSV (local)', rows,
     forms: () => WriteForms(`bench-local-${rows}`, settings, {
-      isData: (page) => Forms.IsLocalDataForm(page, kTableId),
+      isData: (page) => Forms.IsLocalDataForm(page),
       toData: (page) => Forms.LocalToDataForm(page, kTableId, kOrderColumns.length),
       toBody: (page) => Forms.LocalToBodyForm(page, kTableId),
     }),

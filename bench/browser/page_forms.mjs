@@ -85,13 +85,14 @@ function TableParts(page, id) {
   return { bodyStart: bodyAt + kBodyOpen.length, bodyEnd: endAt, tableEnd: endAt + kTableEnd.length };
 }
 
-export function IsLocalDataForm(page, id) {
-  return page.includes(`<script type="application/json" id="${id}${kRowsElementSuffix}">`);
+// Any rows element counts, so that a generator that names it otherwise is not taken for body rows.
+export function IsLocalDataForm(page) {
+  return page.includes('<script type="application/json"');
 }
 
 // Body rows to the data form: the same cells, now in the rows element, and two option lines.
 export function LocalToDataForm(page, id, columnCount) {
-  if (IsLocalDataForm(page, id)) return page;
+  if (IsLocalDataForm(page)) return page;
   const { bodyStart, bodyEnd, tableEnd } = TableParts(page, id);
   const rows = BodyRows(page.slice(bodyStart, bodyEnd));
   const markup = page.slice(0, bodyStart) + page.slice(bodyEnd, tableEnd) + RowsElement(id, rows, columnCount) +
@@ -101,9 +102,11 @@ export function LocalToDataForm(page, id, columnCount) {
 
 // The data form back to body rows, for sizes where the generator writes the data form.
 export function LocalToBodyForm(page, id) {
-  if (!IsLocalDataForm(page, id)) return page;
-  if (!page.includes(LocalDataOptions(id))) throw new Error('the data form\'s option lines are not the expected ones');
+  if (!IsLocalDataForm(page)) return page;
   const open = `<script type="application/json" id="${id}${kRowsElementSuffix}">`;
+  if (!page.includes(open) || !page.includes(LocalDataOptions(id))) {
+    throw new Error('the data form is not written as this transform expects: update it to the generator');
+  }
   const at = page.indexOf(open);
   const end = page.indexOf('</script>\r\n', at);
   const rows = JSON.parse(page.slice(at + open.length, end));
@@ -230,7 +233,7 @@ function BodyRowLoader({ url, lineEnding, separator, columnCount, detectUrls, ta
 export function OnlineToBodyForm(page, id, settings) {
   if (IsOnlineBodyForm(page)) return page;
   if (!page.includes(OnlineLoader(settings)) || !page.includes(kOnlineDataOptions)) {
-    throw new Error('the page has neither today\'s loader nor the expected data form');
+    throw new Error('the data form is not written as this transform expects: update it to the generator');
   }
   return page.replace(OnlineLoader(settings), BodyRowLoader(settings).replaceAll('$ID$', id))
     .replace(kOnlineColumnDef, '').replace(kOnlineColumnDefLast, '').replace(kOnlineDataOptions, '');
