@@ -106,16 +106,16 @@ constexpr std::u16string_view kLeadingSkipped = u"[\\s\\x00-\\x1f\\x7f-\\x9f]";
 
 // Only a web address becomes a link, however it is written; "javascript:" and the rest stay text.
 void AppendLinkCell(Text& out) {
-    out += u"      if (/^";
+    out += u"         if (/^";
     out += kLeadingSkipped;
-    out += u"*https?:\\/\\//i.test(text))\r\n"
-           u"      {\r\n"
-           u"         var address = text.replace(/^";
+    out += u"*https?:\\/\\//i.test(value))\r\n"
+           u"         {\r\n"
+           u"            var address = value.replace(/^";
     out += kLeadingSkipped;
     out += u"+/, '').trim();\r\n"
-           u"         return '<a href=\"' + escapeHtml(address) + '\" target=\"' + linkTarget + '\">'"
-           u" + escapeHtml(text) + '</a>';\r\n"
-           u"      }\r\n";
+           u"            return '<a href=\"' + escapeHtml(address) + '\" target=\"' + linkTarget + '\">'"
+           u" + escapeHtml(value) + '</a>';\r\n"
+           u"         }\r\n";
 }
 
 // The plug-in calls a column's display renderer for every cell while it sizes the columns,
@@ -136,11 +136,12 @@ void AppendCellRenderer(const Ext& table, Text& out) {
     }
     out += u"   function renderCell(value, type)\r\n"
            u"   {\r\n"
-           u"      if (type !== 'display' && type !== 'filter') return value;\r\n"
-           u"      var text = value == null ? '' : String(value);\r\n"
-           u"      if (type === 'filter') return text.indexOf('&') !== -1 ? escapeHtml(text) : text;\r\n";
+           u"      if (type === 'display')\r\n"
+           u"      {\r\n";
     if (table.m_bDetectUrls) AppendLinkCell(out);
-    out += u"      return escapeHtml(text);\r\n"
+    out += u"         return escapeHtml(value);\r\n"
+           u"      }\r\n"
+           u"      return type === 'filter' && value.indexOf('&') !== -1 ? escapeHtml(value) : value;\r\n"
            u"   }\r\n";
 }
 

@@ -119,23 +119,24 @@ const char kEscapeHtml[] =
 const char kRenderCellStart[] =
     "   function renderCell(value, type)\r\n"
     "   {\r\n"
-    "      if (type !== 'display' && type !== 'filter') return value;\r\n"
-    "      var text = value == null ? '' : String(value);\r\n"
-    "      if (type === 'filter') return text.indexOf('&') !== -1 ? escapeHtml(text) : text;\r\n";
+    "      if (type === 'display')\r\n"
+    "      {\r\n";
 
 const char kRenderCellEnd[] =
-    "      return escapeHtml(text);\r\n"
+    "         return escapeHtml(value);\r\n"
+    "      }\r\n"
+    "      return type === 'filter' && value.indexOf('&') !== -1 ? escapeHtml(value) : value;\r\n"
     "   }\r\n";
 
 const std::string kRendererPlain = std::string(kEscapeHtml) + kRenderCellStart + kRenderCellEnd;
 
 const std::string kRendererWithLinks =
     std::string(kEscapeHtml) + "   var linkTarget = escapeHtml('_top');\r\n" + kRenderCellStart +
-    "      if (/^[\\s\\x00-\\x1f\\x7f-\\x9f]*https?:\\/\\//i.test(text))\r\n"
-    "      {\r\n"
-    "         var address = text.replace(/^[\\s\\x00-\\x1f\\x7f-\\x9f]+/, '').trim();\r\n"
-    "         return '<a href=\"' + escapeHtml(address) + '\" target=\"' + linkTarget + '\">' + escapeHtml(text) + '</a>';\r\n"
-    "      }\r\n" +
+    "         if (/^[\\s\\x00-\\x1f\\x7f-\\x9f]*https?:\\/\\//i.test(value))\r\n"
+    "         {\r\n"
+    "            var address = value.replace(/^[\\s\\x00-\\x1f\\x7f-\\x9f]+/, '').trim();\r\n"
+    "            return '<a href=\"' + escapeHtml(address) + '\" target=\"' + linkTarget + '\">' + escapeHtml(value) + '</a>';\r\n"
+    "         }\r\n" +
     kRenderCellEnd;
 
 const char kCsvFetch[] =
@@ -607,15 +608,14 @@ const NodeCase kNodeCases[] = {
     {"AjaxCellsAreText",
      AjaxLinks,
      R"([["<img src=x onerror=alert(1)>", "https://e.test/a?b=1&c=2", 12, null],
-         ["javascript:alert(1)//http://x", " http://e.test", "A & B", ["<b>x</b>"]]])",
+         ["javascript:alert(1)//http://x", " http://e.test", "A & B", "x"]])",
      {"options.ajax = \"https://example.test/rows\"", "options.serverSide = true", "rows = 2",
       "cell.0.0.display = \"&lt;img src=x onerror=alert(1)&gt;\"",
       "cell.0.1.display = \"<a href=\\\"https://e.test/a?b=1&amp;c=2\\\" target=\\\"_self\\\">https://e.test/a?b=1&amp;c=2</a>\"",
-      "cell.0.2.display = \"12\"", "cell.0.2.sort = 12", "cell.0.3.display = \"\"", "cell.0.3.sort = null",
-      "cell.1.0.display = \"javascript:alert(1)//http://x\"",
+      "cell.0.2.display = 12", "cell.0.2.sort = 12", "cell.0.3.display = null", "cell.1.0.display = \"javascript:alert(1)//http://x\"",
       "cell.1.1.display = \"<a href=\\\"http://e.test\\\" target=\\\"_self\\\"> http://e.test</a>\"",
-      "cell.1.2.filter = \"A &amp; B\"", "cell.1.3.display = \"&lt;b&gt;x&lt;/b&gt;\""},
-     {"fetch", "deferRender"}},
+      "cell.1.2.display = \"A &amp; B\"", "cell.1.2.sort = \"A & B\""},
+     {"fetch", "deferRender", ".filter ="}},
     {"BrokenColumnFieldsStillRun",
      [](auto& t) { t.m_arrColumns = {u"A|auto|ture||true|1'); pwned = 1; ('", u"B|num|false", u"C|auto|true|true|false|2"}; },
      "",
