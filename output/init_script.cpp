@@ -121,7 +121,7 @@ void AppendLinkCell(Text& out) {
 // The plug-in calls a column's display renderer for every cell while it sizes the columns,
 // so the cell is escaped as a string here: elements built per cell cost seconds on a large
 // table. Sorting gets the raw value; searching too, unless it holds "&", which the plug-in
-// decodes through markup.
+// decodes through markup (only fetched CSV text is searched here: a server searches its own).
 void AppendCellRenderer(const Ext& table, Text& out) {
     out += u"   var htmlEscapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '\"': '&quot;', \"'\": '&#39;' };\r\n"
            u"   function escapeHtml(text)\r\n"
