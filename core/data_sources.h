@@ -25,6 +25,9 @@ enum class PageData {
     kServer,      // the table asks a server for each page of rows
 };
 
+// Rows that the visitor's browser fetches from elsewhere: their cells are shown as text.
+constexpr bool CellsAreFetched(PageData data) { return data == PageData::kCsvLoader || data == PageData::kServer; }
+
 // What the page holds before its document starts.
 enum class PageStart {
     kNone,

@@ -139,10 +139,12 @@ TEST_F(PublishTest, PageIsAWholeDocumentWithTheIdFilledInEverywhere) {
         EXPECT_NE(page.find("<body>\r\n<div id=\"cv_" + id + "\">\r\n<table class=\""), std::string::npos) << id;
         EXPECT_NE(page.find(" responsive\" id=\"" + id + "\" width=\"100%\">\r\n"), std::string::npos) << id;
         EXPECT_NE(page.find("</table>\r\n</div>\r\n"), std::string::npos) << id;
+        // The table's own script starts with the renderer of the fetched cells.
         EXPECT_NE(page.find("<script type=\"text/javascript\">\r\n$(document).ready(function() {\r\n"
-                            "   $('#" + id + "').DataTable("),
+                            "   var htmlEscapes = "),
                   std::string::npos)
             << id;
+        EXPECT_NE(page.find("\r\n   $('#" + id + "').DataTable(\r\n"), std::string::npos) << id;
         EXPECT_NE(page.find("});\r\n</script>\r\n</body>\r\n</html>\r\n"), std::string::npos) << id;
     }
 }

@@ -4,6 +4,16 @@ import { kTableId } from './foldgrid.mjs';
 export const kTable = `#${kTableId}`;
 export const kWrapper = `#cv_${kTableId}`;
 
+// Waits until the table holds its rows: a table that fetches them is drawn first without.
+export async function Loaded(page) {
+  await page.waitForFunction((id) => {
+    const $ = window.jQuery;
+    return $ && $.fn.dataTable && $.fn.dataTable.isDataTable(`#${id}`) &&
+      $(`#${id}`).DataTable().settings()[0]._bInitComplete;
+  }, kTableId);
+  return page;
+}
+
 // The cell texts of the body rows on screen (child rows of collapsed columns left out).
 export function Rows(page) {
   return page.$$eval(`${kTable} > tbody > tr:not(.child)`, (rows) =>
