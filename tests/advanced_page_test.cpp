@@ -60,6 +60,11 @@ QPushButton* ReadButton(QWidget* sheet) {
     return Find<QPushButton>(sheet->findChild<CAdvancedPage*>(), IDC_READ_COLUMNS);
 }
 
+void PressReadColumns(QWidget* sheet) {
+    ShowPage(sheet, "Advanced");
+    ReadButton(sheet)->click();
+}
+
 // The General page's list as the designer sees it.
 TextList ListedColumns(QWidget* sheet) {
     ShowPage(sheet, "General");
@@ -198,8 +203,7 @@ TEST_F(AdvancedPage, WithoutAHeaderLineTheColumnsAreNumberedAndAnEmptyListIsFill
     m_table.m_arrColumns.clear();
     RunSheet(
         [](QWidget* sheet) {
-            ShowPage(sheet, "Advanced");
-            ReadButton(sheet)->click();
+            PressReadColumns(sheet);
         },
         "IDOK");
     EXPECT_TRUE(m_boxes.empty());
@@ -219,8 +223,7 @@ TEST_F(AdvancedPage, AnAccessTablesColumnsComeFromItsCatalogAndTheTablePickedNow
             const int shippers = tables->findText(QStringLiteral("Shippers"));
             tables->setCurrentIndex(shippers);
             emit tables->activated(shippers);
-            ShowPage(sheet, "Advanced");
-            ReadButton(sheet)->click();
+            PressReadColumns(sheet);
         },
         "IDOK");
     ASSERT_EQ(m_boxes.size(), 1u);
@@ -237,8 +240,7 @@ TEST_F(AdvancedPage, NoKeepsTheListAndCancelDropsAReplacedOne) {
     m_answer = IDNO;
     RunSheet(
         [](QWidget* sheet) {
-            ShowPage(sheet, "Advanced");
-            ReadButton(sheet)->click();
+            PressReadColumns(sheet);
             EXPECT_EQ(ListedColumns(sheet), kDefaultRows);
         },
         "IDOK");
@@ -248,8 +250,7 @@ TEST_F(AdvancedPage, NoKeepsTheListAndCancelDropsAReplacedOne) {
     m_table.m_arrColumns = kDefaultRows;
     RunSheet(
         [](QWidget* sheet) {
-            ShowPage(sheet, "Advanced");
-            ReadButton(sheet)->click();
+            PressReadColumns(sheet);
             EXPECT_EQ(ListedColumns(sheet).size(), 4u);
         },
         "IDCANCEL");
@@ -262,8 +263,7 @@ TEST_F(AdvancedPage, WhatCannotBeReadIsShownInTheBoxAndLeavesTheList) {
     m_table.m_strFileName = u"/no/such/orders.csv";
     RunSheet(
         [](QWidget* sheet) {
-            ShowPage(sheet, "Advanced");
-            ReadButton(sheet)->click();
+            PressReadColumns(sheet);
             EXPECT_EQ(ListedColumns(sheet), kDefaultRows);
         },
         "IDOK");
