@@ -13,7 +13,8 @@ int RunNew(HostContext& host, CommandArgs args) {
     const Module& module = host.module();
     TableObject object = module.CreateObject();
     Bytes stored = StoreObject(*object);
-    if (!args.empty() || columns == ColumnList::kFromData) stored = AssignAndRestore(module, stored, args, path, columns);
+    if (!args.empty() || columns == ColumnList::kFromData)
+        stored = AssignAndRestore(module, stored, args, path, columns);
     WriteFileAtomically(path, stored, existing);
     return 0;
 }

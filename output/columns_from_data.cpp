@@ -131,6 +131,7 @@ bool CanReadColumns(int dataSource) { return ReaderFor(dataSource) != nullptr; }
 
 DataColumns ReadColumnsFromData(const ColumnSource& source) {
     const ColumnReader* reader = ReaderFor(source.dataSource);
-    if (!reader) return Failed(u"Columns can be read only from a CSV (local) file or an MS Access Database (local) table.");
+    if (!reader)
+        return Failed(u"Columns can be read only from a CSV (local) file or an MS Access Database (local) table.");
     return reader->read(source);
 }

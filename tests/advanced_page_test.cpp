@@ -144,7 +144,8 @@ TEST_F(AdvancedPage, EachControlShowsItsSettingAndStoresOnlyOnOk) {
                 EXPECT_EQ(largeTables->itemText(2), QStringLiteral("Always data"));
                 EXPECT_EQ(largeTables->currentIndex(), kLargeTablesAlwaysRows);
                 EXPECT_TRUE(Find<QCheckBox>(page, IDC_HEADER_ROW)->isChecked());
-                for (int id : {IDC_HEADER_ROW, IDC_QUOTED_FIELDS, IDC_COLUMN_FILTERS}) Find<QCheckBox>(page, id)->click();
+                for (int id : {IDC_HEADER_ROW, IDC_QUOTED_FIELDS, IDC_COLUMN_FILTERS})
+                    Find<QCheckBox>(page, id)->click();
                 largeTables->setCurrentIndex(kLargeTablesAlwaysData);
             },
             close);
