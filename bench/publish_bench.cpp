@@ -98,7 +98,7 @@ void WriteGrid(const fs::path& path, std::size_t rows, std::size_t fields) {
 // settings and load it back through the table's own Serialize.
 class ValueArchive final : public CArchive {
 public:
-    using Value = std::variant<std::int32_t, Text, TextList, TextMap>;
+    using Value = std::variant<std::int32_t, Text, TextList, TextMap, TextPairs>;
     std::vector<Value> values;
     bool storing = true;
     std::size_t next = 0;
@@ -108,12 +108,14 @@ public:
     void WriteText(const Text& v) override { values.emplace_back(v); }
     void WriteTextList(const TextList& v) override { values.emplace_back(v); }
     void WriteTextMap(const TextMap& v) override { values.emplace_back(v); }
+    void WriteTextPairs(const TextPairs& v) override { values.emplace_back(v); }
     std::int32_t ReadInt() override { return Take<std::int32_t>(); }
     Text ReadText() override { return Take<Text>(); }
     TextList ReadTextList() override { return Take<TextList>(); }
     void ReadTextMap(TextMap& map) override {
         for (auto& [key, value] : Take<TextMap>()) map[key] = value;
     }
+    TextPairs ReadTextPairs() override { return Take<TextPairs>(); }
 
 private:
     template <class T>

@@ -25,27 +25,38 @@ enum class PageData {
     kServer,      // the table asks a server for each page of rows
 };
 
+// Rows that the visitor's browser fetches from elsewhere: their cells are shown as text.
+constexpr bool CellsAreFetched(PageData data) { return data == PageData::kCsvLoader || data == PageData::kServer; }
+
+// What the page holds before its document starts.
+enum class PageStart {
+    kNone,
+    kPhpTable,  // the PHP object that answers the table's row requests and serves its rows
+};
+
 struct DataSourceTraits {
     DataSource source;
     RowReader reader;
     SeparatorRule separator;
     PageData data;
+    PageStart start;
     const char* pageFileName;   // the page the host writes by default
     const char* localFileKind;  // what m_strFileName names, for messages; null when no local file is read
 };
 
 inline constexpr DataSourceTraits kDataSources[] = {
-    {kCsvLocal, RowReader::kCsvFile, SeparatorRule::kSettingOrComma, PageData::kMarkup, "index.html", "CSV file"},
-    {kCsvOnline, RowReader::kNone, SeparatorRule::kNone, PageData::kCsvLoader, "index.html", nullptr},
-    {kMySql, RowReader::kNone, SeparatorRule::kNone, PageData::kPhpQuery, "index.php", nullptr},
-    {kAccessLocal, RowReader::kAccessTable, SeparatorRule::kAccessJoin, PageData::kMarkup, "index.html",
-     "Access database"},
-    {kAjaxJson, RowReader::kNone, SeparatorRule::kNone, PageData::kServer, "index.html", nullptr},
+    {kCsvLocal, RowReader::kCsvFile, SeparatorRule::kSettingOrComma, PageData::kMarkup, PageStart::kNone, "index.html",
+     "CSV file"},
+    {kCsvOnline, RowReader::kNone, SeparatorRule::kNone, PageData::kCsvLoader, PageStart::kNone, "index.html", nullptr},
+    {kMySql, RowReader::kNone, SeparatorRule::kNone, PageData::kPhpQuery, PageStart::kPhpTable, "index.php", nullptr},
+    {kAccessLocal, RowReader::kAccessTable, SeparatorRule::kAccessJoin, PageData::kMarkup, PageStart::kNone,
+     "index.html", "Access database"},
+    {kAjaxJson, RowReader::kNone, SeparatorRule::kNone, PageData::kServer, PageStart::kNone, "index.html", nullptr},
 };
 
 // A stored number no source has publishes a table without rows.
 inline constexpr DataSourceTraits kUnknownDataSource = {
-    DataSource(-1), RowReader::kNone, SeparatorRule::kNone, PageData::kNone, "index.html", nullptr};
+    DataSource(-1), RowReader::kNone, SeparatorRule::kNone, PageData::kNone, PageStart::kNone, "index.html", nullptr};
 
 constexpr const DataSourceTraits& DataSourceOf(int stored) {
     for (const DataSourceTraits& traits : kDataSources)

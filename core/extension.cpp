@@ -43,5 +43,6 @@ CCorvaneExtension::~CCorvaneExtension() = default;
 void CCorvaneExtension::SetDefaults() {
 #define FOLDGRID_SET_DEFAULT(kind, member, value) SetDefault(*this, member, value);
     FOLDGRID_STORED_SETTINGS(FOLDGRID_SET_DEFAULT)
+    FOLDGRID_EXTENSION_SETTINGS(FOLDGRID_SET_DEFAULT)
 #undef FOLDGRID_SET_DEFAULT
 }

@@ -168,4 +168,12 @@ public:
     Text m_strSharedFolder;
     int m_nBreakpoint;
     TextMap m_mapBreakpointData;
+    // Settings of the extension block: only ever appended.
+    int m_bHeaderRow;
+    int m_bQuotedFields;
+    int m_nLargeTables;
+    int m_bColumnFilters;
+    Text m_strLangColumnFilter;
+    // Extension-block entries this build does not know: stored back as they were read.
+    TextPairs m_unknownSettings;
 };

@@ -39,12 +39,6 @@ bool MakeFolder(const Text& path) { return ::mkdir(ToUtf8(path).c_str(), 0777) =
 
 }  // namespace
 
-Text IntToStr(int value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%d", value);
-    return FromAscii(buffer);
-}
-
 Text PointSizeToPixels(int pointSize) {
     for (const PixelSize& row : kPixelSizes) {
         if (pointSize <= row.maxPoints) return row.pixels;

@@ -1,8 +1,8 @@
 #pragma once
 // Small stateless helpers shared by the generators, the breakpoint code and the dialogs.
+#include "platform/int_text.h"  // IntToStr, the platform's number text
 #include "platform/text.h"
 
-Text IntToStr(int value);
 Text PointSizeToPixels(int pointSize);
 Text ColorToHex(COLORREF color);
 COLORREF BlendColor(COLORREF base, COLORREF over, int alpha);

@@ -24,7 +24,6 @@ int CCorvaneExtension::GetURLCount() { return 0; }
 int CCorvaneExtension::IncludePngFix() { return 0; }
 Text CCorvaneExtension::GetURL(int) { return {}; }
 void CCorvaneExtension::SetURL(int, const char16_t*) {}
-Text CCorvaneExtension::GetStartofPageHTML() { return {}; }
 
 // An empty name counts as one asset, a set name as none.
 int CCorvaneExtension::GetAssetCount() { return m_strAssetFileName.empty() ? 1 : 0; }

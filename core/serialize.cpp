@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string_view>
 #include <variant>
 
 #include "core/extension.h"
 #include "core/stored_layout.h"
+#include "platform/int_text.h"
+#include "platform/setting_pairs.h"
 
 namespace {
 
@@ -36,10 +40,42 @@ constexpr bool KindMatchesMember(const StoredMember& value) {
 static_assert(std::all_of(std::begin(kStoredMembers), std::end(kStoredMembers), KindMatchesMember),
               "a stored kind disagrees with its member's type");
 
+// The block holds flags and ints as decimal texts and texts as they are; nothing else.
+using ExtensionMemberPointer = std::variant<int CCorvaneExtension::*, Text CCorvaneExtension::*>;
+
+struct ExtensionMember {
+    StoredKind kind;
+    ExtensionMemberPointer member;
+    ExtensionDefault value;
+};
+
+#define FOLDGRID_EXTENSION_MEMBER(kind, name, value) \
+    ExtensionMember{StoredKind::kind, &CCorvaneExtension::name, value},
+constexpr ExtensionMember kExtensionMembers[] = {FOLDGRID_EXTENSION_SETTINGS(FOLDGRID_EXTENSION_MEMBER)};
+#undef FOLDGRID_EXTENSION_MEMBER
+
+#define FOLDGRID_EXTENSION_NAME(kind, name, value) std::string_view(#name),
+constexpr std::string_view kExtensionNames[] = {FOLDGRID_EXTENSION_SETTINGS(FOLDGRID_EXTENSION_NAME)};
+#undef FOLDGRID_EXTENSION_NAME
+
+constexpr bool KindMatchesExtensionMember(const ExtensionMember& value) {
+    switch (value.kind) {
+        case StoredKind::kInt:
+        case StoredKind::kFlag: return std::holds_alternative<int CCorvaneExtension::*>(value.member);
+        case StoredKind::kText: return std::holds_alternative<Text CCorvaneExtension::*>(value.member);
+        default: return false;
+    }
+}
+static_assert(std::all_of(std::begin(kExtensionMembers), std::end(kExtensionMembers), KindMatchesExtensionMember),
+              "an extension setting's kind disagrees with its member's type, or the block cannot hold it");
+
 template <class... F>
 struct Overload : F... {
     using F::operator()...;
 };
+// Spelled out for clang 14, which deduces no aggregate's arguments by itself.
+template <class... F>
+Overload(F...) -> Overload<F...>;
 
 void Store(CArchive& ar, const CCorvaneExtension& object, const Member& member) {
     std::visit(Overload{
@@ -64,14 +100,75 @@ void Load(CArchive& ar, CCorvaneExtension& object, const Member& member) {
                member);
 }
 
+// The setting's value text, or nothing while it holds its default.
+std::optional<Text> BlockValue(const CCorvaneExtension& object, const ExtensionMember& setting) {
+    return std::visit(Overload{
+                          [&](int CCorvaneExtension::*p) -> std::optional<Text> {
+                              if (object.*p == setting.value.number) return std::nullopt;
+                              return IntToStr(object.*p);
+                          },
+                          [&](Text CCorvaneExtension::*p) -> std::optional<Text> {
+                              if (object.*p == setting.value.text) return std::nullopt;
+                              return object.*p;
+                          },
+                      },
+                      setting.member);
+}
+
+// The known settings that differ from their defaults, in block order, then the unknown ones.
+TextPairs ExtensionBlock(const CCorvaneExtension& object) {
+    TextPairs block;
+    for (std::size_t i = 0; i < std::size(kExtensionMembers); ++i) {
+        if (std::optional<Text> value = BlockValue(object, kExtensionMembers[i])) {
+            block.emplace_back(Text(kExtensionNames[i].begin(), kExtensionNames[i].end()), std::move(*value));
+        }
+    }
+    block.insert(block.end(), object.m_unknownSettings.begin(), object.m_unknownSettings.end());
+    return block;
+}
+
+void SetExtensionDefault(CCorvaneExtension& object, const ExtensionMember& setting) {
+    std::visit(Overload{
+                   [&](int CCorvaneExtension::*p) { object.*p = setting.value.number; },
+                   [&](Text CCorvaneExtension::*p) { object.*p = setting.value.text; },
+               },
+               setting.member);
+}
+
+void LoadExtensionValue(CCorvaneExtension& object, const ExtensionMember& setting, std::string_view name,
+                        const Text& value) {
+    std::visit(Overload{
+                   [&](int CCorvaneExtension::*p) {
+                       object.*p = setting.kind == StoredKind::kFlag ? ParseStoredFlag(name, value)
+                                                                     : ParseStoredInt(name, value);
+                   },
+                   [&](Text CCorvaneExtension::*p) { object.*p = value; },
+               },
+               setting.member);
+}
+
+// A setting the block leaves out holds its default, whatever the object held before.
+void LoadExtensionBlock(CCorvaneExtension& object, const TextPairs& block) {
+    SortedSettingPairs sorted = SortSettingPairs(block, kExtensionNames);
+    for (const ExtensionMember& setting : kExtensionMembers) SetExtensionDefault(object, setting);
+    for (std::size_t i = 0; i < std::size(kExtensionMembers); ++i) {
+        if (sorted.known[i]) LoadExtensionValue(object, kExtensionMembers[i], kExtensionNames[i], *sorted.known[i]);
+    }
+    object.m_unknownSettings = std::move(sorted.unknown);
+}
+
 }  // namespace
 
 void CCorvaneExtension::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar.WriteInt(kStoredVersion);
+        const TextPairs block = ExtensionBlock(*this);
+        // A table that needs no block stays readable by every earlier build.
+        ar.WriteInt(block.empty() ? kStoredVersion : kExtendedVersion);
         for (const StoredMember& value : kStoredMembers) Store(ar, *this, value.member);
+        if (!block.empty()) ar.WriteTextPairs(block);
         return;
     }
-    ar.ReadInt();  // the version: one layout whatever it says
+    const std::int32_t version = ar.ReadInt();
     for (const StoredMember& value : kStoredMembers) Load(ar, *this, value.member);
+    LoadExtensionBlock(*this, version >= kExtendedVersion ? ar.ReadTextPairs() : TextPairs{});
 }

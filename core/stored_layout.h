@@ -10,8 +10,12 @@
 
 enum class StoredKind { kVersion, kInt, kFlag, kColor, kText, kTextList, kTextMap };
 
-// Written first; loading reads and ignores it, as there is only one layout.
+// Written first. A table whose extension settings all hold their defaults, and that
+// keeps no unknown ones, is written as 100 and ends after the hundred settings below.
 constexpr std::int32_t kStoredVersion = 100;
+// Written instead when the extension block follows the hundred settings. Loading reads
+// the block from any version from this one up, and none below it.
+constexpr std::int32_t kExtendedVersion = 101;
 // The version and the hundred settings below.
 constexpr std::size_t kStoredValueCount = 101;
 
@@ -132,3 +136,24 @@ inline constexpr FontSizeAtBreakpoint kFontSizeAtBreakpoint{};
     V(kInt, m_nButtonRadius, 4)                                                \
     V(kColor, m_clrControlExpanded, 0x003333D3)                  /* #D33333 */ \
     V(kColor, m_clrControlCollapsed, 0x0031B131)                 /* #31B131 */
+
+// The default of an extension setting: a number for a flag or int, else a text.
+struct ExtensionDefault {
+    constexpr ExtensionDefault(std::int32_t value) : number(value) {}
+    constexpr ExtensionDefault(const char16_t* value) : text(value) {}
+    std::int32_t number = 0;
+    const char16_t* text = u"";
+};
+
+// FOLDGRID_EXTENSION_SETTINGS(V) expands V(kind, member, default) for each setting of
+// the extension block, in the order the block holds them. The block is a list of
+// key/value texts (the member's name; a flag or int in decimal, a text as it is) with
+// only the settings that differ from their defaults, then the keys this build does not
+// know, as they were read. Names and defaults are on disk (a setting left out reads as its
+// default): never rename one or change its default, only add.
+#define FOLDGRID_EXTENSION_SETTINGS(V)                   \
+    V(kFlag, m_bHeaderRow, 0)                            \
+    V(kFlag, m_bQuotedFields, 0)                         \
+    V(kInt, m_nLargeTables, kLargeTablesAutomatic)       \
+    V(kFlag, m_bColumnFilters, 0)                        \
+    V(kText, m_strLangColumnFilter, u"Search")

@@ -38,6 +38,13 @@ enum PagingType : int {
     kPagingFirstLastNumbers = 6,
 };
 
+// m_nLargeTables: how a table's rows reach the page.
+enum LargeTables : int {
+    kLargeTablesAutomatic = 0,  // by the large-table threshold
+    kLargeTablesAlwaysRows = 1,
+    kLargeTablesAlwaysData = 2,
+};
+
 // A colour setting holding this shows the colour button's default: transparent in the page.
 constexpr COLORREF kDefaultColor = 0xFF000000;
 // m_clrLine holding this draws no header, footer or bottom line.

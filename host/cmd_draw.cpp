@@ -6,7 +6,7 @@
 #include "host/gui_app.h"
 #include "host/host_error.h"
 #include "host/table_file.h"
-#include "platform/ui/int_text.h"
+#include "platform/int_text.h"
 #include "platform/ui/painter_dc.h"
 
 namespace {

@@ -18,6 +18,7 @@ const EmittedText kEmittedTexts[] = {
     {"header", [](CCorvaneExtension& object) { return object.GetHeaderHtml(); }},
     {"css", [](CCorvaneExtension& object) { return object.GetCSS(); }},
     {"script", [](CCorvaneExtension& object) { return object.GetDocumentReadyScript(); }},
+    {"start", [](CCorvaneExtension& object) { return object.GetStartofPageHTML(); }},
 };
 
 constexpr std::string_view kBreakpointPrefix = "breakpoint:";
@@ -42,7 +43,7 @@ Text Ask(CCorvaneExtension& object, const std::string& what) {
     for (const EmittedText& text : kEmittedTexts) {
         if (what == text.name) return text.ask(object);
     }
-    throw HostError("cannot emit '" + what + "': choose html, header, css, script or breakpoint:N");
+    throw HostError("cannot emit '" + what + "': choose html, header, css, script, start or breakpoint:N");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -80,15 +81,20 @@ std::string JsonValue(const StoredSetting& setting, const StoredValue& value) {
     }
 }
 
-// Which stored values to print: all, or those named, still in stored order.
-std::vector<bool> Selection(const CommandArgs& names) {
-    std::vector<bool> wanted(kStoredValueCount, names.empty());
+// Which stored values to print: all in stored order, or those named in the order asked,
+// each once.
+std::vector<std::size_t> Selection(const CommandArgs& names) {
+    std::vector<std::size_t> chosen;
+    if (names.empty()) {
+        for (std::size_t i = 0; i < kNamedSettingCount; ++i) chosen.push_back(i);
+        return chosen;
+    }
     for (const std::string& name : names) {
         const int index = FindStoredSetting(name);
         if (index < 0) throw HostError("unknown setting '" + name + "'");
-        wanted[index] = true;
+        if (std::find(chosen.begin(), chosen.end(), std::size_t(index)) == chosen.end()) chosen.push_back(index);
     }
-    return wanted;
+    return chosen;
 }
 
 }  // namespace
@@ -106,13 +112,12 @@ int RunGet(HostContext&, CommandArgs args) {
     if (names.empty()) throw HostError("get needs a FILE (foldgrid get --help)");
     const std::string path = names.front();
     names.erase(names.begin());
-    const std::vector<bool> wanted = Selection(names);
+    const std::vector<std::size_t> chosen = Selection(names);
     const StoredTable table = ReadStoredTable(path);
 
     std::string out = json ? "{" : "";
     bool first = true;
-    for (std::size_t i = 0; i < kStoredValueCount; ++i) {
-        if (!wanted[i]) continue;
+    for (const std::size_t i : chosen) {
         if (json) {
             out += std::string(first ? "\n" : ",\n") + "  \"" + kStoredSettings[i].name +
                    "\": " + JsonValue(kStoredSettings[i], table[i]);

@@ -194,6 +194,7 @@ PublishOptions TakePublishOptions(CommandArgs& args) {
     options.folders = TakeFolderOptions(args);
     if (std::string id; TakeValueOption(args, "--id", id)) options.id = FromUtf8(id);
     TakeValueOption(args, "--page", options.pageName);
+    if (std::string language; TakeValueOption(args, "--lang", language)) options.language = FromUtf8(language);
     for (const std::string& arg : args) {
         if (arg.rfind("--", 0) == 0) throw HostError("unknown option " + arg + " (foldgrid preview --help)");
     }

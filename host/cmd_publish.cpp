@@ -36,6 +36,7 @@ int RunPublish(HostContext& host, CommandArgs args) {
     std::string id;
     if (TakeValueOption(args, "--id", id)) options.id = FromUtf8(id);
     TakeValueOption(args, "--page", options.pageName);
+    if (std::string language; TakeValueOption(args, "--lang", language)) options.language = FromUtf8(language);
     for (const std::string& arg : args) {
         if (arg.rfind("--", 0) == 0) throw HostError("unknown option " + arg + " (foldgrid publish --help)");
     }

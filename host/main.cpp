@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -12,32 +13,40 @@
 namespace {
 
 const Command kCommands[] = {
-    {"new", RunNew, "new FILE [NAME=VALUE ...]",
-     "Creates a table file holding the defaults, then applies the assignments."},
-    {"set", RunSet, "set FILE NAME=VALUE ...",
+    {"new", RunNew, "new FILE [--force] [--columns-from-data] [NAME=VALUE ...]",
+     "Creates a table file holding the defaults, then applies the assignments.\n"
+     "An existing FILE is refused unless --force is given; then it is replaced.\n"
+     "--columns-from-data then replaces the column list with the columns read from the\n"
+     "table's local CSV file (m_bHeaderRow=1: titles from its first line) or Access table,\n"
+     "each column's type guessed from the first 1,000 rows."},
+    {"set", RunSet, "set FILE [--columns-from-data] NAME=VALUE ...",
      "Changes settings of a stored table.\n"
      "Values: ints, flags and colours decimal or 0x-hex (a colour is 0x00BBGGRR, or #RRGGBB);\n"
      "texts as UTF-8; m_arrColumns+=TEXT appends a column, m_arrColumns= empties the list;\n"
-     "m_mapBreakpointData[KEY]=VALUE sets one breakpoint entry."},
+     "m_mapBreakpointData[KEY]=VALUE sets one breakpoint entry.\n"
+     "--columns-from-data reads the column list from the data after the assignments, as new does."},
     {"get", RunGet, "get FILE [--json] [NAME ...]",
-     "Prints the stored settings as NAME=VALUE lines in the stored order\n"
-     "(lists as NAME[i]=..., the breakpoint map as NAME[KEY]=...), or one JSON object."},
+     "Prints stored settings as NAME=VALUE lines, or as one JSON object with --json.\n"
+     "The NAMEs given come in the order given, each once; with none, every setting comes\n"
+     "in the stored order (lists as NAME[i]=..., the breakpoint map as NAME[KEY]=...)."},
     {"emit", RunEmit, "emit FILE WHAT [--folder ENTRY]...",
      "Prints one text exactly as the module returns it, UTF-8, nothing added.\n"
-     "WHAT: html, header, css, script or breakpoint:N.\n"
+     "WHAT: html, header, css, script, start (what comes before the page's document)\n"
+     "or breakpoint:N.\n"
      "--folder hands in one publish-folder entry such as js|scripts (repeatable)."},
-    {"publish", RunPublish, "publish FILE DIR [--id ID] [--folder ENTRY]... [--page NAME]",
+    {"publish", RunPublish, "publish FILE DIR [--id ID] [--folder ENTRY]... [--page NAME] [--lang TAG]",
      "Writes the table's whole page into DIR with every file it needs.\n"
      "The page is index.html (index.php for a MySQL table; --page NAME overrides it);\n"
      "--id replaces $ID$ (default foldgrid1); --folder hands in one publish-folder entry\n"
-     "such as js|scripts (repeatable); DIR is created when missing."},
+     "such as js|scripts (repeatable); --lang names the page's language (default en);\n"
+     "DIR is created when missing."},
     {"demo", RunDemo, "demo [DIR]",
      "Publishes the bundled sample order list into DIR (default out/demo) and prints\n"
      "where the page is."},
     {"info", RunInfo, "info [--icon FILE.png]",
      "Prints the module's caption, description and version;\n"
      "--icon writes its toolbar bitmap as a PNG file."},
-    {"preview", RunPreview, "preview FILE [--port N] [--id ID] [--folder ENTRY]... [--page NAME]",
+    {"preview", RunPreview, "preview FILE [--port N] [--id ID] [--folder ENTRY]... [--page NAME] [--lang TAG]",
      "Publishes the table into a temporary folder and serves it on 127.0.0.1 with PHP's\n"
      "built-in server; prints the page's address and serves until Ctrl-C, then removes\n"
      "the folder. --port picks the port (default: any free one); the other options are publish's."},
@@ -66,8 +75,8 @@ void PrintProgramHelp(std::FILE* out) {
     std::fprintf(out,
                  "usage: foldgrid [--module PATH] COMMAND [ARGS...]\n"
                  "\n"
-                 "Loads the Foldgrid module (beside this program, or --module PATH, or\n"
-                 "$FOLDGRID_MODULE) and works with its table files.\n"
+                 "Loads the Foldgrid module (--module PATH, or $FOLDGRID_MODULE, or beside this\n"
+                 "program, or in ../lib/foldgrid from it) and works with its table files.\n"
                  "\n"
                  "commands:\n");
     for (const Command& command : kCommands) {
@@ -100,6 +109,15 @@ std::string TakeModuleOption(CommandArgs& args) {
     return path;
 }
 
+// The file a command works on, for a message: its first argument that is neither an
+// option nor an assignment (whose value may be a password).
+std::string Subject(const CommandArgs& args) {
+    for (const std::string& arg : args) {
+        if (arg.rfind("-", 0) != 0 && arg.find('=') == std::string::npos) return arg;
+    }
+    return {};
+}
+
 int Run(CommandArgs args) {
     const std::string modulePath = TakeModuleOption(args);
     if (args.empty()) {
@@ -120,7 +138,13 @@ int Run(CommandArgs args) {
         }
     }
     HostContext host(modulePath);
-    return command->run(host, std::move(args));
+    const std::string subject = Subject(args);
+    try {
+        return command->run(host, std::move(args));
+    } catch (const std::bad_alloc&) {
+        throw HostError(std::string(command->name) + " ran out of memory" +
+                        (subject.empty() ? std::string() : " working on " + subject));
+    }
 }
 
 }  // namespace

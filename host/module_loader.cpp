@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "host/host_error.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr const char* kModuleFileName = "Foldgrid.ucrv";
+constexpr const char* kInstalledFolder = "../lib/foldgrid";
 
 std::string ProgramFolder() {
     std::vector<char> buffer(4096);
@@ -37,12 +39,24 @@ Text CallTextFunction(int (*function)(char16_t*, int)) {
 
 }  // namespace
 
+std::vector<std::string> ModuleCandidates(const std::string& programFolder) {
+    const std::filesystem::path folder(programFolder);
+    return {(folder / kModuleFileName).string(),
+            (folder / kInstalledFolder / kModuleFileName).lexically_normal().string()};
+}
+
 std::string FindModulePath(const std::string& requested) {
     if (!requested.empty()) return requested;
     if (const char* fromEnvironment = std::getenv("FOLDGRID_MODULE"); fromEnvironment && *fromEnvironment) {
         return fromEnvironment;
     }
-    return ProgramFolder() + "/" + kModuleFileName;
+    const std::vector<std::string> candidates = ModuleCandidates(ProgramFolder());
+    for (const std::string& candidate : candidates) {
+        std::error_code error;
+        if (std::filesystem::exists(candidate, error)) return candidate;
+    }
+    throw HostError("cannot find the module at " + candidates[0] + " or " + candidates[1] +
+                    " (--module PATH or $FOLDGRID_MODULE names it)");
 }
 
 void TableObjectDeleter::operator()(CCorvaneExtension* object) const {

@@ -4,6 +4,7 @@
 // virtual interface.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/extension.h"
 #include "platform/bitmap.h"
@@ -18,9 +19,13 @@ struct TableObjectDeleter {
 };
 using TableObject = std::unique_ptr<CCorvaneExtension, TableObjectDeleter>;
 
-// requested (from --module) when given, else $FOLDGRID_MODULE, else Foldgrid.ucrv
-// beside the running program.
+// requested (from --module) when given, else $FOLDGRID_MODULE, else the first of
+// ModuleCandidates for the running program that exists; HostError when none does.
 std::string FindModulePath(const std::string& requested);
+
+// Where the module is looked for, first to last: beside the program (a build folder),
+// then in lib/foldgrid beside the program's folder (an installed tree: bin/foldgrid).
+std::vector<std::string> ModuleCandidates(const std::string& programFolder);
 
 class Module {
 public:

@@ -2,12 +2,14 @@
 
 #include "host/utf8_output.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 #include <string_view>
-#include <unistd.h>
+
+#include "platform/replacement_file.h"
 
 namespace {
 
@@ -50,7 +52,10 @@ Text NumberText(int value) {
 }
 
 void WriteDocument(PageStream& out, const PageContent& page) {
-    out.Write(u"<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+    out.Write(page.startOfPage);
+    out.Write(u"<!DOCTYPE html>\r\n<html lang=\"");
+    out.Write(EscapeHtml(page.language));
+    out.Write(u"\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
               u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n<title>");
     out.Write(EscapeHtml(page.title));
     out.Write(u"</title>\r\n");
@@ -78,20 +83,17 @@ void WriteDocument(PageStream& out, const PageContent& page) {
 
 }  // namespace
 
-bool WritePage(const std::filesystem::path& path, const PageContent& page, const Text& id,
-               std::string& error) {
-    std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        error = "cannot create a file in " + path.parent_path().string() + ": " + std::strerror(errno);
-        return false;
-    }
-    fchmod(fd, 0644);
-    std::FILE* file = fdopen(fd, "wb");
+bool WritePage(const std::filesystem::path& path, const PageContent& page, const Text& id, std::string& reason) {
+    const std::string prefix = "." + path.filename().string() + ".";
+    RemoveStaleTemporaries(FolderOf(path.string()), prefix);
+    ReplacementFile replacement(path.string(), prefix);
+    replacement.SetPermissions(0644);  // a web server must be able to read it
+    // A second descriptor for the stream, so that closing it keeps the temporary file's lock.
+    const int fd = replacement.Descriptor() < 0 ? -1 : dup(replacement.Descriptor());
+    std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "wb");
     if (!file) {
-        close(fd);
-        unlink(temp.c_str());
-        error = "cannot write " + temp + ": " + std::strerror(errno);
+        reason = std::strerror(replacement.Error() ? replacement.Error() : errno);
+        if (fd >= 0) close(fd);
         return false;
     }
     PageStream out(file, id);
@@ -99,13 +101,11 @@ bool WritePage(const std::filesystem::path& path, const PageContent& page, const
     const bool written = !out.Failed() && std::fflush(file) == 0;
     const int writeErrno = errno;
     if (std::fclose(file) != 0 || !written) {
-        unlink(temp.c_str());
-        error = "cannot write " + path.string() + ": " + std::strerror(writeErrno ? writeErrno : EIO);
+        reason = std::strerror(written ? errno : writeErrno ? writeErrno : EIO);
         return false;
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        error = "cannot write " + path.string() + ": " + std::strerror(errno);
-        unlink(temp.c_str());
+    if (!replacement.Commit()) {
+        reason = std::strerror(replacement.Error());
         return false;
     }
     return true;

@@ -10,7 +10,10 @@
 #include "platform/text.h"
 
 struct PageContent {
+    // Written before the document: a MySQL table's PHP, which may answer instead of the page.
+    Text startOfPage;
     Text title;
+    Text language = u"en";  // the visitors' language, as <html lang> names it
     // Script files the host provides, as the page refers to them (e.g. "js/jquery-1.12.4.min.js").
     TextList hostScripts;
     Text headerHtml;
@@ -21,7 +24,8 @@ struct PageContent {
     Text readyScript;
 };
 
-// Writes page into a temporary file beside path and renames it into place, so a
-// failed write never leaves half a page. On failure returns false with error set.
-bool WritePage(const std::filesystem::path& path, const PageContent& page, const Text& id,
-               std::string& error);
+// Writes page into a temporary file beside path (".NAME.xxxxxx"), syncs it and renames
+// it into place, so a failed write never leaves half a page; temporary pages of that
+// name that killed writers left behind are removed first. On failure returns false
+// with reason set to what went wrong.
+bool WritePage(const std::filesystem::path& path, const PageContent& page, const Text& id, std::string& reason);

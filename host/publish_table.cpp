@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/helpers.h"
+#include "core/data_sources.h"
 #include "host/host_error.h"
 #include "host/page_writer.h"
+#include "host/publish_staging.h"
 #include "host/stored_table.h"
 #include "host/table_file.h"
-#include "output/lower_case.h"
-#include "output/publish_folders.h"
 #include "resources/host_files.h"
 
 namespace {
@@ -68,10 +68,10 @@ StoredFacts ReadFacts(const Bytes& stored, const std::string& origin) {
 }
 
 void WarnWhenDataFileIsMissing(const StoredFacts& facts) {
-    if (facts.dataSource != kCsvLocal && facts.dataSource != kAccessLocal) return;
+    const char* what = DataSourceOf(facts.dataSource).localFileKind;
+    if (!what) return;
     std::error_code error;
     if (!facts.fileName.empty() && fs::is_regular_file(fs::path(ToUtf8(facts.fileName)), error)) return;
-    const char* what = facts.dataSource == kCsvLocal ? "CSV file" : "Access database";
     if (facts.fileName.empty()) {
         std::fprintf(stderr, "foldgrid: warning: the table names no %s; it is published without rows\n", what);
     } else {
@@ -80,15 +80,16 @@ void WarnWhenDataFileIsMissing(const StoredFacts& facts) {
     }
 }
 
-// The sub-folder the folder table gives files with this extension: the last entry
-// for it wins, compared in lower case, as the module itself decides.
-Text SubFolderFor(const TextList& folders, const Text& extension) {
-    Text result;
-    for (const Text& entry : folders) {
-        const Text lower = LowerCase(entry);
-        if (ExtractField(lower, 0, u'|') == extension) result = ExtractField(lower, 1, u'|');
-    }
-    return result;
+// How the page refers to the table's own script files ("scripts/", or empty for the
+// publish folder itself), read from the header tags: the host's scripts go beside them,
+// so that only the module reads the folder table.
+Text ScriptPrefix(const Text& headerHtml) {
+    constexpr std::u16string_view kOpen = u"<script type=\"text/javascript\" src=\"";
+    constexpr std::u16string_view kClose = u"jquery.datatables.min.js\"></script>";
+    const std::size_t close = headerHtml.find(kClose);
+    const std::size_t open = close == Text::npos ? Text::npos : headerHtml.rfind(kOpen, close);
+    if (open == Text::npos) return {};
+    return headerHtml.substr(open + kOpen.size(), close - open - kOpen.size());
 }
 
 const ResourceEntry* FindHostFile(const Text& name, const char16_t* type) {
@@ -98,12 +99,9 @@ const ResourceEntry* FindHostFile(const Text& name, const char16_t* type) {
     return nullptr;
 }
 
-// Writes the script files the table asked the host for; returns them as the page
-// refers to them.
-TextList PublishHostScripts(const TextList& requested, const PublishOptions& options) {
-    const Text subFolder = SubFolderFor(options.folders, u"js");
-    const Text prefix = subFolder.empty() ? Text() : subFolder + u'/';
-    const fs::path folder = fs::path(ToUtf8(JoinFolder(FromUtf8(options.folder), subFolder)));
+// Stages the script files the table asked the host for beside the table's own scripts
+// (prefix, as the page refers to them); returns them as the page refers to them.
+TextList PublishHostScripts(const TextList& requested, const Text& prefix, const PublishStaging& staging) {
     TextList scripts;
     for (const Text& name : requested) {
         const ResourceEntry* file = FindHostFile(name, u"JS");
@@ -112,12 +110,68 @@ TextList PublishHostScripts(const TextList& requested, const PublishOptions& opt
                          ToUtf8(name).c_str());
             continue;
         }
-        std::error_code ignored;
-        fs::create_directories(folder, ignored);
-        WriteFileAtomically((folder / ToUtf8(name)).string(), file->data, file->size);
+        staging.WriteFile(ToUtf8(prefix + name), file->data, file->size);
         scripts.push_back(prefix + name);
     }
     return scripts;
+}
+
+// The files the header tags load, as written in their href and src attributes.
+std::vector<std::string> ReferencedFiles(const Text& headerHtml) {
+    const std::string header = ToUtf8(headerHtml);
+    std::vector<std::string> files;
+    for (const std::string attribute : {" href=\"", " src=\""}) {
+        for (std::size_t at = header.find(attribute); at != std::string::npos; at = header.find(attribute, at + 1)) {
+            const std::size_t start = at + attribute.size();
+            files.push_back(header.substr(start, header.find('"', start) - start));
+        }
+    }
+    return files;
+}
+
+// The module reports only that a copy failed; the files the page refers to tell which.
+void RequireCarriedFiles(const PublishStaging& staging, const Text& headerHtml, int copied,
+                         const std::string& folder) {
+    for (const std::string& file : ReferencedFiles(headerHtml)) {
+        if (!staging.Holds(file)) {
+            throw HostError("cannot write " + staging.Target(file).string() + ": the module could not write it");
+        }
+    }
+    if (!copied) throw HostError("cannot write the carried files into " + folder + ": the module reported a failure");
+}
+
+// A sub-folder that climbs out would put files outside the publish folder.
+bool StaysInside(const Text& entry) {
+    const std::size_t bar = entry.find(u'|');
+    if (bar == Text::npos) return true;
+    const std::size_t next = entry.find(u'|', bar + 1);
+    const Text subFolder = entry.substr(bar + 1, next == Text::npos ? Text::npos : next - bar - 1);
+    for (std::size_t start = 0; start <= subFolder.size();) {
+        const std::size_t end = std::min(subFolder.find(u'/', start), subFolder.size());
+        if (subFolder.compare(start, end - start, u"..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// A language tag's shape: a primary subtag of letters, then subtags of letters and digits,
+// each one to eight long and joined by "-" (en, de-CH, zh-Hant-TW, es-419).
+bool IsLanguageTag(const Text& tag) {
+    std::size_t start = 0;
+    for (bool primary = true;; primary = false) {
+        std::size_t end = tag.find(u'-', start);
+        if (end == Text::npos) end = tag.size();
+        if (end == start || end - start > 8) return false;
+        for (std::size_t i = start; i < end; ++i) {
+            if (!IsAsciiLetter(tag[i]) && (primary || !IsAsciiDigit(tag[i]))) return false;
+        }
+        if (end == tag.size()) return true;
+        start = end + 1;
+    }
 }
 
 bool IsIdCharacter(char16_t c) {
@@ -135,11 +189,19 @@ void CheckPublishOptions(const PublishOptions& options) {
         throw HostError("--id '" + ToUtf8(options.id) +
                         "' must start with a letter or _ and hold only letters, digits, _ and -");
     }
+    if (!IsLanguageTag(options.language)) {
+        throw HostError("--lang '" + ToUtf8(options.language) + "' must be a language tag such as en or de-CH");
+    }
     const std::string& page = options.pageName;
     if (!page.empty() && (page == "." || page == ".." || page.find('/') != std::string::npos)) {
         throw HostError("--page '" + page + "' must be a file name without a folder");
     }
     if (options.folder.empty()) throw HostError("the publish folder must not be empty");
+    for (const Text& entry : options.folders) {
+        if (!StaysInside(entry)) {
+            throw HostError("--folder '" + ToUtf8(entry) + "': the sub-folder must lie inside the publish folder");
+        }
+    }
 }
 
 std::string PublishTable(const Module& module, const Bytes& stored, const std::string& origin,
@@ -162,21 +224,28 @@ std::string PublishTable(const Module& module, const Bytes& stored, const std::s
     table->SetRootFolder(folder.c_str());
 
     PageContent page;
+    page.startOfPage = table->GetStartofPageHTML();
     page.title = options.title;
+    page.language = options.language;
     page.html = table->GetHtml(u"");
     page.readyScript = table->GetDocumentReadyScript();
     page.css = table->GetCSS();
     for (int width : facts.breakpoints) page.breakpointRules.emplace_back(width, table->GetBreakPointCSS(0, 0, width, 0));
     page.headerHtml = table->GetHeaderHtml();
-    table->CopyFiles(folder.c_str(), u"");
+
+    PublishStaging staging(options.folder);
+    const int copied = table->CopyFiles(FromUtf8(staging.Path().string()).c_str(), u"");
+    RequireCarriedFiles(staging, page.headerHtml, copied, options.folder);
     TextList requested;
     table->IncludeResource(requested);
-    page.hostScripts = PublishHostScripts(requested, options);
+    page.hostScripts = PublishHostScripts(requested, ScriptPrefix(page.headerHtml), staging);
 
     const std::string pageName =
-        !options.pageName.empty() ? options.pageName : facts.dataSource == kMySql ? "index.php" : "index.html";
-    const fs::path pagePath = fs::path(options.folder) / pageName;
-    std::string writeError;
-    if (!WritePage(pagePath, page, options.id, writeError)) throw HostError(writeError);
-    return pagePath.lexically_normal().string();
+        !options.pageName.empty() ? options.pageName : DataSourceOf(facts.dataSource).pageFileName;
+    std::string reason;
+    if (!WritePage(staging.Path() / pageName, page, options.id, reason)) {
+        throw HostError("cannot write " + staging.Target(pageName).string() + ": " + reason);
+    }
+    staging.MoveIntoPlace(pageName);
+    return (fs::path(options.folder) / pageName).lexically_normal().string();
 }

@@ -13,6 +13,7 @@ struct PublishOptions {
     TextList folders;       // the publish-folder table, entries such as js|scripts
     std::string pageName;   // empty: index.php for a MySQL table, index.html otherwise
     Text title;
+    Text language = u"en";  // a language tag such as en or de-CH
 };
 
 // HostError when the id or page name cannot be used as they are (checked before

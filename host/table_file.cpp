@@ -4,39 +4,90 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <new>
 
 #include "host/host_error.h"
+#include "platform/replacement_file.h"
 
 namespace {
 
-std::string SystemReason() { return std::strerror(errno); }
+namespace fs = std::filesystem;
 
-// Writes all of data or fails; a short write is retried.
-bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
+// Far beyond any real table (the defaults take 1290 bytes), far below what memory holds.
+constexpr std::size_t kMaxTableFileSize = 16u << 20;
+constexpr std::size_t kReadPiece = 64u << 10;
+constexpr int kMaxLinkHops = 40;
+
+std::string SystemReason(int error = errno) { return std::strerror(error); }
+
+struct FileKind {
+    mode_t type;
+    const char* name;
+};
+
+constexpr FileKind kNotTableFiles[] = {
+    {S_IFDIR, "a folder"},
+    {S_IFIFO, "a FIFO"},
+    {S_IFCHR, "a character device"},
+    {S_IFBLK, "a block device"},
+    {S_IFSOCK, "a socket"},
+};
+
+// A FIFO would block the read for ever and a device never end it: only regular files.
+void RequireRegularFile(const std::string& path, const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return;
+    std::string kind = "not a regular file";
+    for (const FileKind& candidate : kNotTableFiles) {
+        if ((info.st_mode & S_IFMT) == candidate.type) kind = candidate.name;
     }
-    return true;
+    throw HostError(path + " is not a table file: it is " + kind);
 }
 
-// The temporary file was made 0600: keep the replaced file's permissions, or give a
-// new one the usual ones.
-mode_t PermissionsFor(const std::string& path) {
-    struct stat existing;
-    if (::stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+[[noreturn]] void RefuseSize(const std::string& path) {
+    throw HostError(path + " is not a table file: it is larger than the " + std::to_string(kMaxTableFileSize >> 20) +
+                    " MiB a table file may hold");
+}
+
+struct OpenFile {
+    int fd;
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+Bytes ReadOpenFile(const std::string& path, int fd, std::size_t expected) {
+    Bytes bytes;
+    bytes.reserve(std::min(expected, kMaxTableFileSize));
+    unsigned char piece[kReadPiece];
+    for (;;) {
+        const ssize_t got = ::read(fd, piece, sizeof piece);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw HostError("cannot read " + path + ": " + SystemReason());
+        if (got == 0) return bytes;
+        // The file may have grown since its size was checked.
+        if (bytes.size() + static_cast<std::size_t>(got) > kMaxTableFileSize) RefuseSize(path);
+        bytes.insert(bytes.end(), piece, piece + got);
+    }
+}
+
+// Where a write to path lands: through a symbolic link to the file it names, so that
+// the link stays and the table it points at changes.
+std::string FollowLinks(const std::string& path) {
+    fs::path current = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info;
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current.string();
+        std::error_code error;
+        const fs::path target = fs::read_symlink(current, error);
+        if (error) throw HostError("cannot write " + path + ": " + error.message());
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    throw HostError("cannot write " + path + ": " + SystemReason(ELOOP));
 }
 
 constexpr std::string_view kFolderOption = "--folder";
@@ -44,35 +95,34 @@ constexpr std::string_view kFolderOption = "--folder";
 }  // namespace
 
 Bytes ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw HostError("cannot read " + path + ": " + SystemReason());
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw HostError("cannot read " + path + ": " + SystemReason());
-    return bytes;
-}
-
-void WriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-    std::string temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".foldgrid-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) throw HostError("cannot write into " + folder + ": " + SystemReason());
-    const bool written = WriteAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
-    const std::string reason = written ? std::string() : SystemReason();
-    ::fchmod(fd, PermissionsFor(path));
-    if (::close(fd) != 0 || !written) {
-        ::unlink(temp.c_str());
-        throw HostError("cannot write " + path + ": " + (reason.empty() ? SystemReason() : reason));
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string renameReason = SystemReason();
-        ::unlink(temp.c_str());
-        throw HostError("cannot write " + path + ": " + renameReason);
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) throw HostError("cannot read " + path + ": " + SystemReason());
+    RequireRegularFile(path, info);
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxTableFileSize) RefuseSize(path);
+    // Non-blocking, in case a FIFO took the file's place since the check.
+    const OpenFile file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0) throw HostError("cannot read " + path + ": " + SystemReason());
+    RequireRegularFile(path, info);
+    try {
+        return ReadOpenFile(path, file.fd, static_cast<std::size_t>(info.st_size));
+    } catch (const std::bad_alloc&) {
+        throw HostError("cannot read " + path + ": out of memory");
     }
 }
 
-void WriteFileAtomically(const std::string& path, const Bytes& bytes) {
-    WriteFileAtomically(path, bytes.data(), bytes.size());
+void WriteFileAtomically(const std::string& path, const void* data, std::size_t size, Existing existing) {
+    const std::string target = existing == Existing::kReplace ? FollowLinks(path) : path;
+    RemoveStaleTemporaries(FolderOf(target), kTemporaryPrefix);
+    ReplacementFile file(target);
+    if (file.Write(data, size) && file.Commit(existing == Existing::kKeep)) return;
+    if (existing == Existing::kKeep && file.Error() == EEXIST) {
+        throw HostError(path + " already exists (--force replaces it)");
+    }
+    throw HostError("cannot write " + path + ": " + SystemReason(file.Error()));
+}
+
+void WriteFileAtomically(const std::string& path, const Bytes& bytes, Existing existing) {
+    WriteFileAtomically(path, bytes.data(), bytes.size(), existing);
 }
 
 StoredTable ReadStoredTable(const std::string& path) {

@@ -1,7 +1,7 @@
 #pragma once
 // Table files: exactly the stored sequence of one table object. Reading never
 // changes a file; every write goes to a temporary file in the same folder that
-// replaces the file only once it is complete.
+// replaces the file only once it is complete and synced.
 #include <string>
 #include <vector>
 
@@ -11,11 +11,17 @@
 
 using CommandArgs = std::vector<std::string>;
 
-// HostError naming the file when it cannot be read.
+// A table file's bytes; HostError naming the file when it cannot be read or is no
+// table file at all: not a regular file, or larger than any table can be.
 Bytes ReadFileBytes(const std::string& path);
-// HostError when the file cannot be written; the old file is then untouched.
-void WriteFileAtomically(const std::string& path, const void* data, std::size_t size);
-void WriteFileAtomically(const std::string& path, const Bytes& bytes);
+
+enum class Existing { kReplace, kKeep };
+// HostError naming the file when it cannot be written; the old file is then untouched.
+// A symbolic link is written through; with kKeep an existing file is refused instead.
+// Temporary files that killed writers left in that folder are removed first.
+void WriteFileAtomically(const std::string& path, const void* data, std::size_t size,
+                         Existing existing = Existing::kReplace);
+void WriteFileAtomically(const std::string& path, const Bytes& bytes, Existing existing = Existing::kReplace);
 
 // The stored values by name; HostError naming the file and the damaged setting.
 StoredTable ReadStoredTable(const std::string& path);

@@ -2,18 +2,11 @@
 
 #include <new>
 
-#include "output/csv_reader.h"
 #include "platform/message_box.h"
 #include "platform/odbc.h"
+#include "platform/trim_space.h"
 
 namespace {
-
-Text Trimmed(const Text& text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && IsTrimmedSpace(text[begin])) ++begin;
-    while (end > begin && IsTrimmedSpace(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
 
 bool IsPrintableAscii(unsigned byte) { return byte >= 0x20 && byte <= 0x7E; }
 
@@ -52,6 +45,14 @@ Text AccessTableQuery(const Text& table) {
     return query;
 }
 
+Text AccessErrorMessage(const CDBException& error, const Text& path, const Text& table, bool connected) {
+    const Text message(TrimSpace(std::u16string_view(error.m_strError)));
+    if (IsReadableMessage(message)) return message;
+    if (connected)
+        return u"Could not read the table " + Quoted(table) + u" of the Access database " + Quoted(path) + u".";
+    return u"Could not open the Access database " + Quoted(path) + u".";
+}
+
 bool ReadAccessRows(RecordSource& source, const Text& path, const Text& table, RowList& rows) {
     bool connected = false;
     try {
@@ -69,14 +70,7 @@ bool ReadAccessRows(RecordSource& source, const Text& path, const Text& table, R
         }
     } catch (const CDBException& e) {
         source.Close();
-        const Text message = Trimmed(e.m_strError);
-        if (IsReadableMessage(message))
-            ShowMessageBox(message, MB_ICONEXCLAMATION);
-        else if (connected)
-            ShowMessageBox(u"Could not read the table " + Quoted(table) + u" of the Access database " + Quoted(path) + u".",
-                           MB_ICONEXCLAMATION);
-        else
-            ShowMessageBox(u"Could not open the Access database " + Quoted(path) + u".", MB_ICONEXCLAMATION);
+        ShowMessageBox(AccessErrorMessage(e, path, table, connected), MB_ICONEXCLAMATION);
         return false;
     } catch (const std::exception&) {
         source.Close();

@@ -29,21 +29,26 @@ constexpr CarriedFile kStyleSheets[] = {
     {u"buttons.datatables.min.css", Need::AnyButton},
 };
 
+// False when any needed file could not be written; one that fails does not stop the others.
 template <std::size_t N>
-void CopyNeeded(const CCorvaneExtension& table, const CarriedFile (&files)[N], const char16_t* type,
+bool CopyNeeded(const CCorvaneExtension& table, const CarriedFile (&files)[N], const char16_t* type,
                 const Text& path) {
-    // A file that cannot be written does not stop the others.
+    bool allWritten = true;
     for (const CarriedFile& file : files) {
-        if (IsNeeded(table, file.need)) CopyResourceToFile(file.name, type, path.c_str());
+        if (IsNeeded(table, file.need) && !CopyResourceToFile(file.name, type, path.c_str())) allWritten = false;
     }
+    return allWritten;
 }
 
 }  // namespace
 
 int CCorvaneExtension::CopyFiles(const char16_t* folder, const char16_t*) {
     const Text base = folder ? Text(folder) : Text();
-    CopyNeeded(*this, kScripts, u"JS", JoinFolder(base, PrepareImagesFolder(base.c_str(), u"x.js")));
-    CopyNeeded(*this, kStyleSheets, u"CSS", JoinFolder(base, PrepareImagesFolder(base.c_str(), u"x.css")));
+    const bool scripts =
+        CopyNeeded(*this, kScripts, u"JS", JoinFolder(base, PrepareImagesFolder(base.c_str(), u"x.js")));
+    const bool styles =
+        CopyNeeded(*this, kStyleSheets, u"CSS", JoinFolder(base, PrepareImagesFolder(base.c_str(), u"x.css")));
     PrepareImagesFolder(base.c_str(), u"x.png");
-    return 1;
+    // The host cannot otherwise tell that the page would refer to a missing or stale file.
+    return scripts && styles ? 1 : 0;
 }

@@ -1,19 +1,17 @@
 #include "output/copy_resource_to_file.h"
 
-#include <cstdio>
-
 #include "output/lower_case.h"
+#include "platform/replacement_file.h"
 #include "platform/resources.h"
 
 namespace {
 
 Text TextOf(const char16_t* text) { return text ? Text(text) : Text(); }
 
+// The page may already refer to the file: it is replaced whole or left as it was.
 bool WriteFile(const std::string& path, const unsigned char* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(data, 1, size, file) == size && std::fflush(file) == 0;
-    return std::fclose(file) == 0 && written;
+    ReplacementFile file(path);
+    return file.Write(data, size) && file.Commit();
 }
 
 }  // namespace

@@ -10,25 +10,12 @@
 
 #include "platform/code_page.h"
 #include "platform/text_scan.h"
+#include "platform/trim_space.h"
 
 namespace {
 
-constexpr char16_t kSpacesAbove0x80[] = {
-    0x0085, 0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007,
-    0x2008, 0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000, 0xFEFF,
-};
-
 // The first read of a count; each further one takes four times as much.
 constexpr std::size_t kFirstFront = std::size_t(256) << 10;
-
-template <class Char>
-std::basic_string_view<Char> Trimmed(std::basic_string_view<Char> line) {
-    while (!line.empty() && IsTrimmedSpace(char16_t(static_cast<std::make_unsigned_t<Char>>(line.front()))))
-        line.remove_prefix(1);
-    while (!line.empty() && IsTrimmedSpace(char16_t(static_cast<std::make_unsigned_t<Char>>(line.back()))))
-        line.remove_suffix(1);
-    return line;
-}
 
 // Returns at the end of a line go before anything else is looked at; they cannot
 // change how the bytes before them decode.
@@ -48,7 +35,7 @@ std::basic_string_view<Char> WithoutFinalReturns(std::basic_string_view<Char> li
 template <class Sink>
 bool TakeDecoded(Sink& sink, char16_t* chars, std::size_t length) {
     length = std::size_t(std::remove(chars, chars + length, u'\r') - chars);
-    const std::u16string_view line = Trimmed(std::u16string_view(chars, length));
+    const std::u16string_view line = TrimSpace(std::u16string_view(chars, length));
     if (line.empty()) return true;
     const std::size_t begin = std::size_t(line.data() - chars);
     return sink.Decoded(begin, begin + line.size());
@@ -56,7 +43,7 @@ bool TakeDecoded(Sink& sink, char16_t* chars, std::size_t length) {
 
 template <class Char, class Sink>
 bool TakeInPlace(Sink& sink, std::basic_string_view<Char> line) {
-    const std::basic_string_view<Char> row = Trimmed(line);
+    const std::basic_string_view<Char> row = TrimSpace(line);
     return row.empty() || sink.InPlace(row);
 }
 
@@ -174,11 +161,6 @@ private:
 };
 
 }  // namespace
-
-bool IsTrimmedSpace(char16_t c) {
-    if (c < 0x80) return c == u' ' || (c >= 0x09 && c <= 0x0D);
-    return std::find(std::begin(kSpacesAbove0x80), std::end(kSpacesAbove0x80), c) != std::end(kSpacesAbove0x80);
-}
 
 bool ReadCsvRows(FileReader& files, const Text& path, RowList& rows) {
     PageBuffer bytes;

@@ -16,6 +16,3 @@ bool ReadCsvRows(FileReader& files, const Text& path, RowList& rows);
 // as much of the file as that takes. An unreadable file has none.
 std::size_t CountCsvRows(const Text& path, std::size_t atMost);
 std::size_t CountCsvRows(FileReader& files, const Text& path, std::size_t atMost);
-
-// The white space trimmed off each line; the byte-order mark U+FEFF counts as one.
-bool IsTrimmedSpace(char16_t c);

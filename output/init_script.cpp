@@ -1,10 +1,16 @@
 // The document-ready script: creates the DataTables table from the settings, with the
-// loader for an online CSV file in front of it and the row-selection handler after it.
+// loader of an online CSV file and the renderer of fetched cells in front of it and the
+// row-selection handler after it.
+#include <charconv>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/data_sources.h"
 #include "core/extension.h"
 #include "core/helpers.h"
+#include "output/character_references.h"
+#include "output/column_filters.h"
 #include "output/js_literal.h"
 #include "output/publishes_rows_as_data.h"
 
@@ -24,11 +30,11 @@ struct LineSplit {
     std::u16string_view line;
 };
 
-constexpr std::u16string_view kSplitAtLf = u"      var linesArray = data.split('\\n');\r\n";
+constexpr std::u16string_view kSplitAtLf = u"      var lines = text.split('\\n');\r\n";
 
 constexpr LineSplit kLineSplits[] = {
-    {kLineEndCrLf, u"      var linesArray = data.split('\\r\\n');\r\n"},
-    {kLineEndCr, u"      var linesArray = data.split('\\r');\r\n"},
+    {kLineEndCrLf, u"      var lines = text.split('\\r\\n');\r\n"},
+    {kLineEndCr, u"      var lines = text.split('\\r');\r\n"},
     {kLineEndLf, kSplitAtLf},
 };
 
@@ -47,56 +53,115 @@ std::u16string_view SeparatorCharacter(const Text& separator) {
     return std::u16string_view(separator).substr(0, pair ? 2 : 1);
 }
 
-void AppendCsvLoader(const Ext& table, Text& out) {
-    out += u"   $.ajaxSetup({async: false});\r\n";
-    if (table.m_bDetectUrls) {
-        // The link is built through the DOM so that a fetched cell is never parsed as markup.
-        out += u"   function formatLink(url)\r\n"
-               u"   {\r\n"
-               u"      if (url)\r\n"
-               u"      {\r\n"
-               u"         return $('<a></a>').attr('href', url).attr('target', '";
-        AppendJsLiteral(out, table.m_strUrlTarget);
-        out += u"').text(url);\r\n"
-               u"      }\r\n"
-               u"      else\r\n"
-               u"      {\r\n"
-               u"         return \"\";\r\n"
-               u"      }\r\n"
-               u"   }\r\n\r\n";
-    }
-    out += u"   var csvfile = '";
-    AppendJsLiteral(out, table.m_strUrl);
-    out += u"';\r\n"
-           u"   $.get(csvfile, function(data)\r\n"
+// The script's cutter of a fetched file: a line is used only when it is longer than the
+// number of columns, and every row gets exactly one cell per column, so that the plug-in
+// never warns about a short row.
+void AppendCsvRows(const Ext& table, Text& out) {
+    const Text columnCount = IntToStr(int(table.m_arrColumns.size()));
+    out += u"   function csvRows(text)\r\n"
            u"   {\r\n";
     out += LineSplitFor(table.m_nLineEnding);
-    out += u"      for (var i=0; i<linesArray.length; i++)\r\n"
+    out += u"      var rows = [];\r\n"
+           u"      for (var i = 0; i < lines.length; i++)\r\n"
            u"      {\r\n"
-           u"         if (linesArray[i].length > ";
-    out += IntToStr(int(table.m_arrColumns.size()));
+           u"         if (lines[i].length > ";
+    out += columnCount;
     out += u")\r\n"
            u"         {\r\n"
-           u"            var rowArray = linesArray[i].split('";
+           u"            var cells = lines[i].split('";
     AppendJsLiteral(out, SeparatorCharacter(table.m_strSeparator));
     out += u"');\r\n"
-           u"            var $row = $('<tr></tr>');\r\n"
-           u"            for (var j=0; j<rowArray.length; j++)\r\n"
-           u"            {\r\n";
-    if (table.m_bDetectUrls) {
-        out += u"               if ((rowArray[j].indexOf('http:') != -1) || (rowArray[j].indexOf('https:') != -1))\r\n"
-               u"               {\r\n"
-               u"                  rowArray[j] = formatLink(rowArray[j]);\r\n"
-               u"                  $('<td></td>').append(rowArray[j]).appendTo($row);\r\n"
-               u"               }\r\n"
-               u"               else\r\n";
-    }
-    out += u"               $('<td></td>').text(rowArray[j]).appendTo($row);\r\n"
-           u"            }\r\n"
-           u"            $('#$ID$ tbody').append($row);\r\n"
+           u"            while (cells.length < ";
+    out += columnCount;
+    out += u") cells.push('');\r\n"
+           u"            cells.length = ";
+    out += columnCount;
+    out += u";\r\n"
+           u"            rows.push(cells);\r\n"
            u"         }\r\n"
            u"      }\r\n"
-           u"   });\r\n";
+           u"      return rows;\r\n"
+           u"   }\r\n";
+}
+
+void AppendCsvLoader(const Ext& table, Text& out) {
+    out += u"   var csvfile = '";
+    AppendJsLiteral(out, table.m_strUrl);
+    out += u"';\r\n";
+    AppendCsvRows(table, out);
+}
+
+// Asked for while the table is created, so the page never waits for the file; a file that
+// cannot be fetched leaves the table with its empty-table text. As text, so that a served
+// script type is never run.
+constexpr std::u16string_view kCsvFetch =
+    u"      deferRender: true,\r\n"
+    u"      ajax: function(data, callback)\r\n"
+    u"      {\r\n"
+    u"         $.ajax({ url: csvfile, dataType: 'text' })\r\n"
+    u"            .done(function(text) { callback({ data: csvRows(text) }); })\r\n"
+    u"            .fail(function() { callback({ data: [] }); });\r\n"
+    u"      },\r\n";
+
+// What browsers skip in front of an address before they read its scheme.
+constexpr std::u16string_view kLeadingSkipped = u"[\\s\\x00-\\x1f\\x7f-\\x9f]";
+
+// Only a web address becomes a link, however it is written; "javascript:" and the rest stay text.
+void AppendLinkCell(Text& out) {
+    out += u"         if (/^";
+    out += kLeadingSkipped;
+    out += u"*https?:\\/\\//i.test(value))\r\n"
+           u"         {\r\n"
+           u"            var address = value.replace(/^";
+    out += kLeadingSkipped;
+    out += u"+/, '').trim();\r\n"
+           u"            return '<a href=\"' + escapeHtml(address) + '\" target=\"' + linkTarget + '\">'"
+           u" + escapeHtml(value) + '</a>';\r\n"
+           u"         }\r\n";
+}
+
+// The plug-in calls a column's display renderer for every cell while it sizes the columns,
+// so the cell is escaped as a string here: elements built per cell cost seconds on a large
+// table. Sorting gets the raw value; searching too, unless it holds "&", which the plug-in
+// decodes through markup (only fetched CSV text is searched here: a server searches its own).
+void AppendCellRenderer(const Ext& table, Text& out) {
+    out += u"   var htmlEscapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '\"': '&quot;', \"'\": '&#39;' };\r\n"
+           u"   function escapeHtml(text)\r\n"
+           u"   {\r\n"
+           u"      return /[&<>\"']/.test(text)"
+           u" ? text.replace(/[&<>\"']/g, function(c) { return htmlEscapes[c]; }) : text;\r\n"
+           u"   }\r\n";
+    if (table.m_bDetectUrls) {
+        out += u"   var linkTarget = escapeHtml('";
+        AppendJsLiteral(out, table.m_strUrlTarget);
+        out += u"');\r\n";
+    }
+    out += u"   function renderCell(value, type)\r\n"
+           u"   {\r\n"
+           u"      if (type === 'display')\r\n"
+           u"      {\r\n";
+    if (table.m_bDetectUrls) AppendLinkCell(out);
+    out += u"         return escapeHtml(value);\r\n"
+           u"      }\r\n"
+           u"      return type === 'filter' && value.indexOf('&') !== -1 ? escapeHtml(value) : value;\r\n"
+           u"   }\r\n";
+}
+
+// The column editor stores "true" or "false"; any other text (a typo, a missing field)
+// takes the plug-in's own default, which is also the editor's.
+std::u16string_view ColumnFlag(std::u16string_view field) { return field == u"false" ? u"false" : u"true"; }
+
+// A minus sign and decimal digits within the int range; anything else, blanks included, is none.
+std::optional<int> WholeNumber(std::u16string_view text) {
+    std::string digits;
+    for (const char16_t c : text) {
+        if (c >= 0x80) return std::nullopt;
+        digits += char(c);
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
 }
 
 void AppendColumns(const Ext& table, Text& out) {
@@ -115,23 +180,24 @@ void AppendColumns(const Ext& table, Text& out) {
             out += u'\'';
         }
         out += u", orderable: ";
-        out += ExtractField(column, 2, u'|');
+        out += ColumnFlag(ExtractField(column, 2, u'|'));
         out += u", searchable: ";
-        out += ExtractField(column, 3, u'|');
+        out += ColumnFlag(ExtractField(column, 3, u'|'));
         out += u", visible: ";
-        out += ExtractField(column, 4, u'|');
+        out += ColumnFlag(ExtractField(column, 4, u'|'));
         out += u"}";
     }
     out += u"],\r\n";
 }
 
-void AppendColumnDefs(const Ext& table, Text& out) {
+void AppendColumnDefs(const Ext& table, bool renderCells, Text& out) {
     out += u"      columnDefs: [";
+    if (renderCells) out += u"{ targets: '_all', render: renderCell },\r\n                ";
     for (std::size_t i = 0; i < table.m_arrColumns.size(); ++i) {
-        const Text priority = ExtractField(table.m_arrColumns[i], 5, u'|');
-        if (priority.empty()) continue;
+        const std::optional<int> priority = WholeNumber(ExtractField(table.m_arrColumns[i], 5, u'|'));
+        if (!priority) continue;
         out += u"{ responsivePriority: ";
-        out += priority;
+        out += IntToStr(*priority);
         out += u", targets: ";
         out += IntToStr(int(i));
         out += u"},\r\n                ";
@@ -150,7 +216,8 @@ struct ExportButton {
 constexpr ExportButton kExportButtons[] = {
     {&Ext::m_bButtonColVis, u"               { extend: 'colvis', text: '", &Ext::m_strButtonColVis},
     {&Ext::m_bButtonCopy, u"               { extend: 'copy', text: '", &Ext::m_strButtonCopy},
-    {&Ext::m_bButtonCsv, u"               { extend: 'csv', text: '", &Ext::m_strButtonCsv},
+    // The byte-order mark tells spreadsheet programs that the file is UTF-8.
+    {&Ext::m_bButtonCsv, u"               { extend: 'csv', bom: true, text: '", &Ext::m_strButtonCsv},
     {&Ext::m_bButtonExcel, u"               { extend: 'excel', text: '", &Ext::m_strButtonExcel},
     {&Ext::m_bButtonPdf, u"               { extend: 'pdf', text: '", &Ext::m_strButtonPdf},
     {&Ext::m_bButtonPrint, u"               { extend: 'print', text: '", &Ext::m_strButtonPrint},
@@ -186,11 +253,20 @@ void AppendServerSide(const Ext& table, Text& out) {
     out += u"',\r\n";
 }
 
+// How the plug-in puts a text on the page.
+enum class Shown {
+    kAsMarkup,
+    kAsAttribute,
+    // An attribute value repeating a markup text: the references typed for the markup
+    // would be read out as typed, so they go in decoded.
+    kAsDecodedAttribute,
+};
+
 struct LanguageLine {
     std::u16string_view opening;
     Text Ext::*text;  // null: the line is fixed text only
     std::u16string_view closing;
-    bool markup = true;  // the plug-in shows it as markup; the accessibility texts are attribute values
+    Shown shown = Shown::kAsMarkup;
 };
 
 constexpr std::u16string_view kMore = u"',\r\n";
@@ -216,21 +292,28 @@ constexpr LanguageLine kLanguageLines[] = {
     {u"         thousands: '", &Ext::m_strLangThousands, kMore},
     {u"         zeroRecords: '", &Ext::m_strLangZeroRecords, kMore},
     {u"         aria: \r\n         {\r\n", nullptr, u""},
-    {u"            sortAscending: '", &Ext::m_strLangSortAscending, kMore, false},
-    {u"            sortDescending: '", &Ext::m_strLangSortDescending, kMore, false},
+    {u"            sortAscending: '", &Ext::m_strLangSortAscending, kMore, Shown::kAsAttribute},
+    {u"            sortDescending: '", &Ext::m_strLangSortDescending, kMore, Shown::kAsAttribute},
     {u"            paginate:\r\n            {\r\n", nullptr, u""},
-    {u"               first:    '", &Ext::m_strLangFirst, kMore, false},
-    {u"               previous: '", &Ext::m_strLangPrevious, kMore, false},
-    {u"               next:     '", &Ext::m_strLangNext, kMore, false},
-    {u"               last:     '", &Ext::m_strLangLast, kLast, false},
+    {u"               first:    '", &Ext::m_strLangFirst, kMore, Shown::kAsDecodedAttribute},
+    {u"               previous: '", &Ext::m_strLangPrevious, kMore, Shown::kAsDecodedAttribute},
+    {u"               next:     '", &Ext::m_strLangNext, kMore, Shown::kAsDecodedAttribute},
+    {u"               last:     '", &Ext::m_strLangLast, kLast, Shown::kAsDecodedAttribute},
     {u"            }\r\n         }\r\n      },\r\n", nullptr, u""},
 };
+
+void AppendLanguageText(const Text& text, Shown shown, Text& out) {
+    switch (shown) {
+        case Shown::kAsMarkup: AppendJsMarkupLiteral(out, text); return;
+        case Shown::kAsAttribute: AppendJsLiteral(out, text); return;
+        case Shown::kAsDecodedAttribute: AppendJsLiteral(out, DecodeCharacterReferences(text)); return;
+    }
+}
 
 void AppendLanguage(const Ext& table, Text& out) {
     for (const LanguageLine& line : kLanguageLines) {
         out += line.opening;
-        if (line.text && line.markup) AppendJsMarkupLiteral(out, table.*line.text);
-        else if (line.text) AppendJsLiteral(out, table.*line.text);
+        if (line.text) AppendLanguageText(table.*line.text, line.shown, out);
         out += line.closing;
     }
 }
@@ -274,13 +357,16 @@ void AppendFlagLine(Text& out, std::u16string_view opening, int flag, std::u16st
 Text CCorvaneExtension::GetDocumentReadyScript() {
     const PageData data = DataSourceOf(m_nDataSource).data;
     Text out;
+    const bool fetched = CellsAreFetched(data);
     if (data == PageData::kCsvLoader) AppendCsvLoader(*this, out);
+    if (fetched) AppendCellRenderer(*this, out);
     out += u"   $('#$ID$').DataTable(\r\n"
            u"   {\r\n"
            u"      responsive: true,\r\n";
     AppendColumns(*this, out);
-    AppendColumnDefs(*this, out);
+    AppendColumnDefs(*this, fetched, out);
     AppendButtons(*this, out);
+    if (data == PageData::kCsvLoader) out += kCsvFetch;
     if (data == PageData::kServer) AppendServerSide(*this, out);
     if (PublishesRowsAsData(*this)) AppendLocalData(out);
     AppendFlagLine(out, u"      info: ", m_bShowInfo, u",\r\n");
@@ -299,6 +385,7 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
         out += m_strExtraOptions;
     }
     out += u"   });\r\n";
+    if (HasColumnFilters(*this)) AppendColumnFilterScript(out, *this);
     if (m_bSelectableRows) {
         out += u"   $('#$ID$ tbody').on('click', 'tr', function()\r\n"
                u"   {\r\n"

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "output/csv_reader.h"
+#include "platform/trim_space.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // GetHtml: the table element the host places on the page, with the rows of a local
-// source, or the PHP that queries MySQL when the page is served.
+// source, or the calls to the PHP object that serves the rows of a MySQL table.
 #include "output/markup.h"
 
 #include <new>
@@ -8,10 +8,13 @@
 #include "core/data_sources.h"
 #include "core/extension.h"
 #include "core/helpers.h"
+#include "output/column_filters.h"
 #include "output/csv_reader.h"
+#include "output/html_escaped.h"
 #include "output/php_page.h"
 #include "output/publishes_rows_as_data.h"
 #include "output/read_rows.h"
+#include "platform/trim_space.h"
 
 using namespace std::string_view_literals;
 
@@ -32,17 +35,19 @@ constexpr ClassSwitch kClassSwitches[] = {
     {&CCorvaneExtension::m_bNoWrap, u"nowrap "sv},
 };
 
-constexpr std::u16string_view kTableEnd = u"</tbody>\r\n"
-                                          u"</table>\r\n"sv;
+constexpr std::u16string_view kBodyEnd = u"</tbody>\r\n"sv;
+constexpr std::u16string_view kTableEnd = u"</table>\r\n"sv;
 constexpr std::u16string_view kDataOpen = u"<script type=\"application/json\" id=\"$ID$_rows\">[\r\n"sv;
 constexpr std::u16string_view kDataClose = u"\r\n]</script>\r\n"sv;
 
-void AppendTableStart(Text& out, const CCorvaneExtension& table) {
+void AppendTableStart(Text& out, const CCorvaneExtension& table, PageData data) {
     out += u"<table class=\""sv;
     for (const ClassSwitch& entry : kClassSwitches)
         if (table.*entry.member) out += entry.name;
-    while (!out.empty() && IsTrimmedSpace(out.back())) out.pop_back();
-    out += u" responsive\" id=\"$ID$\" width=\"100%\">\r\n"sv;
+    out.resize(TrimSpace(std::u16string_view(out), TrimEnds::kBack).size());
+    out += u" responsive\" id=\"$ID$\" width=\"100%\""sv;
+    if (data == PageData::kPhpQuery) AppendPhpOpenCall(out);
+    out += u">\r\n"sv;
 }
 
 void AppendHeader(Text& out, const TextList& columns) {
@@ -58,21 +63,28 @@ void AppendHeader(Text& out, const TextList& columns) {
            u"<tbody>\r\n"sv;
 }
 
+// The end of the table after the body: the footer row, if any, then the table's close.
+void AppendTableEnd(Text& out, std::u16string_view footer) {
+    out += kBodyEnd;
+    out += footer;
+    out += kTableEnd;
+}
+
 // The cells are the designer's own markup; the link target is a setting, and stays one
 // attribute value whatever it holds.
 void AppendLocalRows(Text& out, const CCorvaneExtension& table, const DataSourceTraits& source, RowList& rows,
-                     RowForm form) {
+                     RowForm form, std::u16string_view footer) {
     Text target;
     AppendHtmlEscaped(target, table.m_strUrlTarget);
     const CellStyle style = {RowSeparator(source.separator, table.m_strSeparator), table.m_bDetectUrls != 0, target,
                              form, table.m_arrColumns.size()};
     if (form == RowForm::kBodyRows) {
-        AppendRows(out, rows, style, kTableEnd.size());
-        out += kTableEnd;
+        AppendRows(out, rows, style, kBodyEnd.size() + footer.size() + kTableEnd.size());
+        AppendTableEnd(out, footer);
         return;
     }
     // The body stays empty: the script builds the rows from the data after the table.
-    out += kTableEnd;
+    AppendTableEnd(out, footer);
     out += kDataOpen;
     AppendRows(out, rows, style, kDataClose.size());
     out += kDataClose;
@@ -83,15 +95,15 @@ void AppendLocalRows(Text& out, const CCorvaneExtension& table, const DataSource
 Text TableMarkup(const CCorvaneExtension& table, RowList& rows, RowForm form) {
     const DataSourceTraits& source = DataSourceOf(table.m_nDataSource);
     Text out;
-    if (source.data == PageData::kPhpQuery) AppendPhpPrologue(out, table);
-    AppendTableStart(out, table);
+    AppendTableStart(out, table, source.data);
     AppendHeader(out, table.m_arrColumns);
+    const Text footer = HasColumnFilters(table) ? ColumnFilterFooter(table) : Text();
     if (source.data == PageData::kMarkup) {
-        AppendLocalRows(out, table, source, rows, form);
+        AppendLocalRows(out, table, source, rows, form, footer);
         return out;
     }
-    if (source.data == PageData::kPhpQuery) AppendPhpRowLoop(out, table.m_bDetectUrls != 0);
-    out += kTableEnd;
+    if (source.data == PageData::kPhpQuery) AppendPhpRowsCall(out);
+    AppendTableEnd(out, footer);
     return out;
 }
 

@@ -1,6 +1,9 @@
 #include "output/php_page.h"
 
 #include "core/extension.h"
+#include "core/helpers.h"
+#include "output/column_filters.h"
+#include "output/php_table_class.h"
 
 using namespace std::string_view_literals;
 
@@ -11,133 +14,112 @@ void AppendPhpSingleQuoted(Text& out, std::u16string_view text) {
     }
 }
 
-void AppendPhpDoubleQuoted(Text& out, std::u16string_view text) {
-    for (char16_t c : text) {
-        if (c == u'\\' || c == u'"' || c == u'$') out += u'\\';
-        out += c;
-    }
-}
-
-void AppendHtmlEscaped(Text& out, std::u16string_view text) {
-    for (char16_t c : text) {
-        switch (c) {
-            case u'&': out += u"&amp;"sv; break;
-            case u'<': out += u"&lt;"sv; break;
-            case u'>': out += u"&gt;"sv; break;
-            case u'"': out += u"&quot;"sv; break;
-            case u'\'': out += u"&#039;"sv; break;
-            default: out += c;
-        }
-    }
-}
-
 namespace {
 
-// Cells of the generated PHP go out through this, so a value from the database is
-// always text in the page, never markup.
-constexpr std::u16string_view kPhpEscapeOpen = u"htmlspecialchars("sv;
-constexpr std::u16string_view kPhpEscapeClose = u", ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8')"sv;
+// Keyed by the id, so that two tables on one page, or the site's own PHP, never meet.
+constexpr std::u16string_view kTableObject = u"$GLOBALS['foldgrid']['$ID$']"sv;
 
-void AppendPhpEscaped(Text& out, std::u16string_view variable) {
-    out += kPhpEscapeOpen;
-    out += variable;
-    out += kPhpEscapeClose;
+struct TextSetting {
+    std::u16string_view property;
+    Text CCorvaneExtension::*member;
+};
+
+constexpr TextSetting kConnectionSettings[] = {
+    {u"server"sv, &CCorvaneExtension::m_strMySqlServer},
+    {u"user"sv, &CCorvaneExtension::m_strMySqlUser},
+    {u"password"sv, &CCorvaneExtension::m_strMySqlPassword},
+    {u"database"sv, &CCorvaneExtension::m_strMySqlDatabase},
+};
+
+constexpr int kOrderableField = 2;
+constexpr int kSearchableField = 3;
+
+void AppendQuoted(Text& out, std::u16string_view text) {
+    out += u'\'';
+    AppendPhpSingleQuoted(out, text);
+    out += u'\'';
 }
 
-void AppendPhpAssignment(Text& out, std::u16string_view variable, const Text& value) {
-    out += u"$"sv;
-    out += variable;
-    out += u" = '"sv;
-    AppendPhpSingleQuoted(out, value);
-    out += u"';\r\n"sv;
-}
-
-void AppendPhpLinkFunction(Text& out, const Text& target) {
-    out += u"function format_link($url)\r\n"
-           u"{\r\n"
-           u"   if (!empty($url))\r\n"
-           u"   {\r\n"
-           u"      return \"<a href='\" . "sv;
-    AppendPhpEscaped(out, u"$url"sv);
-    out += u" . \"' target='"sv;
-    Text attribute;
-    AppendHtmlEscaped(attribute, target);
-    AppendPhpDoubleQuoted(out, attribute);
-    out += u"'>\" . "sv;
-    AppendPhpEscaped(out, u"$url"sv);
-    out += u" . \"</a>\";\r\n"
-           u"   }\r\n"
-           u"   return '';\r\n"
-           u"}\r\n"sv;
-}
-
-void AppendPhpQuery(Text& out, const CCorvaneExtension& table) {
-    if (!table.m_strCustomSql.empty()) {
-        out += u"$sql = \""sv;
-        AppendPhpDoubleQuoted(out, table.m_strCustomSql);
-        out += u"\";\r\n"sv;
-        return;
-    }
-    out += u"$sql = \"SELECT "sv;
-    if (table.m_strMySqlFields.empty())
-        out += u'*';
-    else
-        AppendPhpDoubleQuoted(out, table.m_strMySqlFields);
-    out += u" FROM \".$mysql_table"sv;
-    if (!table.m_strMySqlFilter.empty()) {
-        out += u".\" WHERE "sv;
-        AppendPhpDoubleQuoted(out, table.m_strMySqlFilter);
-        out += u'"';
-    }
+void AppendProperty(Text& out, std::u16string_view property, std::u16string_view value) {
+    out += u"   private $"sv;
+    out += property;
+    out += u" = "sv;
+    out += value;
     out += u";\r\n"sv;
+}
+
+// The designer's fields, filter and custom SQL are SQL by design: they go in as typed.
+Text Query(const CCorvaneExtension& table) {
+    if (!table.m_strCustomSql.empty()) return table.m_strCustomSql;
+    Text sql = u"SELECT ";
+    sql += table.m_strMySqlFields.empty() ? Text(u"*") : table.m_strMySqlFields;
+    sql += u" FROM "sv;
+    sql += table.m_strMySqlTable;
+    if (!table.m_strMySqlFilter.empty()) {
+        sql += u" WHERE "sv;
+        sql += table.m_strMySqlFilter;
+    }
+    return sql;
+}
+
+// The positions of the columns whose flag is set; as the table's script reads the flags,
+// only "false" clears one.
+Text FlaggedColumns(const TextList& columns, int field) {
+    Text list;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (ExtractField(columns[i], field, u'|') == u"false") continue;
+        if (!list.empty()) list += u", "sv;
+        list += IntToStr(int(i));
+    }
+    return u"array(" + list + u")";
+}
+
+Text LinkTarget(const CCorvaneExtension& table) {
+    if (!table.m_bDetectUrls) return u"null";
+    Text target;
+    AppendQuoted(target, table.m_strUrlTarget);
+    return target;
+}
+
+void AppendSettings(Text& out, const CCorvaneExtension& table) {
+    for (const TextSetting& setting : kConnectionSettings) {
+        Text value;
+        AppendQuoted(value, table.*setting.member);
+        AppendProperty(out, setting.property, value);
+    }
+    Text sql;
+    AppendQuoted(sql, Query(table));
+    AppendProperty(out, u"sql"sv, sql);
+    AppendProperty(out, u"orderable"sv, FlaggedColumns(table.m_arrColumns, kOrderableField));
+    AppendProperty(out, u"searchable"sv, FlaggedColumns(table.m_arrColumns, kSearchableField));
+    AppendProperty(out, u"target"sv, LinkTarget(table));
 }
 
 }  // namespace
 
-void AppendPhpPrologue(Text& out, const CCorvaneExtension& table) {
+void AppendPhpTableObject(Text& out, const CCorvaneExtension& table) {
     out += u"<?php\r\n"sv;
-    if (table.m_bDetectUrls) AppendPhpLinkFunction(out, table.m_strUrlTarget);
-    AppendPhpAssignment(out, u"mysql_host"sv, table.m_strMySqlServer);
-    AppendPhpAssignment(out, u"mysql_user"sv, table.m_strMySqlUser);
-    AppendPhpAssignment(out, u"mysql_password"sv, table.m_strMySqlPassword);
-    AppendPhpAssignment(out, u"mysql_database"sv, table.m_strMySqlDatabase);
-    AppendPhpAssignment(out, u"mysql_table"sv, table.m_strMySqlTable);
-    out += u"$db = mysqli_connect($mysql_host, $mysql_user, $mysql_password);\r\n"
-           u"mysqli_select_db($db, $mysql_database);\r\n"
-           u"mysqli_set_charset($db, 'utf8');\r\n"sv;
-    AppendPhpQuery(out, table);
-    out += u"$result = mysqli_query($db, $sql);\r\n"
+    out += kTableObject;
+    out += u" = new class('$ID$')\r\n"
+           u"{\r\n"
+           u"   const MOST_ROWS_IN_PAGE = 1000;\r\n"
+           u"   const MOST_ROWS_PER_REQUEST = 1000;\r\n"sv;
+    AppendSettings(out, table);
+    AppendPhpTableMembers(out, HasColumnFilters(table));
+    out += u"};\r\n"sv;
+    out += kTableObject;
+    out += u"->Answer();\r\n"
            u"?>\r\n"sv;
 }
 
-void AppendPhpRowLoop(Text& out, bool detectUrls) {
-    out += u"<?php\r\n"
-           u"while ($row = mysqli_fetch_row($result))\r\n"
-           u"{\r\n"
-           u"   echo \"   <tr>\\n\";\r\n"
-           u"   foreach ($row as $cell)\r\n"
-           u"   {\r\n"sv;
-    if (detectUrls) {
-        // The link test looks at the raw value; format_link escapes what it writes. A
-        // NULL cell is read as empty text, which newer PHP no longer does by itself.
-        out += u"      if ((strpos((string)$cell,'http:') !== false) || (strpos((string)$cell,'https:') !== false))\r\n"
-               u"      {\r\n"
-               u"         $cell = format_link($cell);\r\n"
-               u"      }\r\n"
-               u"      else\r\n"
-               u"      {\r\n"
-               u"         $cell = "sv;
-        AppendPhpEscaped(out, u"(string)$cell"sv);
-        out += u";\r\n"
-               u"      }\r\n"
-               u"      echo \"      <td>\" . $cell . \"</td>\\n\";\r\n"sv;
-    } else {
-        out += u"      echo \"      <td>\" . "sv;
-        AppendPhpEscaped(out, u"(string)$cell"sv);
-        out += u" . \"</td>\\n\";\r\n"sv;
-    }
-    out += u"   }\r\n"
-           u"   echo \"   </tr>\\n\";\r\n"
-           u"}\r\n"
-           u"?>\r\n"sv;
+void AppendPhpOpenCall(Text& out) {
+    out += u"<?php echo "sv;
+    out += kTableObject;
+    out += u"->Open(); ?>"sv;
+}
+
+void AppendPhpRowsCall(Text& out) {
+    out += u"<?php "sv;
+    out += kTableObject;
+    out += u"->Rows(); ?>\r\n"sv;
 }

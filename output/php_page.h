@@ -1,6 +1,8 @@
 #pragma once
-// The PHP that queries MySQL when the page is served, and the literal writers it is
-// built from: each makes a setting read back as exactly the text it is.
+// The PHP of a MySQL table's page: one object per table, made before the document starts,
+// that answers the table's row requests and serves its rows; the table tag and body only
+// call it. Settings go in through the literal writer, which makes each read back as
+// exactly the text it is.
 #include <string_view>
 
 #include "platform/text.h"
@@ -9,13 +11,11 @@ class CCorvaneExtension;
 
 // The content of a single-quoted PHP literal.
 void AppendPhpSingleQuoted(Text& out, std::u16string_view text);
-// The content of a double-quoted PHP literal: nothing in it is interpolated or taken
-// as an escape.
-void AppendPhpDoubleQuoted(Text& out, std::u16string_view text);
-// What htmlspecialchars makes of a text, for values known when the page is generated.
-void AppendHtmlEscaped(Text& out, std::u16string_view text);
 
-// Connects, selects the database and runs the query, before the table starts.
-void AppendPhpPrologue(Text& out, const CCorvaneExtension& table);
-// Echoes the query's rows into the table body.
-void AppendPhpRowLoop(Text& out, bool detectUrls);
+// The block that makes the table's object, with its settings, and lets it answer a
+// request for rows before anything else is written.
+void AppendPhpTableObject(Text& out, const CCorvaneExtension& table);
+// Inside the table tag: the attributes that switch the table to asking for its rows.
+void AppendPhpOpenCall(Text& out);
+// The table body: the rows when they are written into the page.
+void AppendPhpRowsCall(Text& out);

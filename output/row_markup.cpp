@@ -10,6 +10,7 @@
 #include "output/link_cell.h"
 #include "platform/page_buffer.h"
 #include "platform/text_scan.h"
+#include "platform/trim_space.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -50,18 +51,13 @@ constexpr std::size_t kScratchChars = std::size_t(1) << 15;
 
 // What the table plug-in trims off the markup of a body cell when it reads it: the
 // data form trims the same, so that cells sort, search and export as they do there.
-// (A no-break space reaches the plug-in as "&nbsp;" and stays.)
-bool IsCellBlank(char16_t c) {
-    if (c < 0x80) return c == u' ' || (c >= 0x09 && c <= 0x0D);
-    return c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-           c == 0x205F || c == 0x3000 || c == 0xFEFF;
-}
+// That is a line's white space but U+0085, which scripts do not trim, and the no-break
+// space, which reaches the plug-in as "&nbsp;" and stays.
+bool IsCellBlank(char16_t c) { return IsTrimmedSpace(c) && c != 0x0085 && c != 0x00A0; }
 
 template <class Char>
 std::basic_string_view<Char> CellTrimmed(std::basic_string_view<Char> cell) {
-    while (!cell.empty() && IsCellBlank(char16_t(std::make_unsigned_t<Char>(cell.front())))) cell.remove_prefix(1);
-    while (!cell.empty() && IsCellBlank(char16_t(std::make_unsigned_t<Char>(cell.back())))) cell.remove_suffix(1);
-    return cell;
+    return TrimSpace(cell, TrimEnds::kBoth, IsCellBlank);
 }
 
 // ---- Cutting and sizing --------------------------------------------------------------

@@ -23,10 +23,12 @@ public:
     virtual void WriteText(const Text& value) = 0;
     virtual void WriteTextList(const TextList& value) = 0;
     virtual void WriteTextMap(const TextMap& value) = 0;
+    virtual void WriteTextPairs(const TextPairs& value) = 0;
 
     virtual std::int32_t ReadInt() = 0;
     virtual Text ReadText() = 0;
     virtual TextList ReadTextList() = 0;
     // Adds each entry read to map, replacing entries with the same key.
     virtual void ReadTextMap(TextMap& map) = 0;
+    virtual TextPairs ReadTextPairs() = 0;
 };

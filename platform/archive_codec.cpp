@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/code_page.h"
 
@@ -162,12 +163,34 @@ void GetTextMap(ByteReader& src, TextMap& map) {
     }
 }
 
+void PutTextPairs(Bytes& dst, const TextPairs& pairs) {
+    PutCount(dst, static_cast<std::uint32_t>(pairs.size()));
+    for (const auto& [key, value] : pairs) {
+        PutText(dst, key);
+        PutText(dst, value);
+    }
+}
+
+TextPairs GetTextPairs(ByteReader& src) {
+    // A pair is at least two one-byte texts.
+    const std::uint32_t count = GetCount(src, 2, "text pair count");
+    TextPairs pairs;
+    pairs.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Text key = GetText(src);
+        pairs.emplace_back(std::move(key), GetText(src));
+    }
+    return pairs;
+}
+
 std::int32_t StoringArchive::ReadInt() { ThrowWrongDirection("ReadInt"); }
 Text StoringArchive::ReadText() { ThrowWrongDirection("ReadText"); }
 TextList StoringArchive::ReadTextList() { ThrowWrongDirection("ReadTextList"); }
 void StoringArchive::ReadTextMap(TextMap&) { ThrowWrongDirection("ReadTextMap"); }
+TextPairs StoringArchive::ReadTextPairs() { ThrowWrongDirection("ReadTextPairs"); }
 
 void LoadingArchive::WriteInt(std::int32_t) { ThrowWrongDirection("WriteInt"); }
 void LoadingArchive::WriteText(const Text&) { ThrowWrongDirection("WriteText"); }
 void LoadingArchive::WriteTextList(const TextList&) { ThrowWrongDirection("WriteTextList"); }
 void LoadingArchive::WriteTextMap(const TextMap&) { ThrowWrongDirection("WriteTextMap"); }
+void LoadingArchive::WriteTextPairs(const TextPairs&) { ThrowWrongDirection("WriteTextPairs"); }

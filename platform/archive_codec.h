@@ -52,6 +52,10 @@ void PutTextMap(Bytes& dst, const TextMap& map);
 // Adds each entry read to map, replacing an entry with the same key.
 void GetTextMap(ByteReader& src, TextMap& map);
 
+// A count, then key and value of each pair, in order.
+void PutTextPairs(Bytes& dst, const TextPairs& pairs);
+TextPairs GetTextPairs(ByteReader& src);
+
 class StoringArchive : public CArchive {
 public:
     explicit StoringArchive(Bytes& out) : m_out(out) {}
@@ -61,11 +65,13 @@ public:
     void WriteText(const Text& value) override { PutText(m_out, value); }
     void WriteTextList(const TextList& value) override { PutTextList(m_out, value); }
     void WriteTextMap(const TextMap& value) override { PutTextMap(m_out, value); }
+    void WriteTextPairs(const TextPairs& value) override { PutTextPairs(m_out, value); }
 
     std::int32_t ReadInt() override;
     Text ReadText() override;
     TextList ReadTextList() override;
     void ReadTextMap(TextMap& map) override;
+    TextPairs ReadTextPairs() override;
 
 private:
     Bytes& m_out;
@@ -81,11 +87,13 @@ public:
     void WriteText(const Text& value) override;
     void WriteTextList(const TextList& value) override;
     void WriteTextMap(const TextMap& value) override;
+    void WriteTextPairs(const TextPairs& value) override;
 
     std::int32_t ReadInt() override { return GetInt32(m_in); }
     Text ReadText() override { return GetText(m_in); }
     TextList ReadTextList() override { return GetTextList(m_in); }
     void ReadTextMap(TextMap& map) override { GetTextMap(m_in, map); }
+    TextPairs ReadTextPairs() override { return GetTextPairs(m_in); }
 
 private:
     ByteReader m_in;

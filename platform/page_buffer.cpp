@@ -8,9 +8,46 @@
 #include <new>
 #include <utility>
 
+#if defined(FOLDGRID_ADDRESS_SANITIZER)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
 constexpr std::size_t kLargePage = std::size_t(2) << 20;
+
+std::size_t PageSize() {
+    static const std::size_t kPage = std::size_t(sysconf(_SC_PAGESIZE));
+    return kPage;
+}
+
+#if defined(FOLDGRID_ADDRESS_SANITIZER)
+// A read past the end of mapped pages lands in the rest of the last page, where the
+// sanitizer cannot see it; heap memory of the exact size lets it report the first byte
+// beyond. new[] aligns for any character type, as UTF-16 text is read in place.
+char* Allocate(std::size_t bytes) { return new char[bytes]; }
+
+void Free(char* data, std::size_t /*size*/, std::size_t released) {
+    ASAN_UNPOISON_MEMORY_REGION(data, released);
+    delete[] data;
+}
+
+// The front stays allocated but poisoned, so a use of it is reported as mapped-out pages
+// would fault.
+void GiveBack(char* from, std::size_t bytes) { ASAN_POISON_MEMORY_REGION(from, bytes); }
+#else
+char* Allocate(std::size_t bytes) {
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<char*>(memory);
+}
+
+void Free(char* data, std::size_t size, std::size_t released) {
+    if (released < size) munmap(data + released, size - released);
+}
+
+void GiveBack(char* from, std::size_t bytes) { munmap(from, bytes); }
+#endif
 
 }  // namespace
 
@@ -28,9 +65,7 @@ void PreferLargePages(void* data, std::size_t bytes) {
 
 PageBuffer::PageBuffer(std::size_t bytes) {
     if (bytes == 0) return;
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) throw std::bad_alloc();
-    m_data = static_cast<char*>(memory);
+    m_data = Allocate(bytes);
     m_size = bytes;
     PreferLargePages(m_data, m_size);
 }
@@ -53,16 +88,15 @@ PageBuffer& PageBuffer::operator=(PageBuffer&& other) noexcept {
 PageBuffer::~PageBuffer() { Release(); }
 
 void PageBuffer::Release() {
-    if (m_data && m_released < m_size) munmap(m_data + m_released, m_size - m_released);
+    if (m_data) Free(m_data, m_size, m_released);
     m_data = nullptr;
     m_size = 0;
     m_released = 0;
 }
 
 void PageBuffer::ReleaseFront(std::size_t bytes) {
-    static const std::size_t kPage = std::size_t(sysconf(_SC_PAGESIZE));
-    const std::size_t end = std::min(bytes, m_size) / kPage * kPage;
+    const std::size_t end = std::min(bytes, m_size) / PageSize() * PageSize();
     if (!m_data || end <= m_released) return;
-    munmap(m_data + m_released, end - m_released);
+    GiveBack(m_data + m_released, end - m_released);
     m_released = end;
 }

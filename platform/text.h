@@ -5,12 +5,15 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using Text = std::u16string;
 using TextList = std::vector<Text>;
 // Ordered by key so that a stored map and its listings come out the same on every run.
 using TextMap = std::map<Text, Text>;
+// Key and value texts in the order they were stored; a key may come more than once.
+using TextPairs = std::vector<std::pair<Text, Text>>;
 
 // Colour as 0x00BBGGRR, red in the low byte.
 using COLORREF = std::uint32_t;

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config git
+  clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libfontconfig-dev fonts-dejavu-core fonts-liberation2 xfonts-base
@@ -28,14 +29,9 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# The module's connection string names the Access driver the way the host platform does.
+# The module's connection string names the Access driver the way the host platform does;
+# the package's own registration does it, as installing the package would.
 driver_name='Microsoft Access Driver (*.mdb)'
 if ! odbcinst -q -d 2>/dev/null | grep -qF "[$driver_name]"; then
-  lib=$(find /usr/lib -name 'libmdbodbcW.so' -print -quit)
-  [ -n "$lib" ] || { echo "setup: MDB Tools ODBC driver library not found" >&2; exit 1; }
-  tmp=$(mktemp)
-  printf '[%s]\nDescription=Access databases through MDB Tools\nDriver=%s\nSetup=%s\nFileUsage=1\n' \
-    "$driver_name" "$lib" "$lib" > "$tmp"
-  odbcinst -i -d -f "$tmp" >/dev/null
-  rm -f "$tmp"
+  sh "$(dirname "$0")/../packaging/deb/postinst" configure
 fi

@@ -146,10 +146,28 @@ TEST(MapEncoding, StoresCountThenKeyAndValueAndMergesOnRead) {
     EXPECT_EQ(map, (TextMap{{u"-1", u"10"}, {u"1024", u"8"}, {u"768", u"16"}}));
 }
 
+TEST(PairEncoding, StoresCountThenKeyAndValueAndKeepsOrderAndRepeatsOnRead) {
+    const TextPairs pairs{{u"b", u"1"}, {u"a", u""}, {u"b", u"2"}};
+    Bytes stored;
+    PutTextPairs(stored, pairs);
+    const Bytes expected = Concat({{0x03, 0x00},
+                                   {0xFF, 0xFE, 0xFF, 0x01, 'b', 0},
+                                   {0xFF, 0xFE, 0xFF, 0x01, '1', 0},
+                                   {0xFF, 0xFE, 0xFF, 0x01, 'a', 0},
+                                   {0xFF, 0xFE, 0xFF, 0x00},
+                                   {0xFF, 0xFE, 0xFF, 0x01, 'b', 0},
+                                   {0xFF, 0xFE, 0xFF, 0x01, '2', 0}});
+    EXPECT_EQ(stored, expected);
+
+    ByteReader in(stored);
+    EXPECT_EQ(GetTextPairs(in), pairs);
+    EXPECT_EQ(in.Remaining(), 0u);
+}
+
 struct DamagedVector {
     const char* name;
     Bytes stored;
-    int kind;  // 0 int, 1 text, 2 list, 3 map
+    int kind;  // 0 int, 1 text, 2 list, 3 map, 4 pairs
     std::string message;
 };
 
@@ -164,7 +182,8 @@ TEST_P(DamagedData, ThrowsArchiveErrorNamingWhatAndWhere) {
             case 0: GetInt32(in); break;
             case 1: GetText(in); break;
             case 2: GetTextList(in); break;
-            default: GetTextMap(in, map); break;
+            case 3: GetTextMap(in, map); break;
+            default: GetTextPairs(in); break;
         }
         FAIL() << "no error for " << c.name;
     } catch (const ArchiveError& error) {
@@ -190,6 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedVector{"MapCountBeyondData", {0x02, 0x00, 0x00, 0x00, 0x00}, 3,
                       "text map count at offset 0: 2 entries cannot fit in the 3 bytes left"},
         DamagedVector{"MapValueMissing", {0x01, 0x00, 0x00, 0x05}, 3,
+                      "text at offset 3: length 5 runs 5 bytes beyond the end"},
+        DamagedVector{"PairCountBeyondData", {0x02, 0x00, 0x00, 0x00, 0x00}, 4,
+                      "text pair count at offset 0: 2 entries cannot fit in the 3 bytes left"},
+        DamagedVector{"HugePairCount", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, 4,
+                      "text pair count at offset 0: 2147483647 entries cannot fit in the 0 bytes left"},
+        DamagedVector{"PairValueMissing", {0x01, 0x00, 0x00, 0x05}, 4,
                       "text at offset 3: length 5 runs 5 bytes beyond the end"}),
     [](const auto& info) { return info.param.name; });
 
@@ -202,7 +227,9 @@ TEST(Archives, StoreThroughTheInterfaceAndLoadBackInOrder) {
     store.WriteText(u"Arial");
     store.WriteTextList({u"a", u""});
     store.WriteTextMap({{u"-1", u"10"}});
+    store.WriteTextPairs({{u"k", u"v"}});
     EXPECT_THROW(store.ReadInt(), ArchiveError);
+    EXPECT_THROW(store.ReadTextPairs(), ArchiveError);
 
     LoadingArchive in(stored);
     CArchive& load = in;
@@ -213,8 +240,10 @@ TEST(Archives, StoreThroughTheInterfaceAndLoadBackInOrder) {
     TextMap map;
     load.ReadTextMap(map);
     EXPECT_EQ(map, (TextMap{{u"-1", u"10"}}));
+    EXPECT_EQ(load.ReadTextPairs(), (TextPairs{{u"k", u"v"}}));
     EXPECT_EQ(in.Remaining(), 0u);
     EXPECT_THROW(load.WriteInt(1), ArchiveError);
+    EXPECT_THROW(load.WriteTextPairs({}), ArchiveError);
 }
 
 }  // namespace

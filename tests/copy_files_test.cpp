@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -9,8 +11,8 @@
 #include "output/copy_resource_to_file.h"
 #include "platform/resources.h"
 #include "resources/carried_files.h"
-#include "tests/button_choice.h"
-#include "tests/temp_folder.h"
+#include "tests/support/button_choice.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -111,15 +113,55 @@ TEST_P(CopyFiles, WritesTheNeededFilesByteForByteIntoTheirSubFolders) {
 INSTANTIATE_TEST_SUITE_P(Cases, CopyFiles, testing::ValuesIn(kCopyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CopyFilesFailure, AFolderThatCannotBeMadeStillReturnsOne) {
+TEST(CopyFilesFailure, AFolderThatCannotBeMadeReturnsZero) {
     TempFolder temp;
     const fs::path blocker = temp.path() / "file";
     { std::ofstream(blocker) << "not a folder"; }
     CCorvaneExtension table;
     ChooseButtons(table, kAllButtons);
     const Text folder = FromUtf8((blocker / "site/").string());
-    EXPECT_EQ(table.CopyFiles(folder.c_str(), nullptr), 1);
+    EXPECT_EQ(table.CopyFiles(folder.c_str(), nullptr), 0);
     EXPECT_EQ(ListTree(temp.path()), std::set<std::string>{"file"});
+}
+
+// Files may grow only this far while it lives: a write beyond fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousSignal);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_previousSignal)(int) = nullptr;
+};
+
+TEST(CopyFilesFailure, AFileThatCannotBeWrittenWholeLeavesTheOldOneAndNoPart) {
+    TempFolder temp;
+    const fs::path old = temp.path() / "vfs_fonts.js";
+    { std::ofstream(old) << "the old file"; }
+    CCorvaneExtension table;
+    ChooseButtons(table, kPdf);
+    int copied = -1;
+    {
+        const FileSizeLimit limit(64 * 1024);  // below the DataTables script, pdfmake and its fonts
+        copied = table.CopyFiles(FromUtf8(temp.path().string()).c_str(), nullptr);
+    }
+    EXPECT_EQ(copied, 0);
+    EXPECT_EQ(ReadBytes(old), "the old file");
+    // The files below the limit are written; of the larger ones only the old file remains.
+    EXPECT_EQ(ListTree(temp.path()),
+              (std::set<std::string>{"jquery.datatables.min.css", "responsive.datatables.min.css",
+                                     "buttons.datatables.min.css", "datatables.responsive.min.js",
+                                     "datatables.buttons.min.js", "buttons.html5.min.js", "vfs_fonts.js"}));
 }
 
 TEST(CopyResourceToFile, FindsTheResourceIgnoringCaseAndWritesItInLowerCase) {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "temp_folder.h"
+#include "tests/support/large_csv.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -142,17 +143,10 @@ TEST(CsvReaderTest, LargeFileKeepsEveryRowInOrder) {
     TempFolder folder;
     const auto path = folder.path() / "large.csv";
     TextList expected;
-    {
-        std::ofstream out(path, std::ios::binary);
-        for (int i = 0; i < 20000; ++i) {
-            const std::string row = std::to_string(i) + (i % 3 ? ";plain;text" : ";gr\xc3\xb6\xc3\x9f" "e");
-            out << "  " << row << "\r\n";
-            expected.push_back(FromUtf8(row));
-        }
-        const std::string wide(3u << 20, 'w');  // longer than one block
-        out << wide << '\n';
-        expected.push_back(FromUtf8(wide));
-    }
+    for (const LargeCsvRow& row : WriteLargeCsv(path, 20000)) expected.push_back(FromUtf8(row.Line()));
+    const std::string wide(3u << 20, 'w');  // longer than one block
+    std::ofstream(path, std::ios::binary | std::ios::app) << wide << '\n';
+    expected.push_back(FromUtf8(wide));
     RowList rows;
     ASSERT_TRUE(ReadCsvRows(FromUtf8(path.string()), rows));
     ASSERT_EQ(rows.Count(), expected.size());

@@ -21,6 +21,12 @@ TEST(Defaults, ANewObjectFromTheModuleHoldsTheDocumentedDefaults) {
     EXPECT_EQ(object->m_mapBreakpointData, (TextMap{{u"-1", u"10"}}));
     EXPECT_EQ(object->m_strAssetFileName, u"");
     EXPECT_TRUE(object->m_arrPublishFolders.empty());
+    EXPECT_EQ(object->m_bHeaderRow, 0);
+    EXPECT_EQ(object->m_bQuotedFields, 0);
+    EXPECT_EQ(object->m_nLargeTables, kLargeTablesAutomatic);
+    EXPECT_EQ(object->m_bColumnFilters, 0);
+    EXPECT_EQ(object->m_strLangColumnFilter, u"Search");
+    EXPECT_TRUE(object->m_unknownSettings.empty());
 }
 
 TEST(Defaults, EveryDefaultColumnHasTitleTypeThreeFlagsAndNoPriority) {

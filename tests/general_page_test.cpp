@@ -25,6 +25,7 @@
 #include "resources/edit_field_template.h"
 #include "resources/general_page_template.h"
 #include "support/modal.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -38,12 +39,29 @@ Widget* Find(QWidget* dialog, int id) {
     return owner ? qobject_cast<Widget*>(owner->GetDlgItem(id)) : nullptr;
 }
 
+QPushButton* SheetButton(QWidget* sheet, const char* name) { return sheet->findChild<QPushButton*>(QLatin1String(name)); }
+
+// Picks an item as the user does, which is what the page reacts to.
+void PickItem(QWidget* page, int id, int index) {
+    auto* combo = Find<QComboBox>(page, id);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// A file that exists under an Access name but holds plain text.
+Text MakeFileThatIsNoDatabase(const TempFolder& folder) {
+    const auto path = folder.path() / "not_a_database.mdb";
+    std::ofstream(path) << "plain text, not a database\n";
+    return FromUtf8(path.string());
+}
+
 class GeneralPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallWindowMessageBox();
         m_previousBoxSeam = SetMessageBoxSeam([this](const MessageBoxRequest& request) {
             m_boxes.push_back(request.text);
+            m_boxOwners.push_back(request.owner);
             return IDOK;
         });
         m_previousFileSeam = SetFileDialogSeam([this](const FileDialogRequest& request) {
@@ -69,12 +87,7 @@ protected:
     QLineEdit* Edit(int id) { return Find<QLineEdit>(&m_page, id); }
     QTreeWidget* List() { return Find<QTreeWidget>(&m_page, IDC_COLUMNS); }
     void Click(int id) { Find<QPushButton>(&m_page, id)->click(); }
-    // Picks an item as the user does, which is what the page reacts to.
-    void Pick(int id, int index) {
-        QComboBox* combo = Combo(id);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
+    void Pick(int id, int index) { PickItem(&m_page, id, index); }
     TextList TableItems() {
         TextList items;
         for (int i = 0; i < Combo(IDC_TABLE)->count(); ++i) items.push_back(Combo(IDC_TABLE)->itemText(i).toStdU16String());
@@ -99,6 +112,7 @@ protected:
     CCorvaneExtension m_object;
     CGeneralPage m_page;
     std::vector<Text> m_boxes;
+    std::vector<QWidget*> m_boxOwners;
     std::vector<FileDialogRequest> m_fileRequests;
     std::optional<Text> m_fileAnswer;
     MessageBoxSeam m_previousBoxSeam;
@@ -433,18 +447,47 @@ TEST_F(GeneralPageTest, PathsThatNameNoFileGiveAnEmptyListAndNoBox) {
 }
 
 TEST_F(GeneralPageTest, FileThatIsNoDatabaseGivesOneBoxAndAnEmptyList) {
-    const auto path = std::filesystem::temp_directory_path() / "foldgrid_general_page_not_a_db.mdb";
-    std::ofstream(path) << "plain text, not a database\n";
+    TempFolder folder;
+    const Text path = MakeFileThatIsNoDatabase(folder);
     Open([](CCorvaneExtension& object) { object.m_nDataSource = kAccessLocal; });
-    m_fileAnswer = FromUtf8(path.string());
+    m_fileAnswer = path;
     Click(IDC_BROWSE);
     EXPECT_EQ(Combo(IDC_TABLE)->count(), 0);
     ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_NE(m_boxes[0].find(FromUtf8(path.string())), Text::npos) << ToUtf8(m_boxes[0]);
+    EXPECT_NE(m_boxes[0].find(path), Text::npos) << ToUtf8(m_boxes[0]);
     // The page carries on: the path is in place and the page still stores.
-    EXPECT_EQ(m_page.m_strFileName, FromUtf8(path.string()));
+    EXPECT_EQ(m_page.m_strFileName, path);
     EXPECT_TRUE(m_page.UpdateData(true));
-    std::filesystem::remove(path);
+}
+
+TEST_F(GeneralPageTest, SheetOpenedOnAFileThatIsNoDatabaseShowsTheBoxOverItself) {
+    TempFolder folder;
+    CCorvaneExtension table;
+    table.m_nDataSource = kAccessLocal;
+    table.m_strFileName = MakeFileThatIsNoDatabase(folder);
+    QWidget* shownSheet = nullptr;
+    std::size_t boxesBeforeShown = 0;
+    WhenModalShown([&](QWidget* sheet) {
+        shownSheet = sheet;
+        boxesBeforeShown = m_boxes.size();
+        auto* page = sheet->findChild<CGeneralPage*>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Find<QComboBox>(page, IDC_TABLE)->count(), 0);
+        // Picking the source again reports again, over the sheet that is now up.
+        PickItem(page, IDC_DATA_SOURCE, kCsvLocal);
+        PickItem(page, IDC_DATA_SOURCE, kAccessLocal);
+        QTest::mouseClick(SheetButton(sheet, "IDCANCEL"), Qt::LeftButton);
+    });
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunPropertySheet(table, nullptr), IDCANCEL);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.find("foldgrid:"), std::string::npos) << printed;
+    EXPECT_EQ(boxesBeforeShown, 1u);
+    ASSERT_EQ(m_boxes.size(), 2u);
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        EXPECT_EQ(m_boxOwners[i], shownSheet) << i;
+        EXPECT_NE(m_boxes[i].find(table.m_strFileName), Text::npos) << ToUtf8(m_boxes[i]);
+    }
 }
 
 // ---- column list -----------------------------------------------------------------------
@@ -612,8 +655,6 @@ TEST_F(GeneralPageTest, HelpOpensTheDocumentAndPassesTheNotificationOn) {
     SetDocumentOpener(std::move(previous));
     OverrideModuleFilePath({});
 }
-
-QPushButton* SheetButton(QWidget* sheet, const char* name) { return sheet->findChild<QPushButton*>(QLatin1String(name)); }
 
 TEST_F(GeneralPageTest, SheetOpensOnThisPageAndCopiesItBackOnlyOnOk) {
     for (bool ok : {false, true}) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/extension.h"
-#include "tests/button_choice.h"
+#include "tests/support/button_choice.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/helpers.h"
 #include "core/stored_values.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,14 +12,6 @@
 #include <string>
 
 namespace {
-
-TEST(IntToStr, FormatsLikePercentD) {
-    const struct {
-        int value;
-        const char16_t* text;
-    } cases[] = {{0, u"0"}, {-1, u"-1"}, {768, u"768"}, {INT_MAX, u"2147483647"}, {INT_MIN, u"-2147483648"}};
-    for (const auto& c : cases) EXPECT_EQ(IntToStr(c.value), c.text) << c.value;
-}
 
 TEST(PointSizeToPixels, TakesTheFirstRowWhoseBoundIsNotExceeded) {
     const struct {

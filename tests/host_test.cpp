@@ -1,15 +1,22 @@
 // The foldgrid program run as a process: table files made, changed, read and emitted
 // through the real module boundary.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "support/default_table.h"
 #include "support/run_program.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -63,7 +70,77 @@ TEST_F(HostProgram, GetPrintsEveryValueInStoredOrder) {
     EXPECT_NE(out.find("\nm_mapBreakpointData[-1]=10\n"), std::string::npos);
     EXPECT_LT(out.find("m_bShowInfo="), out.find("m_bLengthChange="));
     EXPECT_LT(out.find("m_clrPagingBorder="), out.find("m_clrLine="));
-    EXPECT_EQ(out.substr(out.size() - 33), "m_clrControlCollapsed=0x0031B131\n");
+    // The extension settings follow the stored values, each with its default.
+    const std::string tail =
+        "m_clrControlCollapsed=0x0031B131\nm_bHeaderRow=0\nm_bQuotedFields=0\nm_nLargeTables=0\n"
+        "m_bColumnFilters=0\nm_strLangColumnFilter=Search\n";
+    ASSERT_GT(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+}
+
+struct ExtensionAssignment {
+    const char* name;
+    std::string assignment;
+    Text key;
+    Text value;  // as the block holds it
+    std::string backToDefault;
+};
+
+const ExtensionAssignment kExtensionAssignments[] = {
+    {"HeaderRow", "m_bHeaderRow=1", u"m_bHeaderRow", u"1", "m_bHeaderRow=0"},
+    {"QuotedFields", "m_bQuotedFields=1", u"m_bQuotedFields", u"1", "m_bQuotedFields=0x0"},
+    {"LargeTables", "m_nLargeTables=0x2", u"m_nLargeTables", u"2", "m_nLargeTables=0"},
+    {"ColumnFilters", "m_bColumnFilters=1", u"m_bColumnFilters", u"1", "m_bColumnFilters=0"},
+    {"ColumnFilterText", "m_strLangColumnFilter=Suche äöü", u"m_strLangColumnFilter", u"Suche \u00e4\u00f6\u00fc",
+     "m_strLangColumnFilter=Search"},
+};
+
+class ExtensionAssignments : public HostProgram, public ::testing::WithParamInterface<ExtensionAssignment> {};
+
+TEST_P(ExtensionAssignments, StoreJustTheirKeyAsVersion101UntilBackAtTheDefault) {
+    const ExtensionAssignment& c = GetParam();
+    NewTable({c.assignment});
+    EXPECT_EQ(TableBytes(), ExtendedTableBytes({{c.key, c.value}}));
+    const ProgramResult set = RunFoldgrid({"set", m_table, c.backToDefault});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(TableBytes(), DefaultTableBytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtensionAssignments, ::testing::ValuesIn(kExtensionAssignments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostProgram, KeysOfANewerBuildSurviveSetButAreNoSettingsHere) {
+    WriteTable(ExtendedTableBytes({{u"m_nLater", u"x"}, {u"m_bColumnFilters", u"1"}}, 102));
+    const ProgramResult set = RunFoldgrid({"set", m_table, "m_nLargeTables=1"});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(TableBytes(),
+              ExtendedTableBytes({{u"m_nLargeTables", u"1"}, {u"m_bColumnFilters", u"1"}, {u"m_nLater", u"x"}}));
+    EXPECT_EQ(RunFoldgrid({"get", m_table}).out.find("m_nLater"), std::string::npos);
+    EXPECT_EQ(RunFoldgrid({"get", m_table, "m_nLater"}).err, "foldgrid: unknown setting 'm_nLater'\n");
+    EXPECT_EQ(RunFoldgrid({"set", m_table, "m_nLater=y"}).err, "foldgrid: unknown setting 'm_nLater'\n");
+}
+
+TEST_F(HostProgram, GetJsonShowsTheExtensionSettingsToo) {
+    NewTable({"m_nLargeTables=2"});
+    const ProgramResult result = RunFoldgrid({"get", "--json", m_table, "m_nLargeTables", "m_strLangColumnFilter"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "{\n  \"m_nLargeTables\": 2,\n  \"m_strLangColumnFilter\": \"Search\"\n}\n");
+    const std::string all = RunFoldgrid({"get", "--json", m_table}).out;
+    EXPECT_NE(all.find("  \"m_clrControlCollapsed\": 3256625,\n  \"m_bHeaderRow\": 0,\n"), std::string::npos) << all;
+}
+
+// Scripts read the lines by position: the names come as asked, a repeated one once.
+TEST_F(HostProgram, GetPrintsTheNamedValuesInTheOrderAsked) {
+    NewTable({"m_arrColumns=", "m_arrColumns+=A|num|true|true|true|1", "m_arrColumns+=B"});
+    const ProgramResult result = RunFoldgrid(
+        {"get", m_table, "m_clrSelected", "m_arrColumns", "m_nPageLength", "m_clrSelected", "version"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "m_clrSelected=0x00D9BEB0\n"
+              "m_arrColumns[0]=A|num|true|true|true|1\n"
+              "m_arrColumns[1]=B\n"
+              "m_nPageLength=10\n"
+              "version=100\n");
 }
 
 struct Assignment {
@@ -153,7 +230,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ListWithValue", "m_arrColumns=x",
                  "m_arrColumns: use m_arrColumns+=TEXT to append an entry or m_arrColumns= to empty the list"},
         BadInput{"MapWithoutKey", "m_mapBreakpointData[768", "m_mapBreakpointData: write m_mapBreakpointData[KEY]=VALUE"},
-        BadInput{"BadUtf8", "m_strUrl=\xC3(", "m_strUrl: the value is not valid UTF-8"}),
+        BadInput{"BadUtf8", "m_strUrl=\xC3(", "m_strUrl: the value is not valid UTF-8"},
+        BadInput{"ExtensionFlagTwo", "m_bHeaderRow=2", "m_bHeaderRow: '2' is not a flag (0 or 1)"},
+        BadInput{"ExtensionFlagWord", "m_bColumnFilters=yes", "m_bColumnFilters: 'yes' is not a flag (0 or 1)"},
+        BadInput{"ExtensionIntLetters", "m_nLargeTables=abc",
+                 "m_nLargeTables: 'abc' is not a whole number (decimal or 0x-hex)"},
+        BadInput{"ExtensionTextAppend", "m_strLangColumnFilter+=x", "m_strLangColumnFilter: += appends to a list only"},
+        BadInput{"ExtensionTextBadUtf8", "m_strLangColumnFilter=\xFF",
+                 "m_strLangColumnFilter: the value is not valid UTF-8"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(HostProgram, DamagedOrMissingTablesAreRefusedByEveryCommand) {
@@ -178,25 +262,191 @@ TEST_F(HostProgram, DamagedOrMissingTablesAreRefusedByEveryCommand) {
     EXPECT_EQ(RunFoldgrid({"get", m_table}).err,
               "foldgrid: damaged table file " + m_table + ": end of the table at offset 1290: 1 bytes follow the last setting\n");
 
+    const struct {
+        Bytes stored;
+        std::string fault;
+    } blocks[] = {
+        {WithVersion(DefaultTableBytes(), 101), "text pair count at offset 1290: needs 2 bytes, 0 left"},
+        {ExtendedTableBytes({{u"m_nLargeTables", u"abc"}}), "m_nLargeTables holds 'abc', not a whole number"},
+        {ExtendedTableBytes({{u"m_bHeaderRow", u"1"}, {u"m_bHeaderRow", u"1"}}), "m_bHeaderRow comes twice"},
+    };
+    for (const auto& block : blocks) {
+        WriteTable(block.stored);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"get", m_table}, {"set", m_table, "m_nID=1"}, {"emit", m_table, "css"}}) {
+            const ProgramResult result = RunFoldgrid(args);
+            EXPECT_EQ(result.exitCode, 2) << args[0];
+            EXPECT_EQ(result.err, "foldgrid: damaged table file " + m_table + ": reading the extension block: " +
+                                      block.fault + "\n")
+                << args[0];
+        }
+        EXPECT_EQ(TableBytes(), block.stored);
+    }
+
     const ProgramResult missing = RunFoldgrid({"get", m_dir + "/none.fgt"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.err, "foldgrid: cannot read " + m_dir + "/none.fgt: No such file or directory\n");
 }
 
-TEST_F(HostProgram, GetJsonPrintsOneObjectOfTheNamedValues) {
+struct NotATableCase {
+    const char* name;
+    std::string file;  // below the test folder, or an absolute path
+    void (*make)(const std::string& file, const std::string& table);
+    std::string kind;
+};
+
+const NotATableCase kNotATableCases[] = {
+    {"Fifo", "fifo.fgt", [](const std::string& file, const std::string&) { mkfifo(file.c_str(), 0644); }, "a FIFO"},
+    {"Folder", "folder.fgt",
+     [](const std::string& file, const std::string&) { std::filesystem::create_directory(file); }, "a folder"},
+    {"Device", "/dev/zero", [](const std::string&, const std::string&) {}, "a character device"},
+    {"TooLarge", "large.fgt",
+     [](const std::string& file, const std::string& table) {
+         std::filesystem::copy_file(table, file);
+         std::filesystem::resize_file(file, (16u << 20) + 1);
+     },
+     "larger than the 16 MiB a table file may hold"},
+};
+
+class NotATable : public HostProgram, public ::testing::WithParamInterface<NotATableCase> {};
+
+TEST_P(NotATable, IsRefusedWithOneLineNamingIt) {
+    const NotATableCase& c = GetParam();
+    const std::string file = c.file[0] == '/' ? c.file : m_dir + "/" + c.file;
+    NewTable();
+    c.make(file, m_table);
+    const std::string message = "foldgrid: " + file + " is not a table file: it is " + c.kind + "\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"get", file}, {"set", file, "m_nID=1"}, {"publish", file, m_dir + "/site"}}) {
+        // A reader that waits on the FIFO is stopped after a while rather than hanging the test.
+        std::vector<std::string> guarded = {"/usr/bin/timeout", "10", std::string(FOLDGRID_BUILD_DIR) + "/foldgrid"};
+        guarded.insert(guarded.end(), args.begin(), args.end());
+        const ProgramResult result = RunProgram(guarded);
+        EXPECT_EQ(result.exitCode, 2) << args[0];
+        EXPECT_EQ(result.err, message) << args[0];
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_dir + "/site"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotATable, ::testing::ValuesIn(kNotATableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostProgram, SetWritesThroughASymbolicLinkToTheTable) {
+    NewTable();
+    const std::string link = m_dir + "/link.fgt";
+    std::filesystem::create_symlink("t.fgt", link);
+    const ProgramResult set = RunFoldgrid({"set", link, "m_nPageLength=25"});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(RunFoldgrid({"get", m_table, "m_nPageLength"}).out, "m_nPageLength=25\n");
+    EXPECT_EQ(OtherFiles(), 1);  // the link
+}
+
+TEST_F(HostProgram, NewRefusesAnExistingFileUnlessForced) {
+    NewTable({"m_nPageLength=25"});
+    const Bytes before = TableBytes();
+    const std::string link = m_dir + "/link.fgt";
+    std::filesystem::create_symlink("t.fgt", link);
+    for (const std::string& file : {m_table, link}) {
+        const ProgramResult refused = RunFoldgrid({"new", file, "m_nPageLength=50"});
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.err, "foldgrid: " + file + " already exists (--force replaces it)\n");
+        EXPECT_EQ(TableBytes(), before);
+    }
+    const ProgramResult forced = RunFoldgrid({"new", "--force", link});
+    ASSERT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(TableBytes(), DefaultTableBytes());
+    EXPECT_EQ(OtherFiles(), 1);
+}
+
+TEST_F(HostProgram, ColumnsFromDataAreReadAfterTheAssignmentsThatNameTheData) {
+    const std::string csv = m_dir + "/orders.csv";
+    std::ofstream(csv) << "Order;Shipped;Freight\n10248;1996-07-16;$1,032.38\n";
+    NewTable({"--columns-from-data", "m_nDataSource=0", "m_strFileName=" + csv, "m_bHeaderRow=1"});
+    EXPECT_EQ(RunFoldgrid({"get", m_table, "m_arrColumns"}).out,
+              "m_arrColumns[0]=Order|num|true|true|true|\nm_arrColumns[1]=Shipped|date|true|true|true|\n"
+              "m_arrColumns[2]=Freight|num-fmt|true|true|true|\n");
+
+    const ProgramResult set = RunFoldgrid({"set", m_table, "m_nDataSource=3", "m_strFileName=" FOLDGRID_TESTDATA
+                                           "/access/nwind.mdb", "m_strDbTable=Shippers", "--columns-from-data"});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(RunFoldgrid({"get", m_table, "m_arrColumns"}).out,
+              "m_arrColumns[0]=ShipperID|num|true|true|true|\nm_arrColumns[1]=CompanyName|string|true|true|true|\n"
+              "m_arrColumns[2]=Phone|string|true|true|true|\n");
+}
+
+TEST_F(HostProgram, ColumnsThatCannotBeReadAreRefusedWithOneLineAndLeaveTheFileAlone) {
+    const struct {
+        std::vector<std::string> assignments;
+        std::string message;
+    } cases[] = {
+        {{}, "Columns can be read only from a CSV (local) file or an MS Access Database (local) table."},
+        {{"m_nDataSource=0", "m_strFileName=" + m_dir + "/missing.csv"},
+         "Could not read the CSV file \"" + m_dir + "/missing.csv\"."},
+        {{"m_nDataSource=3", "m_strFileName=" FOLDGRID_TESTDATA "/access/nwind.mdb", "m_strDbTable=Nope"},
+         "The Access database \"" FOLDGRID_TESTDATA "/access/nwind.mdb\" has no table \"Nope\"."},
+    };
+    NewTable({"m_nPageLength=25"});
+    const Bytes before = TableBytes();
+    for (const auto& c : cases) {
+        std::vector<std::string> set = {"set", m_table, "--columns-from-data"};
+        set.insert(set.end(), c.assignments.begin(), c.assignments.end());
+        const ProgramResult result = RunFoldgrid(set);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err, "foldgrid: " + c.message + "\n");
+        EXPECT_EQ(TableBytes(), before);
+        std::vector<std::string> created = {"new", m_dir + "/new.fgt", "--columns-from-data"};
+        created.insert(created.end(), c.assignments.begin(), c.assignments.end());
+        EXPECT_EQ(RunFoldgrid(created).err, result.err);
+        EXPECT_FALSE(std::filesystem::exists(m_dir + "/new.fgt"));
+    }
+    EXPECT_EQ(OtherFiles(), 0);
+}
+
+// Runs set and kills it after delay: the table stays whole whenever the kill lands.
+void KillSetAfter(const std::string& table, std::chrono::microseconds delay) {
+    const std::string program = std::string(FOLDGRID_BUILD_DIR) + "/foldgrid";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDERR_FILENO);
+        execl(program.c_str(), program.c_str(), "set", table.c_str(), "m_nPageLength=25", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::this_thread::sleep_for(delay);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+TEST_F(HostProgram, AKilledSetLeavesTheTableWholeAndTheNextWriteRemovesItsTemporaryFile) {
+    NewTable();
+    for (int kill = 0; kill < 40; ++kill) {
+        KillSetAfter(m_table, std::chrono::microseconds(kill * 250));
+        ASSERT_EQ(RunFoldgrid({"get", m_table, "m_nID"}).exitCode, 0)
+            << "damaged by a kill after " << kill * 250 << " us";
+    }
+    // What a kill between creating and renaming the temporary file leaves.
+    std::ofstream(m_dir + "/.foldgrid-Kl12Mn") << "half a table";
+    const ProgramResult set = RunFoldgrid({"set", m_table, "m_nPageLength=30"});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(OtherFiles(), 0);
+}
+
+TEST_F(HostProgram, GetJsonPrintsOneObjectOfTheNamedValuesInTheOrderAsked) {
     NewTable({"m_strLangSearch=Say \"hi\"\\\t", "m_mapBreakpointData[768]=16"});
     const ProgramResult result =
         RunFoldgrid({"get", "--json", m_table, "m_mapBreakpointData", "m_nID", "m_strLangSearch", "m_arrColumns",
-                     "m_clrBackground"});
+                     "m_clrBackground", "m_nID"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out,
               "{\n"
+              "  \"m_mapBreakpointData\": {\"-1\": \"10\", \"768\": \"16\"},\n"
               "  \"m_nID\": 0,\n"
+              "  \"m_strLangSearch\": \"Say \\\"hi\\\"\\\\\\t\",\n"
               "  \"m_arrColumns\": [\"Column1|auto|true|true|true\", \"Column2|auto|true|true|true\", "
               "\"Column3|auto|true|true|true\"],\n"
-              "  \"m_clrBackground\": 16777215,\n"
-              "  \"m_strLangSearch\": \"Say \\\"hi\\\"\\\\\\t\",\n"
-              "  \"m_mapBreakpointData\": {\"-1\": \"10\", \"768\": \"16\"}\n"
+              "  \"m_clrBackground\": 16777215\n"
               "}\n");
     EXPECT_EQ(RunFoldgrid({"get", m_table, "m_nNothing"}).exitCode, 2);
 }
@@ -216,6 +466,11 @@ TEST_F(HostProgram, EmitPrintsTheModulesTextExactly) {
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(result.out, c.out) << c.what;
     }
+    // A new table is a MySQL table, whose page starts with its PHP object.
+    const ProgramResult start = RunFoldgrid({"emit", m_table, "start"});
+    EXPECT_EQ(start.exitCode, 0) << start.err;
+    EXPECT_EQ(start.out.rfind("<?php\r\n$GLOBALS['foldgrid']['$ID$'] = new class('$ID$')\r\n", 0), 0u) << start.out;
+    EXPECT_TRUE(start.out.ends_with("->Answer();\r\n?>\r\n")) << start.out;
     for (const std::string what : {"breakpoint:", "breakpoint:12px", "breakpoint: 5", "pdf"}) {
         const ProgramResult result = RunFoldgrid({"emit", m_table, what});
         EXPECT_EQ(result.exitCode, 2) << what;
@@ -248,6 +503,42 @@ TEST_F(HostProgram, TheModuleIsFoundWhereTheOptionOrTheEnvironmentSays) {
     EXPECT_EQ(RunFoldgrid({"info"}).exitCode, 2);
     EXPECT_EQ(RunFoldgrid({"info", "--module", module}).exitCode, 0);
     unsetenv("FOLDGRID_MODULE");
+}
+
+// A copy of the program in DIR/bin, as an installed tree has it, with the module beside it
+// or in DIR/lib/foldgrid.
+TEST_F(HostProgram, WithoutOptionOrEnvironmentTheModuleIsFoundBesideTheProgramThenInItsLibFolder) {
+    const std::string module = std::string(FOLDGRID_BUILD_DIR) + "/Foldgrid.ucrv";
+    const struct {
+        const char* name;
+        const char* beside;  // what bin/Foldgrid.ucrv is: "" none, "module" the module, "junk" no module
+        bool inLib;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {"LibFolderOnly", "", true, 0, ""},
+        {"BesideOnly", "module", false, 0, ""},
+        {"BesideComesFirst", "junk", true, 2, "foldgrid: cannot load the module " + m_dir + "/bin/Foldgrid.ucrv: "},
+        {"Neither", "", false, 2,
+         "foldgrid: cannot find the module at " + m_dir + "/bin/Foldgrid.ucrv or " + m_dir +
+             "/lib/foldgrid/Foldgrid.ucrv (--module PATH or $FOLDGRID_MODULE names it)\n"},
+    };
+    unsetenv("FOLDGRID_MODULE");
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(m_dir + "/bin");
+        std::filesystem::remove_all(m_dir + "/lib");
+        std::filesystem::create_directories(m_dir + "/bin");
+        std::filesystem::create_directories(m_dir + "/lib/foldgrid");
+        std::filesystem::copy_file(std::string(FOLDGRID_BUILD_DIR) + "/foldgrid", m_dir + "/bin/foldgrid");
+        if (std::string(c.beside) == "module") std::filesystem::create_symlink(module, m_dir + "/bin/Foldgrid.ucrv");
+        if (std::string(c.beside) == "junk") std::ofstream(m_dir + "/bin/Foldgrid.ucrv") << "no module";
+        if (c.inLib) std::filesystem::create_symlink(module, m_dir + "/lib/foldgrid/Foldgrid.ucrv");
+
+        const ProgramResult result = RunProgram({m_dir + "/bin/foldgrid", "info"});
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.name << ": " << result.err;
+        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err) << c.name;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), c.exitCode ? 1 : 0) << c.name;
+    }
 }
 
 TEST_F(HostProgram, HelpDescribesTheProgramAndEachCommand) {

@@ -11,7 +11,8 @@
 
 #include "core/extension.h"
 #include "core/stored_values.h"
-#include "temp_folder.h"
+#include "tests/support/large_csv.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ const char kDefaultScript[] =
     "            paginate:\r\n"
     "            {\r\n"
     "               first:    'First',\r\n"
-    "               previous: '&laquo; Prev',\r\n"
-    "               next:     'Next &raquo;',\r\n"
+    "               previous: '\u00ab Prev',\r\n"
+    "               next:     'Next \u00bb',\r\n"
     "               last:     'Last'\r\n"
     "            }\r\n"
     "         }\r\n"
@@ -85,10 +86,7 @@ TEST(InitScriptTest, DefaultSettingsGiveTheWholeScript) {
 TEST(InitScriptTest, LargeLocalTableTakesItsRowsAsData) {
     TempFolder folder;
     const auto file = folder.path() / "rows.csv";
-    {
-        std::ofstream out(file, std::ios::binary);
-        for (int i = 0; i < 1001; ++i) out << i << ";x\r\n";
-    }
+    WriteLargeCsv(file, 1001);
     std::string expected = kDefaultScript;
     const std::string info = "      info: true,\r\n";
     expected.insert(expected.find(info),
@@ -101,80 +99,101 @@ TEST(InitScriptTest, LargeLocalTableTakesItsRowsAsData) {
               expected);
 }
 
-// The loader of an online CSV file, everything in front of the table creation.
-std::string Loader(const std::string& script) {
-    return script.substr(0, script.find("   $('#$ID$').DataTable(\r\n"));
+// What the fetched sources write: the renderer (and for a CSV file its cutter) in front
+// of the table creation, the renderer's entry first in columnDefs, and the fetch options
+// where the server-side lines stand.
+std::string WithFetchedCells(const std::string& front, const std::string& options) {
+    std::string script = front + kDefaultScript;
+    const std::string defs = "      columnDefs: [],\r\n";
+    script.replace(script.find(defs), defs.size(), "      columnDefs: [{ targets: '_all', render: renderCell }],\r\n");
+    script.insert(script.find("      info: true,\r\n"), options);
+    return script;
 }
 
-const char kLoaderPlain[] =
-    "   $.ajaxSetup({async: false});\r\n"
+const char kCsvRows[] =
     "   var csvfile = 'https://example.test/data.csv';\r\n"
-    "   $.get(csvfile, function(data)\r\n"
+    "   function csvRows(text)\r\n"
     "   {\r\n"
-    "      var linesArray = data.split('\\r\\n');\r\n"
-    "      for (var i=0; i<linesArray.length; i++)\r\n"
+    "      var lines = text.split('\\r\\n');\r\n"
+    "      var rows = [];\r\n"
+    "      for (var i = 0; i < lines.length; i++)\r\n"
     "      {\r\n"
-    "         if (linesArray[i].length > 3)\r\n"
+    "         if (lines[i].length > 3)\r\n"
     "         {\r\n"
-    "            var rowArray = linesArray[i].split(';');\r\n"
-    "            var $row = $('<tr></tr>');\r\n"
-    "            for (var j=0; j<rowArray.length; j++)\r\n"
-    "            {\r\n"
-    "               $('<td></td>').text(rowArray[j]).appendTo($row);\r\n"
-    "            }\r\n"
-    "            $('#$ID$ tbody').append($row);\r\n"
+    "            var cells = lines[i].split(';');\r\n"
+    "            while (cells.length < 3) cells.push('');\r\n"
+    "            cells.length = 3;\r\n"
+    "            rows.push(cells);\r\n"
     "         }\r\n"
     "      }\r\n"
-    "   });\r\n";
+    "      return rows;\r\n"
+    "   }\r\n";
 
-const char kLoaderWithLinks[] =
-    "   $.ajaxSetup({async: false});\r\n"
-    "   function formatLink(url)\r\n"
+const char kEscapeHtml[] =
+    "   var htmlEscapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '\"': '&quot;', \"'\": '&#39;' };\r\n"
+    "   function escapeHtml(text)\r\n"
     "   {\r\n"
-    "      if (url)\r\n"
-    "      {\r\n"
-    "         return $('<a></a>').attr('href', url).attr('target', '_blank').text(url);\r\n"
-    "      }\r\n"
-    "      else\r\n"
-    "      {\r\n"
-    "         return \"\";\r\n"
-    "      }\r\n"
-    "   }\r\n"
-    "\r\n"
-    "   var csvfile = 'https://example.test/data.csv';\r\n"
-    "   $.get(csvfile, function(data)\r\n"
+    "      return /[&<>\"']/.test(text) ? text.replace(/[&<>\"']/g, function(c) { return htmlEscapes[c]; }) : text;\r\n"
+    "   }\r\n";
+
+const char kRenderCellStart[] =
+    "   function renderCell(value, type)\r\n"
     "   {\r\n"
-    "      var linesArray = data.split('\\r\\n');\r\n"
-    "      for (var i=0; i<linesArray.length; i++)\r\n"
-    "      {\r\n"
-    "         if (linesArray[i].length > 3)\r\n"
+    "      if (type === 'display')\r\n"
+    "      {\r\n";
+
+const char kRenderCellEnd[] =
+    "         return escapeHtml(value);\r\n"
+    "      }\r\n"
+    "      return type === 'filter' && value.indexOf('&') !== -1 ? escapeHtml(value) : value;\r\n"
+    "   }\r\n";
+
+const std::string kRendererPlain = std::string(kEscapeHtml) + kRenderCellStart + kRenderCellEnd;
+
+const std::string kRendererWithLinks =
+    std::string(kEscapeHtml) + "   var linkTarget = escapeHtml('_top');\r\n" + kRenderCellStart +
+    "         if (/^[\\s\\x00-\\x1f\\x7f-\\x9f]*https?:\\/\\//i.test(value))\r\n"
     "         {\r\n"
-    "            var rowArray = linesArray[i].split(';');\r\n"
-    "            var $row = $('<tr></tr>');\r\n"
-    "            for (var j=0; j<rowArray.length; j++)\r\n"
-    "            {\r\n"
-    "               if ((rowArray[j].indexOf('http:') != -1) || (rowArray[j].indexOf('https:') != -1))\r\n"
-    "               {\r\n"
-    "                  rowArray[j] = formatLink(rowArray[j]);\r\n"
-    "                  $('<td></td>').append(rowArray[j]).appendTo($row);\r\n"
-    "               }\r\n"
-    "               else\r\n"
-    "               $('<td></td>').text(rowArray[j]).appendTo($row);\r\n"
-    "            }\r\n"
-    "            $('#$ID$ tbody').append($row);\r\n"
-    "         }\r\n"
-    "      }\r\n"
-    "   });\r\n";
+    "            var address = value.replace(/^[\\s\\x00-\\x1f\\x7f-\\x9f]+/, '').trim();\r\n"
+    "            return '<a href=\"' + escapeHtml(address) + '\" target=\"' + linkTarget + '\">' + escapeHtml(value) + '</a>';\r\n"
+    "         }\r\n" +
+    kRenderCellEnd;
 
-TEST(InitScriptTest, OnlineCsvLoaderComesFirst) {
-    for (int detectUrls : {0, 1}) {
+const char kCsvFetch[] =
+    "      deferRender: true,\r\n"
+    "      ajax: function(data, callback)\r\n"
+    "      {\r\n"
+    "         $.ajax({ url: csvfile, dataType: 'text' })\r\n"
+    "            .done(function(text) { callback({ data: csvRows(text) }); })\r\n"
+    "            .fail(function() { callback({ data: [] }); });\r\n"
+    "      },\r\n";
+
+const char kServerSide[] =
+    "      processing: true,\r\n"
+    "      serverSide: true,\r\n"
+    "      ajax: 'https://example.test/rows',\r\n";
+
+TEST(InitScriptTest, FetchedSourcesRenderTheirCellsAsText) {
+    struct Case {
+        int source;
+        const char16_t* url;
+        int detectUrls;
+        std::string front;
+        const char* options;
+    };
+    const Case cases[] = {
+        {kCsvOnline, u"https://example.test/data.csv", 0, kCsvRows + kRendererPlain, kCsvFetch},
+        {kCsvOnline, u"https://example.test/data.csv", 1, kCsvRows + kRendererWithLinks, kCsvFetch},
+        {kAjaxJson, u"https://example.test/rows", 0, kRendererPlain, kServerSide},
+        {kAjaxJson, u"https://example.test/rows", 1, kRendererWithLinks, kServerSide},
+    };
+    for (const Case& c : cases) {
         CCorvaneExtension table;
-        table.m_nDataSource = kCsvOnline;
-        table.m_strUrl = u"https://example.test/data.csv";
-        table.m_bDetectUrls = detectUrls;
-        const std::string script = Script(table);
-        EXPECT_EQ(Loader(script), detectUrls ? kLoaderWithLinks : kLoaderPlain);
-        EXPECT_EQ(script.substr(Loader(script).size()), kDefaultScript);
+        table.m_nDataSource = c.source;
+        table.m_strUrl = c.url;
+        table.m_bDetectUrls = c.detectUrls;
+        table.m_strUrlTarget = u"_top";
+        EXPECT_EQ(Script(table), WithFetchedCells(c.front, c.options)) << c.source << " " << c.detectUrls;
     }
 }
 
@@ -218,16 +237,21 @@ const FragmentCase kFragmentCases[] = {
      {"      columns: [{ type: null, orderable: true, searchable: true, visible: true}],\r\n"
       "      columnDefs: [],\r\n"},
      {}},
-    {"MissingFieldsAreEmpty",
-     [](auto& t) { t.m_arrColumns = {u"Only"}; },
-     {"      columns: [{ type: '', orderable: , searchable: , visible: }],\r\n"},
-     {}},
     {"NoColumns",
      [](auto& t) {
          t.m_arrColumns.clear();
          t.m_nDataSource = kCsvOnline;
      },
-     {"      columns: [],\r\n      columnDefs: [],\r\n", "         if (linesArray[i].length > 0)\r\n"},
+     {"      columns: [],\r\n      columnDefs: [{ targets: '_all', render: renderCell }],\r\n",
+      "         if (lines[i].length > 0)\r\n", "            cells.length = 0;\r\n"},
+     {}},
+    {"RendererGoesBeforeThePriorities",
+     [](auto& t) {
+         t.m_nDataSource = kCsvOnline;
+         t.m_arrColumns[2] = u"C|num|true|true|true|1";
+     },
+     {"      columnDefs: [{ targets: '_all', render: renderCell },\r\n"
+      "                { responsivePriority: 1, targets: 2}],\r\n"},
      {}},
     {"NoButtonNoDom", [](auto& t) { SetAllButtons(t, 0); }, {}, {"dom:", "buttons:"}},
     {"PrintAndCopyInTableOrder",
@@ -244,7 +268,7 @@ const FragmentCase kFragmentCases[] = {
      {"      buttons: [\r\n"
       "               { extend: 'colvis', text: 'Columns' },\r\n"
       "               { extend: 'copy', text: 'Copy' },\r\n"
-      "               { extend: 'csv', text: 'CSV' },\r\n"
+      "               { extend: 'csv', bom: true, text: 'CSV' },\r\n"
       "               { extend: 'excel', text: 'Excel' },\r\n"
       "               { extend: 'pdf', text: 'PDF' },\r\n"
       "               { extend: 'print', text: 'Print' }],\r\n"},
@@ -255,56 +279,57 @@ const FragmentCase kFragmentCases[] = {
          t.m_strUrl = u"data/rows.json";
          t.m_bButtonCsv = 1;
      },
-     {"               { extend: 'csv', text: 'CSV' }],\r\n"
+     {"               { extend: 'csv', bom: true, text: 'CSV' }],\r\n"
       "      processing: true,\r\n"
       "      serverSide: true,\r\n"
       "      ajax: 'data/rows.json',\r\n"
       "      info: true,\r\n"},
-     {"$.ajaxSetup", "$.get"}},
-    {"LocalCsvNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kCsvLocal; }, {}, {"$.get", "serverSide"}},
-    {"AccessNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kAccessLocal; }, {}, {"$.get", "serverSide"}},
-    {"UnknownSourceNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = 5; }, {}, {"$.get", "serverSide"}},
+     {"$.ajax(", "csvRows", "deferRender"}},
+    {"LocalCsvNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kCsvLocal; }, {}, {"$.ajax", "serverSide", "renderCell"}},
+    {"AccessNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kAccessLocal; }, {}, {"$.ajax", "serverSide", "renderCell"}},
+    {"UnknownSourceNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = 5; }, {}, {"$.ajax", "serverSide", "renderCell"}},
+    {"MySqlNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kMySql; }, {}, {"$.ajax", "serverSide", "renderCell"}},
     {"CommaSeparator",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_strSeparator = u",";
      },
-     {".split(',');\r\n"},
+     {"            var cells = lines[i].split(',');\r\n"},
      {}},
     {"EmptySeparatorSplitsAtSemicolon",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_strSeparator.clear();
      },
-     {".split(';');\r\n"},
+     {"            var cells = lines[i].split(';');\r\n"},
      {}},
     {"OnlyFirstSeparatorCharacter",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_strSeparator = u"|;";
      },
-     {"linesArray[i].split('|');\r\n"},
+     {"            var cells = lines[i].split('|');\r\n"},
      {}},
     {"CarriageReturnLines",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_nLineEnding = kLineEndCr;
      },
-     {"      var linesArray = data.split('\\r');\r\n"},
+     {"      var lines = text.split('\\r');\r\n"},
      {}},
     {"LineFeedLines",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_nLineEnding = kLineEndLf;
      },
-     {"      var linesArray = data.split('\\n');\r\n"},
+     {"      var lines = text.split('\\n');\r\n"},
      {}},
     {"UnknownLineEndingSplitsAtLineFeed",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_nLineEnding = -4;
      },
-     {"      var linesArray = data.split('\\n');\r\n"},
+     {"      var lines = text.split('\\n');\r\n"},
      {}},
     {"FlagsOff",
      [](auto& t) {
@@ -348,6 +373,16 @@ const FragmentCase kFragmentCases[] = {
       "      $(this).toggleClass('selected');\r\n"
       "   });\r\n"},
      {}},
+    {"AriaPagingCarriesTheCharactersTheReferencesStandFor",
+     [](auto& t) {
+         t.m_strLangPrevious = u"&lsaquo; Zur&uuml;ck";
+         t.m_strLangNext = u"Vor&#xE4;rts &#8250;";
+         t.m_strLangFirst = u"&lt;&lt; Erste";
+     },
+     {"            previous: '&lsaquo; Zur&uuml;ck',\r\n", "            next:     'Vor&#xE4;rts &#8250;',\r\n",
+      "            first:    '&lt;&lt; Erste',\r\n", "               previous: '\u2039 Zur\u00fcck',\r\n",
+      "               next:     'Vor\u00e4rts \u203a',\r\n", "               first:    '\\x3C\\x3C Erste',\r\n"},
+     {}},
     {"AriaPagingRepeatsPagingTexts",
      [](auto& t) {
          t.m_strLangFirst = u"Erste";
@@ -368,6 +403,40 @@ TEST_P(InitScriptFragmentTest, WritesFragment) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, InitScriptFragmentTest, testing::ValuesIn(kFragmentCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct ColumnCase {
+    const char16_t* column;
+    const char* entry;     // its entry in the columns line
+    const char* priority;  // its columnDefs entry, or null for none
+};
+
+// A flag field other than "true" or "false" reads as true; a priority that is no whole number is none.
+const ColumnCase kColumnCases[] = {
+    {u"A|num|true|false|true|3", "{ type: 'num', orderable: true, searchable: false, visible: true}", "3"},
+    {u"A|auto|false|false|false|", "{ type: null, orderable: false, searchable: false, visible: false}", nullptr},
+    {u"A|auto|ture|True|FALSE|-2", "{ type: null, orderable: true, searchable: true, visible: true}", "-2"},
+    {u"Only", "{ type: '', orderable: true, searchable: true, visible: true}", nullptr},
+    {u"A|auto|false||x|007", "{ type: null, orderable: false, searchable: true, visible: true}", "7"},
+    {u"A|auto|true|true|true|1'); window.pwned = 1; ('", "{ type: null, orderable: true, searchable: true, visible: true}",
+     nullptr},
+    {u"A|auto|true|true|true|1.5", "{ type: null, orderable: true, searchable: true, visible: true}", nullptr},
+    {u"A|auto|true|true|true| 1", "{ type: null, orderable: true, searchable: true, visible: true}", nullptr},
+    {u"A|auto|true|true|true|+1", "{ type: null, orderable: true, searchable: true, visible: true}", nullptr},
+    {u"A|auto|true|true|true|-", "{ type: null, orderable: true, searchable: true, visible: true}", nullptr},
+    {u"A|auto|true|true|true|2147483648", "{ type: null, orderable: true, searchable: true, visible: true}", nullptr},
+    {u"A|auto|true|true|true|-2147483648", "{ type: null, orderable: true, searchable: true, visible: true}",
+     "-2147483648"},
+    {u"A|auto|true|true|true|\uFF11", "{ type: null, orderable: true, searchable: true, visible: true}", nullptr},
+};
+
+TEST(InitScriptTest, ColumnFlagsAndPriorities) {
+    for (const ColumnCase& c : kColumnCases) {
+        const std::string script = Script([&](auto& t) { t.m_arrColumns = {c.column}; });
+        const std::string defs = c.priority ? std::string("{ responsivePriority: ") + c.priority + ", targets: 0}" : "";
+        const std::string expected = std::string("      columns: [") + c.entry + "],\r\n      columnDefs: [" + defs + "],\r\n";
+        EXPECT_NE(script.find(expected), std::string::npos) << ToUtf8(c.column) << "\nin\n" << script;
+    }
+}
 
 // Every text the script quotes carries all the characters that could break out of it.
 const Text kHostile = u"It's C:\\x </script>\r\nnext\u2028line";
@@ -402,11 +471,11 @@ TEST(InitScriptTest, QuotedSettingsAreEscaped) {
             "               last:     '" + kHostileInScript + "'\r\n",
             "               { extend: 'print', text: '" + kHostileAsMarkupInScript + "' }],\r\n",
             "      columns: [{ type: 'x\\'y', orderable: ",
+            "   var linkTarget = escapeHtml('" + kHostileInScript + "');\r\n",
         };
         if (source == kCsvOnline) {
             lines.push_back("   var csvfile = '" + kHostileInScript + "';\r\n");
-            lines.push_back(".attr('target', '" + kHostileInScript + "').text(url);\r\n");
-            lines.push_back("            var rowArray = linesArray[i].split('\\'');\r\n");
+            lines.push_back("            var cells = lines[i].split('\\'');\r\n");
         } else {
             lines.push_back("      ajax: '" + kHostileInScript + "',\r\n");
         }
@@ -425,15 +494,16 @@ struct NodeRun {
 };
 
 // Runs the script in node against a recording jQuery stand-in (tests/fixtures).
-NodeRun RunInNode(const std::string& script, const std::string& csv) {
+// data is what a fetch answers; fetchFails makes the page's own fetch fail.
+NodeRun RunInNode(const std::string& script, const std::string& data, bool fetchFails) {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("foldgrid_script_" + std::to_string(::getpid()) + "_" +
                          testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "script.js", std::ios::binary) << script;
-    std::ofstream(folder / "data.csv", std::ios::binary) << csv;
-    const std::string command = "node " FOLDGRID_FIXTURES "/run_ready_script.js '" +
-                                (folder / "script.js").string() + "' '" + (folder / "data.csv").string() + "' 2>&1";
+    std::ofstream(folder / "data.txt", std::ios::binary) << data;
+    const std::string command = "node " FOLDGRID_FIXTURES "/run_ready_script.js '" + (folder / "script.js").string() +
+                                "' '" + (folder / "data.txt").string() + "'" + (fetchFails ? " fail" : "") + " 2>&1";
     NodeRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -451,6 +521,7 @@ std::string Json(const std::string& text) {
         if (c == '\\' || c == '"') out += {'\\', c};
         else if (c == '\r') out += "\\r";
         else if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
         else out += c;
     }
     return out + "\"";
@@ -463,20 +534,40 @@ const std::string kHostileMarkupUtf8 = "It's C:\\x &lt;/script>\r\nnext\u2028lin
 struct NodeCase {
     const char* name;
     Adjust setup;
-    std::string csv;
+    std::string data;  // what a fetch answers
     std::vector<std::string> present;
     std::vector<std::string> absent;
+    bool fetchFails = false;
 };
 
 void PrintTo(const NodeCase& c, std::ostream* os) { *os << c.name; }
+
+// The escaped target of MakeHostile, as the renderer writes it into an anchor.
+const std::string kHostileTarget = "It&#39;s C:\\x &lt;/script&gt;\r\nnext\u2028line";
+
+void OnlineLinks(CCorvaneExtension& t) {
+    t.m_nDataSource = kCsvOnline;
+    t.m_bDetectUrls = 1;
+    t.m_strUrlTarget = u"_self";
+    t.m_strSeparator = u"\t";
+}
+
+void AjaxLinks(CCorvaneExtension& t) {
+    t.m_nDataSource = kAjaxJson;
+    t.m_strUrl = u"https://example.test/rows";
+    t.m_bDetectUrls = 1;
+    t.m_strUrlTarget = u"_self";
+    t.m_arrColumns.push_back(u"D|auto|true|true|true");
+}
 
 const NodeCase kNodeCases[] = {
     {"DefaultSettings",
      nullptr,
      "",
      {"options.columns.2.type = null", "options.language.paginate.previous = \"&laquo; Prev\"",
+      "options.language.aria.paginate.previous = \"\u00ab Prev\"",
       "options.pagingType = \"numbers\"", "options.stateSave = false"},
-     {"get.url", "handler"}},
+     {"fetch", "rows", "handler", "renderCell"}},
     {"HostileTextsRoundTrip",
      [](auto& t) {
          MakeHostile(t);
@@ -492,28 +583,73 @@ const NodeCase kNodeCases[] = {
       "options.buttons.0.text = " + Json(kHostileMarkupUtf8), "options.buttons.5.extend = \"print\"",
       "options.buttons.5.text = " + Json(kHostileMarkupUtf8), "options.ajax = " + Json(kHostileUtf8),
       "options.columns.0.type = \"x'y\"", "options.scrollX = true", "options.paging = false"},
-     {"get.url"}},
-    {"OnlineCsvCellsAreNeverMarkup",
+     {"fetch"}},
+    {"OnlineCsvCellsAreText",
      [](auto& t) {
          MakeHostile(t);
          t.m_nDataSource = kCsvOnline;
          t.m_bSelectableRows = 1;
      },
      "name'http://e.test/?q=<b>x</b>&r=\"1\"'<img src=x onerror=alert(1)>\r\nab\r\n"
-     "second'https://e.test/it's'plain\r\n",
-     {"get.url = " + Json(kHostileUtf8), "row.0.0.text = \"name\"",
-      "row.0.1.a.href = \"http://e.test/?q=<b>x</b>&r=\\\"1\\\"\"", "row.0.1.a.target = " + Json(kHostileUtf8),
-      "row.0.1.a.text = \"http://e.test/?q=<b>x</b>&r=\\\"1\\\"\"", "row.0.2.text = \"<img src=x onerror=alert(1)>\"",
-      "row.1.0.text = \"second\"", "row.1.1.a.href = \"https://e.test/it\"", "row.1.2.text = \"s\"",
-      "handler = \"click tr\""},
-     {"markup parsed", "row.2."}},
+     "second'https://e.test/it's'plain\r\nalone\r\n",
+     {"fetch = {\"url\":" + Json(kHostileUtf8) + ",\"dataType\":\"text\"}", "options.deferRender = true",
+      "options.ajax = \"function\"", "options.columnDefs.0.targets = \"_all\"", "options.columnDefs.0.render = \"function\"",
+      "rows = 3", "cell.0.0.display = \"name\"",
+      "cell.0.1.display = " +
+          Json("<a href=\"http://e.test/?q=&lt;b&gt;x&lt;/b&gt;&amp;r=&quot;1&quot;\" target=\"" + kHostileTarget +
+               "\">http://e.test/?q=&lt;b&gt;x&lt;/b&gt;&amp;r=&quot;1&quot;</a>"),
+      "cell.0.1.filter = \"http://e.test/?q=&lt;b&gt;x&lt;/b&gt;&amp;r=&quot;1&quot;\"",
+      "cell.0.1.sort = \"http://e.test/?q=<b>x</b>&r=\\\"1\\\"\"",
+      "cell.0.2.display = \"&lt;img src=x onerror=alert(1)&gt;\"", "cell.0.2.filter = \"<img src=x onerror=alert(1)>\"",
+      "cell.0.2.type = \"<img src=x onerror=alert(1)>\"",
+      "cell.1.1.display = " + Json("<a href=\"https://e.test/it\" target=\"" + kHostileTarget + "\">https://e.test/it</a>"),
+      "cell.1.2.display = \"s\"", "cell.2.0.display = \"alone\"", "cell.2.2.display = \"\"", "handler = \"click tr\""},
+     {"cell.1.3", "cell.3.", "ajaxSetup", "get.url"}},
+    {"OnlyWebAddressesBecomeLinks",
+     OnlineLinks,
+     "1\tjavascript:alert(1)//http:\tJavaScript:alert('https://x')\r\n"
+     "2\t  HTTPS://B.test/x \thttp:/one.test\r\n"
+     "3\t\x0b\x01http://c.test\tsee http://d.test\r\n",
+     {"cell.0.1.display = \"javascript:alert(1)//http:\"", "cell.0.2.display = \"JavaScript:alert(&#39;https://x&#39;)\"",
+      "cell.1.1.display = \"<a href=\\\"HTTPS://B.test/x\\\" target=\\\"_self\\\">  HTTPS://B.test/x </a>\"",
+      "cell.1.2.display = \"http:/one.test\"",
+      "cell.2.1.display = \"<a href=\\\"http://c.test\\\" target=\\\"_self\\\">\\u000b\\u0001http://c.test</a>\"",
+      "cell.2.2.display = \"see http://d.test\""},
+     {}},
+    {"WithoutLinkDetectionAddressesStayText",
+     [](auto& t) {
+         OnlineLinks(t);
+         t.m_bDetectUrls = 0;
+     },
+     "1\thttps://a.test/?x=1&y=2\tz\r\n",
+     {"cell.0.1.display = \"https://a.test/?x=1&amp;y=2\""},
+     {"linkTarget", "<a"}},
+    {"FailedFetchGivesNoRows", OnlineLinks, "1\ta\tb\r\n", {"rows = 0"}, {"cell."}, true},
+    {"AjaxCellsAreText",
+     AjaxLinks,
+     R"([["<img src=x onerror=alert(1)>", "https://e.test/a?b=1&c=2", 12, null],
+         ["javascript:alert(1)//http://x", " http://e.test", "A & B", "x"]])",
+     {"options.ajax = \"https://example.test/rows\"", "options.serverSide = true", "rows = 2",
+      "cell.0.0.display = \"&lt;img src=x onerror=alert(1)&gt;\"",
+      "cell.0.1.display = \"<a href=\\\"https://e.test/a?b=1&amp;c=2\\\" target=\\\"_self\\\">https://e.test/a?b=1&amp;c=2</a>\"",
+      "cell.0.2.display = 12", "cell.0.2.sort = 12", "cell.0.3.display = null", "cell.1.0.display = \"javascript:alert(1)//http://x\"",
+      "cell.1.1.display = \"<a href=\\\"http://e.test\\\" target=\\\"_self\\\"> http://e.test</a>\"",
+      "cell.1.2.display = \"A &amp; B\"", "cell.1.2.sort = \"A & B\""},
+     {"fetch", "deferRender", ".filter ="}},
+    {"BrokenColumnFieldsStillRun",
+     [](auto& t) { t.m_arrColumns = {u"A|auto|ture||true|1'); pwned = 1; ('", u"B|num|false", u"C|auto|true|true|false|2"}; },
+     "",
+     {"options.columns.0.orderable = true", "options.columns.0.searchable = true", "options.columns.1.orderable = false",
+      "options.columns.1.visible = true", "options.columns.2.visible = false", "options.columnDefs.0.responsivePriority = 2",
+      "options.columnDefs.0.targets = 2"},
+     {"options.columnDefs.1", "syntax error"}},
 };
 
 class InitScriptNodeTest : public testing::TestWithParam<NodeCase> {};
 
 TEST_P(InitScriptNodeTest, RunsAsScript) {
     if (!HaveNode()) GTEST_SKIP() << "node is not installed";
-    const auto [status, output] = RunInNode(Script(GetParam().setup), GetParam().csv);
+    const auto [status, output] = RunInNode(Script(GetParam().setup), GetParam().data, GetParam().fetchFails);
     ASSERT_EQ(status, 0) << output;
     const std::string lines = "\n" + output;
     for (const std::string& line : GetParam().present) EXPECT_NE(lines.find("\n" + line + "\n"), std::string::npos) << line << "\nin\n" << output;

@@ -1,8 +1,9 @@
 // The table markup: exact texts for every source, the class list, the header, the cut
-// of local rows into cells, link cells, and the generated PHP with hostile settings.
+// of local rows into cells, link cells, and the MySQL table's calls to its PHP object.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "core/extension.h"
@@ -10,8 +11,8 @@
 #include "output/markup.h"
 #include "output/read_rows.h"
 #include "platform/message_box.h"
-#include "support/run_program.h"
-#include "temp_folder.h"
+#include "tests/support/large_csv.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -183,15 +184,19 @@ Text DataMarkup(const TextList& rows, const Text& head = kDefaultHead) {
 }
 
 // The markup of a local CSV file in the given form, whatever its number of rows.
-Text MarkupInForm(CCorvaneExtension& table, const std::string& bytes, RowForm form) {
-    TempFolder folder;
-    const auto path = folder.path() / "data.csv";
-    std::ofstream(path, std::ios::binary) << bytes;
+Text MarkupInForm(CCorvaneExtension& table, const std::filesystem::path& path, RowForm form) {
     table.m_nDataSource = kCsvLocal;
     table.m_strFileName = FromUtf8(path.string());
     RowList rows;
     ReadRows(RowReader::kCsvFile, table, rows);
     return TableMarkup(table, rows, form);
+}
+
+Text MarkupInForm(CCorvaneExtension& table, const std::string& bytes, RowForm form) {
+    TempFolder folder;
+    const auto path = folder.path() / "data.csv";
+    std::ofstream(path, std::ios::binary) << bytes;
+    return MarkupInForm(table, path, form);
 }
 
 struct DataCase {
@@ -251,223 +256,51 @@ INSTANTIATE_TEST_SUITE_P(
 // Many rows: the markup holds every one of them in order, of both storage kinds, in
 // both forms.
 TEST(MarkupTest, LargeCsvKeepsEveryRow) {
-    std::string bytes;
+    TempFolder folder;
+    const auto path = folder.path() / "many.csv";
     Text body, data;
-    for (int i = 0; i < 30000; ++i) {
-        const std::string id = std::to_string(i);
-        bytes += id + (i % 5 ? ";plain;https://x/" : ";\xc3\xa9t\xc3\xa9;") + id + "\r\n";
-        const Text cell = FromUtf8(id);
-        const Text link = u"https://x/" + cell;
-        body += i % 5 ? Row({cell, u"plain", u"<a href=\"" + link + u"\" target=\"_blank\">" + link + u"</a>"})
-                      : Row({cell, u"été", cell});
-        data += (i ? u",\r\n[\"" : u"[\"") + cell +
-                (i % 5 ? u"\",\"plain\",\"\\u003ca href=\\\"" + link + u"\\\" target=\\\"_blank\\\">" + link + u"\\u003c/a>\"]"
-                       : u"\",\"été\",\"" + cell + u"\"]");
+    for (const LargeCsvRow& row : WriteLargeCsv(path, 30000)) {
+        const Text id = FromUtf8(row.id), word = FromUtf8(row.word), link = FromUtf8(row.link);
+        body += Row({id, word, u"<a href=\"" + link + u"\" target=\"_blank\">" + link + u"</a>"});
+        data += (data.empty() ? u"[\"" : u",\r\n[\"") + id + u"\",\"" + word + u"\",\"\\u003ca href=\\\"" + link +
+                u"\\\" target=\\\"_blank\\\">" + link + u"\\u003c/a>\"]";
     }
     CCorvaneExtension table;
     table.m_bDetectUrls = 1;
-    const Text asRows = MarkupInForm(table, bytes, RowForm::kBodyRows);
+    const Text asRows = MarkupInForm(table, path, RowForm::kBodyRows);
     EXPECT_EQ(asRows.size(), (kDefaultOpen + kDefaultHead + body + kEnd).size());
     EXPECT_TRUE(asRows == kDefaultOpen + kDefaultHead + body + kEnd);
-    const Text asData = MarkupInForm(table, bytes, RowForm::kData);
+    const Text asData = MarkupInForm(table, path, RowForm::kData);
     EXPECT_EQ(asData.size(), (kDefaultOpen + kDefaultHead + kEnd + kDataOpen + data + kDataClose).size());
     EXPECT_TRUE(asData == kDefaultOpen + kDefaultHead + kEnd + kDataOpen + data + kDataClose);
 }
 
 // ---- MySQL -------------------------------------------------------------------------
 
-const Text kPhpSettings =
-    u"$mysql_host = 'db.example';\r\n"
-    u"$mysql_user = 'reader';\r\n"
-    u"$mysql_password = 'secret';\r\n"
-    u"$mysql_database = 'shop';\r\n"
-    u"$mysql_table = 'orders';\r\n"
-    u"$db = mysqli_connect($mysql_host, $mysql_user, $mysql_password);\r\n"
-    u"mysqli_select_db($db, $mysql_database);\r\n"
-    u"mysqli_set_charset($db, 'utf8');\r\n";
-
-const Text kPhpLoopStart =
-    u"<?php\r\n"
-    u"while ($row = mysqli_fetch_row($result))\r\n"
-    u"{\r\n"
-    u"   echo \"   <tr>\\n\";\r\n"
-    u"   foreach ($row as $cell)\r\n"
-    u"   {\r\n";
-const Text kPhpLoopEnd =
-    u"   }\r\n"
-    u"   echo \"   </tr>\\n\";\r\n"
-    u"}\r\n"
-    u"?>\r\n";
-
-void SetMySql(CCorvaneExtension& table) {
-    table.m_nDataSource = kMySql;
-    table.m_strMySqlServer = u"db.example";
-    table.m_strMySqlUser = u"reader";
-    table.m_strMySqlPassword = u"secret";
-    table.m_strMySqlDatabase = u"shop";
-    table.m_strMySqlTable = u"orders";
-}
-
-TEST(MarkupTest, MySqlWithoutLinks) {
-    CCorvaneExtension table;
-    SetMySql(table);
-    EXPECT_EQ(table.GetHtml(u""),
-              u"<?php\r\n" + kPhpSettings + u"$sql = \"SELECT * FROM \".$mysql_table;\r\n" +
-                  u"$result = mysqli_query($db, $sql);\r\n?>\r\n" + kDefaultOpen + kDefaultHead + kPhpLoopStart +
-                  u"      echo \"      <td>\" . htmlspecialchars((string)$cell, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8') . "
-                  u"\"</td>\\n\";\r\n" +
-                  kPhpLoopEnd + kEnd);
-}
-
-TEST(MarkupTest, MySqlWithLinks) {
-    CCorvaneExtension table;
-    SetMySql(table);
-    table.m_bDetectUrls = 1;
-    table.m_strUrlTarget = u"_parent";
-    EXPECT_EQ(table.GetHtml(u""),
-              u"<?php\r\n"
-              u"function format_link($url)\r\n"
-              u"{\r\n"
-              u"   if (!empty($url))\r\n"
-              u"   {\r\n"
-              u"      return \"<a href='\" . htmlspecialchars($url, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8') . "
-              u"\"' target='_parent'>\" . htmlspecialchars($url, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8') . \"</a>\";\r\n"
-              u"   }\r\n"
-              u"   return '';\r\n"
-              u"}\r\n" +
-                  kPhpSettings + u"$sql = \"SELECT * FROM \".$mysql_table;\r\n" +
-                  u"$result = mysqli_query($db, $sql);\r\n?>\r\n" + kDefaultOpen + kDefaultHead + kPhpLoopStart +
-                  u"      if ((strpos((string)$cell,'http:') !== false) || (strpos((string)$cell,'https:') !== false))\r\n"
-                  u"      {\r\n"
-                  u"         $cell = format_link($cell);\r\n"
-                  u"      }\r\n"
-                  u"      else\r\n"
-                  u"      {\r\n"
-                  u"         $cell = htmlspecialchars((string)$cell, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8');\r\n"
-                  u"      }\r\n"
-                  u"      echo \"      <td>\" . $cell . \"</td>\\n\";\r\n" +
-                  kPhpLoopEnd + kEnd);
-}
-
-TEST(MarkupTest, MySqlQueryLine) {
-    struct Case {
-        Text fields, filter, customSql, line;
+// The table only calls the object the start of the page made: no setting reaches the
+// markup, whatever it holds.
+TEST(MarkupTest, MySqlTableCallsThePagesObject) {
+    const Text expected =
+        u"<table class=\"hover order-column row-border stripe nowrap responsive\" id=\"$ID$\" width=\"100%\""
+        u"<?php echo $GLOBALS['foldgrid']['$ID$']->Open(); ?>>\r\n" +
+        kDefaultHead + u"<?php $GLOBALS['foldgrid']['$ID$']->Rows(); ?>\r\n" + kEnd;
+    const std::function<void(CCorvaneExtension&)> settings[] = {
+        [](CCorvaneExtension&) {},
+        [](CCorvaneExtension& table) {
+            table.m_strMySqlServer = u"db'?>";
+            table.m_strMySqlPassword = u"p\\'$x";
+            table.m_strMySqlFields = u"id, name";
+            table.m_strMySqlFilter = u"id > 5";
+            table.m_bDetectUrls = 1;
+            table.m_strUrlTarget = u"_parent' x='";
+        },
+        [](CCorvaneExtension& table) { table.m_strCustomSql = u"SELECT '?>' FROM t"; },
     };
-    const Case cases[] = {
-        {u"", u"", u"", u"$sql = \"SELECT * FROM \".$mysql_table;\r\n"},
-        {u"id, name", u"id > 5", u"", u"$sql = \"SELECT id, name FROM \".$mysql_table.\" WHERE id > 5\";\r\n"},
-        {u"", u"name = 'x'", u"", u"$sql = \"SELECT * FROM \".$mysql_table.\" WHERE name = 'x'\";\r\n"},
-        {u"id", u"id > 5", u"SELECT 1", u"$sql = \"SELECT 1\";\r\n"},
-        // The SQL typed is the SQL sent: nothing in it is interpolated or unescaped.
-        {u"", u"", u"SELECT \"$a\", '\\n' FROM t", u"$sql = \"SELECT \\\"\\$a\\\", '\\\\n' FROM t\";\r\n"},
-        {u"`$x`", u"a = \"\\\"", u"", u"$sql = \"SELECT `\\$x` FROM \".$mysql_table.\" WHERE a = \\\"\\\\\\\"\";\r\n"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& set : settings) {
         CCorvaneExtension table;
-        SetMySql(table);
-        table.m_strMySqlFields = c.fields;
-        table.m_strMySqlFilter = c.filter;
-        table.m_strCustomSql = c.customSql;
-        const Text html = table.GetHtml(u"");
-        const std::size_t at = html.find(u"$sql = ");
-        ASSERT_NE(at, Text::npos);
-        EXPECT_EQ(html.substr(at, html.find(u"\r\n", at) + 2 - at), c.line) << ToUtf8(c.customSql);
-    }
-}
-
-TEST(MarkupTest, MySqlSettingsAreQuotedLiterals) {
-    CCorvaneExtension table;
-    SetMySql(table);
-    table.m_strMySqlPassword = u"it's \\ 'x'; echo 1; //";
-    table.m_strMySqlTable = u"o'rders";
-    const Text html = table.GetHtml(u"");
-    EXPECT_NE(html.find(u"$mysql_password = 'it\\'s \\\\ \\'x\\'; echo 1; //';\r\n"), Text::npos);
-    EXPECT_NE(html.find(u"$mysql_table = 'o\\'rders';\r\n"), Text::npos);
-}
-
-TEST(MarkupTest, MySqlLinkTargetIsEscaped) {
-    CCorvaneExtension table;
-    SetMySql(table);
-    table.m_bDetectUrls = 1;
-    table.m_strUrlTarget = u"x' onclick=\"$y\"";
-    const Text html = table.GetHtml(u"");
-    EXPECT_NE(html.find(u"target='x&#039; onclick=&quot;\\$y&quot;'>"), Text::npos);
-}
-
-// ---- The generated PHP, run -----------------------------------------------------------
-
-bool HavePhp() { return access("/usr/bin/php", X_OK) == 0; }
-
-std::string RunPhp(const TempFolder& folder, const std::string& program) {
-    const auto path = folder.path() / "page.php";
-    std::ofstream(path, std::ios::binary) << program;
-    const ProgramResult result = RunProgram({"/usr/bin/php", "-n", "-d", "display_errors=stderr", path.string()});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.err, "");
-    return result.out;
-}
-
-// The settings read back from the generated literals exactly as typed.
-TEST(MarkupPhpTest, LiteralsReadBackAsTyped) {
-    if (!HavePhp()) GTEST_SKIP() << "php is not installed";
-    CCorvaneExtension table;
-    SetMySql(table);
-    table.m_strMySqlServer = u"h\\o'st";
-    table.m_strMySqlPassword = u"p\\'\\\\w$d\"";
-    table.m_strMySqlTable = u"t'; phpinfo(); //";
-    table.m_strMySqlFields = u"`$f`, \"\\\"";
-    table.m_strMySqlFilter = u"a = '{$x}' AND b = \"\\\\\"";
-    const std::string html = ToUtf8(table.GetHtml(u""));
-    // Keep the assignments and the query; drop the connection and everything after.
-    std::string program = "<?php\n";
-    for (const char* name : {"$mysql_host = ", "$mysql_password = ", "$mysql_table = ", "$sql = "}) {
-        const std::size_t at = html.find(name);
-        ASSERT_NE(at, std::string::npos) << name;
-        program += html.substr(at, html.find("\r\n", at) - at) + "\n";
-    }
-    program += "echo $mysql_host, \"\\n\", $mysql_password, \"\\n\", $mysql_table, \"\\n\", $sql;\n";
-    TempFolder folder;
-    EXPECT_EQ(RunPhp(folder, program),
-              "h\\o'st\np\\'\\\\w$d\"\nt'; phpinfo(); //\n"
-              "SELECT `$f`, \"\\\" FROM t'; phpinfo(); // WHERE a = '{$x}' AND b = \"\\\\\"");
-}
-
-// Cells from the database come out as text, links with escaped href, target and text.
-TEST(MarkupPhpTest, RowLoopEscapesEveryCell) {
-    if (!HavePhp()) GTEST_SKIP() << "php is not installed";
-    for (int detectUrls : {0, 1}) {
-        CCorvaneExtension table;
-        SetMySql(table);
-        table.m_bDetectUrls = detectUrls;
-        table.m_strUrlTarget = u"_blank";
-        std::string html = ToUtf8(table.GetHtml(u""));
-        // The link function stays; the connection is replaced by rows of our own.
-        const std::size_t settings = html.find("$mysql_host");
-        const std::size_t loop = html.find("<?php", settings);
-        std::string program = html.substr(0, settings) +
-                              "$result = [['<img src=x onerror=alert(1)>', \"a'b\\\"c&d\", null],\n"
-                              "           ['https://x.test/?a=1&b=\\'2\\'\"><script>', \"bad \\xff byte\", '7']];\n"
-                              "?>\n" +
-                              html.substr(loop, html.find("?>", loop) + 2 - loop);
-        const std::string call = "mysqli_fetch_row($result)";
-        program.replace(program.find(call), call.size(), "array_shift($result)");
-        const std::string link =
-            detectUrls ? "<a href='https://x.test/?a=1&amp;b=&#039;2&#039;&quot;&gt;&lt;script&gt;' target='_blank'>"
-                         "https://x.test/?a=1&amp;b=&#039;2&#039;&quot;&gt;&lt;script&gt;</a>"
-                       : "https://x.test/?a=1&amp;b=&#039;2&#039;&quot;&gt;&lt;script&gt;";
-        TempFolder folder;
-        EXPECT_EQ(RunPhp(folder, program),
-                  "   <tr>\n"
-                  "      <td>&lt;img src=x onerror=alert(1)&gt;</td>\n"
-                  "      <td>a&#039;b&quot;c&amp;d</td>\n"
-                  "      <td></td>\n"
-                  "   </tr>\n"
-                  "   <tr>\n"
-                  "      <td>" + link + "</td>\n"
-                  "      <td>bad \xef\xbf\xbd byte</td>\n"
-                  "      <td>7</td>\n"
-                  "   </tr>\n")
-            << "link detection " << detectUrls;
+        table.m_nDataSource = kMySql;
+        set(table);
+        EXPECT_EQ(table.GetHtml(u""), expected);
     }
 }
 

@@ -128,7 +128,7 @@ TEST(ExtensionObjects, ConstantSlotsAnswerAsTheHostExpects) {
     EXPECT_EQ(object->GetURLCount(), 0);
     EXPECT_EQ(object->IncludePngFix(), 0);
     for (const Text& text : {object->GetBkColor(), object->GetBkImage(), object->GetUniqueName(),
-                             object->GetStartofPageHTML(), object->GetBeginOfBodyHTML(), object->GetEndOfBodyHTML(),
+                             object->GetBeginOfBodyHTML(), object->GetEndOfBodyHTML(),
                              object->GetTheme(), object->GetURL(0), object->GetURL(-7)}) {
         EXPECT_EQ(text, u"");
     }

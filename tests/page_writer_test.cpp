@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <string>
 
 #include "host/page_writer.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -13,6 +15,7 @@ TEST(PageWriter, WritesTheWholeDocumentWithTheIdFilledIn) {
     TempFolder temp;
     PageContent page;
     page.title = u"Orders & <more>";
+    page.language = u"de-CH";
     page.hostScripts = {u"js/jquery-1.12.4.min.js"};
     page.headerHtml = u"<link href=\"a.css\"/>\r\n";
     page.css = u"#$ID$ { color: red; }\r\n";
@@ -24,7 +27,7 @@ TEST(PageWriter, WritesTheWholeDocumentWithTheIdFilledIn) {
     ASSERT_TRUE(WritePage(temp.path() / "index.html", page, u"t1", error)) << error;
 
     EXPECT_EQ(ReadBytes(temp.path() / "index.html"),
-              "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+              "<!DOCTYPE html>\r\n<html lang=\"de-CH\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
               "<title>Orders &amp; &lt;more&gt;</title>\r\n"
               "<script type=\"text/javascript\" src=\"js/jquery-1.12.4.min.js\"></script>\r\n"
@@ -39,6 +42,17 @@ TEST(PageWriter, WritesTheWholeDocumentWithTheIdFilledIn) {
               "$('#t1').DataTable();t1t1\r\n"
               "});\r\n</script>\r\n</body>\r\n</html>\r\n");
     EXPECT_EQ(ListTree(temp.path()), std::set<std::string>{"index.html"});  // no temporary file left
+}
+
+// A MySQL table's PHP comes before the document, so that it can answer instead of the page.
+TEST(PageWriter, WritesTheStartOfThePageFirstWithTheIdFilledIn) {
+    TempFolder temp;
+    PageContent page;
+    page.startOfPage = u"<?php $t['$ID$'] = 'Zürich'; ?>\r\n";
+    std::string error;
+    ASSERT_TRUE(WritePage(temp.path() / "index.php", page, u"t1", error)) << error;
+    const std::string written = ReadBytes(temp.path() / "index.php");
+    EXPECT_EQ(written.rfind("<?php $t['t1'] = 'Z\xC3\xBCrich'; ?>\r\n<!DOCTYPE html>\r\n", 0), 0u) << written;
 }
 
 // The markup is converted in pieces: placeholders and surrogate pairs at any
@@ -85,11 +99,24 @@ TEST(PageWriter, DollarsThatAreNoPlaceholderStay) {
     }
 }
 
-TEST(PageWriter, AFolderThatIsNotThereFailsWithAMessage) {
+TEST(PageWriter, AFolderThatIsNotThereFailsWithTheReason) {
     TempFolder temp;
-    std::string error;
-    EXPECT_FALSE(WritePage(temp.path() / "missing" / "index.html", PageContent{}, u"x", error));
-    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+    std::string reason;
+    EXPECT_FALSE(WritePage(temp.path() / "missing" / "index.html", PageContent{}, u"x", reason));
+    EXPECT_EQ(reason, "No such file or directory");
+}
+
+TEST(PageWriter, ReplacesTheOldPageAndRemovesOnlyStaleTemporaryPagesOfItsName) {
+    TempFolder temp;
+    const fs::path page = temp.path() / "index.html";
+    for (const char* name : {"index.html", ".index.html.Ab12Cd", ".other.html.Ab12Cd"}) {
+        std::ofstream(temp.path() / name) << "old";
+    }
+    std::string reason;
+    ASSERT_TRUE(WritePage(page, PageContent{}, u"x", reason)) << reason;
+    EXPECT_EQ(ReadBytes(page).rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_EQ(fs::status(page).permissions(), fs::perms(0644));
+    EXPECT_EQ(ListTree(temp.path()), (std::set<std::string>{"index.html", ".other.html.Ab12Cd"}));
 }
 
 }  // namespace

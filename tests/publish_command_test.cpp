@@ -1,13 +1,21 @@
 // foldgrid publish and foldgrid demo, run as the built program.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/support/run_program.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -105,25 +113,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, PublishFolders, testing::ValuesIn(kFolderCases),
 
 TEST_F(PublishTest, PageIsAWholeDocumentWithTheIdFilledInEverywhere) {
     const std::string table = NewTable("ajax.fgt", {"m_nDataSource=4", "m_strUrl=data.json"});
-    for (const auto& [option, id] : std::vector<std::pair<std::vector<std::string>, std::string>>{
-             {{}, "foldgrid1"}, {{"--id", "orders_2"}, "orders_2"}, {{"--id=t-1"}, "t-1"}}) {
+    const struct {
+        std::vector<std::string> options;
+        std::string id;
+        std::string language;
+    } cases[] = {
+        {{}, "foldgrid1", "en"},
+        {{"--id", "orders_2", "--lang", "de-CH"}, "orders_2", "de-CH"},
+        {{"--id=t-1", "--lang=zh-Hant-TW"}, "t-1", "zh-Hant-TW"},
+        {{"--lang", "es-419"}, "foldgrid1", "es-419"},
+    };
+    for (const auto& [options, id, language] : cases) {
         std::vector<std::string> args = {"publish", table, Site().string()};
-        args.insert(args.end(), option.begin(), option.end());
+        args.insert(args.end(), options.begin(), options.end());
         ASSERT_EQ(Foldgrid(args).exitCode, 0);
         const std::string page = ReadBytes(Site() / "index.html");
 
-        EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
-                             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n", 0),
+        EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html lang=\"" + language +
+                                 "\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+                                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n",
+                             0),
                   0u);
         EXPECT_EQ(page.find("$ID$"), std::string::npos) << id;
         EXPECT_NE(page.find("<style type=\"text/css\">\r\n#cv_" + id + "\r\n{"), std::string::npos) << id;
         EXPECT_NE(page.find("<body>\r\n<div id=\"cv_" + id + "\">\r\n<table class=\""), std::string::npos) << id;
         EXPECT_NE(page.find(" responsive\" id=\"" + id + "\" width=\"100%\">\r\n"), std::string::npos) << id;
         EXPECT_NE(page.find("</table>\r\n</div>\r\n"), std::string::npos) << id;
+        // The table's own script starts with the renderer of the fetched cells.
         EXPECT_NE(page.find("<script type=\"text/javascript\">\r\n$(document).ready(function() {\r\n"
-                            "   $('#" + id + "').DataTable("),
+                            "   var htmlEscapes = "),
                   std::string::npos)
             << id;
+        EXPECT_NE(page.find("\r\n   $('#" + id + "').DataTable(\r\n"), std::string::npos) << id;
         EXPECT_NE(page.find("});\r\n</script>\r\n</body>\r\n</html>\r\n"), std::string::npos) << id;
     }
 }
@@ -171,6 +192,42 @@ TEST_P(PublishPageName, NamesThePageAfterTheDataSource) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PublishPageName, testing::ValuesIn(kPageNameCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+bool PhpHasMysqli() {
+    return access("/usr/bin/php", X_OK) == 0 &&
+           RunProgram({"/usr/bin/php", "-m"}).out.find("\nmysqli\n") != std::string::npos;
+}
+
+// The page of a MySQL table is one PHP program: its object first, then the document.
+// With the database out of reach the visitor gets the page with an empty table, or an
+// empty answer for rows, and the web server's log one line without the password.
+TEST_F(PublishTest, MySqlPageStartsWithItsObjectAndSurvivesAnUnreachableDatabase) {
+    const std::string table = NewTable("t.fgt", {"m_nDataSource=2", "m_strMySqlServer=127.0.0.1:1",
+                                                 "m_strMySqlUser=reader", "m_strMySqlPassword=s3cret-pw",
+                                                 "m_strMySqlTable=orders"});
+    ASSERT_EQ(Foldgrid({"publish", table, Site().string(), "--id", "orders_2"}).exitCode, 0);
+    const std::string path = (Site() / "index.php").string();
+    const std::string page = ReadBytes(path);
+    EXPECT_EQ(page.rfind("<?php\r\n$GLOBALS['foldgrid']['orders_2'] = new class('orders_2')\r\n", 0), 0u);
+    EXPECT_EQ(Count(page, "->Answer();\r\n?>\r\n<!DOCTYPE html>\r\n"), 1u);
+    EXPECT_EQ(page.find("$ID$"), std::string::npos);
+    if (!PhpHasMysqli()) GTEST_SKIP() << "php with mysqli is not installed";
+
+    EXPECT_EQ(RunProgram({"/usr/bin/php", "-l", path}).exitCode, 0);
+    const ProgramResult served = RunProgram({"/usr/bin/php", "-d", "display_errors=stderr", path});
+    EXPECT_EQ(served.exitCode, 0);
+    EXPECT_EQ(served.out.rfind("<!DOCTYPE html>\r\n", 0), 0u);
+    EXPECT_EQ(Count(served.out, " id=\"orders_2\" width=\"100%\">\r\n"), 1u);
+    EXPECT_EQ(Count(served.out, "<tbody>\r\n</tbody>\r\n</table>\r\n</div>\r\n"), 1u);
+    EXPECT_EQ(served.err.rfind("Foldgrid table orders_2: ", 0), 0u) << served.err;
+    EXPECT_EQ(Count(served.err, "\n"), 1u) << served.err;
+    EXPECT_EQ(served.err.find("s3cret-pw"), std::string::npos);
+
+    const std::string request = "$_GET = array('foldgrid' => 'orders_2', 'draw' => '3'); include '" + path + "';";
+    const ProgramResult answer = RunProgram({"/usr/bin/php", "-d", "display_errors=stderr", "-r", request});
+    EXPECT_EQ(answer.out, "{\"draw\":3,\"recordsTotal\":0,\"recordsFiltered\":0,\"data\":[]}");
+    EXPECT_EQ(Count(answer.err, "\n"), 1u) << answer.err;
+}
 
 struct DataFileCase {
     const char* name;
@@ -220,8 +277,16 @@ const RefusalCase kRefusalCases[] = {
     {"IdStartingWithADigit", {"SITE", "--id", "1x"}, "--id '1x' must start"},
     {"IdWithAQuote", {"SITE", "--id", "a\"b"}, "--id 'a\"b' must start"},
     {"PageInAnotherFolder", {"SITE", "--page", "../x.html"}, "--page '../x.html' must be a file name"},
+    {"LanguageThatBreaksOutOfItsAttribute", {"SITE", "--lang", "en\" onload=\"x"},
+     "--lang 'en\" onload=\"x' must be a"},
+    {"LanguageEmpty", {"SITE", "--lang", ""}, "--lang '' must be a language tag"},
+    {"LanguageSubtagTooLong", {"SITE", "--lang", "de-abcdefghi"}, "--lang 'de-abcdefghi' must be a language tag"},
+    {"LanguageStartingWithADigit", {"SITE", "--lang", "419"}, "--lang '419' must be a language tag"},
+    {"LanguageWithAnEmptySubtag", {"SITE", "--lang", "de--CH"}, "--lang 'de--CH' must be a language tag"},
     {"NoFolder", {}, "publish needs a FILE and a folder DIR"},
     {"UnknownOption", {"SITE", "--bogus"}, "unknown option --bogus"},
+    {"SubFolderOutside", {"SITE", "--folder", "js|../outside"},
+     "--folder 'js|../outside': the sub-folder must lie inside"},
 };
 
 class PublishRefusal : public PublishTest, public testing::WithParamInterface<RefusalCase> {};
@@ -239,6 +304,212 @@ TEST_P(PublishRefusal, RefusesWithOneLineAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PublishRefusal, testing::ValuesIn(kRefusalCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A published site: the page and every file it refers to, byte for byte.
+std::map<std::string, std::string> Snapshot(const fs::path& site) {
+    std::map<std::string, std::string> files;
+    for (const std::string& entry : ListTree(site)) files[entry] = entry.back() == '/' ? "" : ReadBytes(site / entry);
+    return files;
+}
+
+// A site published once, then republished with more files and another id after
+// something got in the way: the command fails with one line naming the file, and the
+// site stays exactly as it was.
+class PublishOverSite : public PublishTest {
+protected:
+    void SetUp() override {
+        const ProgramResult first = Foldgrid(PublishArgs(NewTable("plain.fgt", {"m_nDataSource=4"}), "first"));
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+    }
+
+    std::vector<std::string> PublishArgs(const std::string& table, const std::string& id) const {
+        return {"publish", table, Site().string(), "--id", id, "--folder", "js|js", "--folder", "css|css"};
+    }
+
+    void ExpectRefusedAndSiteUnchanged(const std::string& message) {
+        const std::map<std::string, std::string> before = Snapshot(Site());
+        const std::string table = NewTable("buttons.fgt", {"m_nDataSource=4", "m_bButtonPdf=1", "m_bButtonCsv=1"});
+        const ProgramResult again = Foldgrid(PublishArgs(table, "second"));
+        EXPECT_EQ(again.exitCode, 2);
+        EXPECT_EQ(again.err, "foldgrid: " + message + "\n");
+        EXPECT_TRUE(Snapshot(Site()) == before) << "the site changed";
+    }
+};
+
+struct BlockerCase {
+    const char* name;
+    std::string blocked;  // below the site: replaced by a folder, or made a plain file
+    bool byFolder;
+    std::string named;  // the file the message names
+    std::string reason;
+};
+
+const BlockerCase kBlockerCases[] = {
+    {"FolderInTheWayOfAFile", "js/jquery.datatables.min.js", true, "js/jquery.datatables.min.js",
+     "a folder is in the way"},
+    {"FolderInTheWayOfThePage", "index.html", true, "index.html", "a folder is in the way"},
+    {"FileInTheWayOfAFolder", "css", false, "css/buttons.datatables.min.css", "SITE/css is not a folder"},
+};
+
+class PublishBlocked : public PublishOverSite, public testing::WithParamInterface<BlockerCase> {};
+
+TEST_P(PublishBlocked, FailsNamingTheFileAndLeavesTheSiteAsItWas) {
+    const BlockerCase& c = GetParam();
+    const fs::path blocked = Site() / c.blocked;
+    fs::remove_all(blocked);
+    if (c.byFolder) {
+        fs::create_directories(blocked / "keep");
+    } else {
+        std::ofstream(blocked) << "in the way";
+    }
+    std::string reason = c.reason;
+    if (reason.rfind("SITE", 0) == 0) reason.replace(0, 4, Site().string());
+    ExpectRefusedAndSiteUnchanged("cannot write " + (Site() / c.named).string() + ": " + reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PublishBlocked, testing::ValuesIn(kBlockerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Root ignores permissions, so as root the folder is made immutable instead, where the
+// file system and the capabilities allow.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(fs::path folder) : m_folder(std::move(folder)) {
+        if (geteuid() != 0) {
+            fs::permissions(m_folder, fs::perms(0555));
+            m_made = true;
+            return;
+        }
+        const int fd = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            m_made = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        m_why = std::strerror(errno);
+        if (fd >= 0) close(fd);
+    }
+    ~UnwritableFolder() {
+        if (!m_made) return;
+        if (geteuid() != 0) {
+            fs::permissions(m_folder, fs::perms(0755));
+            return;
+        }
+        const int fd = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        close(fd);
+    }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+    bool Made() const { return m_made; }
+    const std::string& Why() const { return m_why; }
+
+private:
+    fs::path m_folder;
+    bool m_made = false;
+    std::string m_why;
+};
+
+TEST_F(PublishOverSite, AFolderThatCannotBeWrittenFailsBeforeAnythingMoves) {
+    const UnwritableFolder unwritable(Site() / "js");
+    if (!unwritable.Made()) GTEST_SKIP() << "cannot make a folder unwritable for root here: " << unwritable.Why();
+    const char* reason = geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+    ExpectRefusedAndSiteUnchanged("cannot write " + (Site() / "js/buttons.html5.min.js").string() + ": " + reason);
+}
+
+TEST_F(PublishOverSite, AReadOnlyFileIsReplacedAndLeftoversOfAKilledPublishAreRemoved) {
+    const fs::path carried = Site() / "js/jquery.datatables.min.js";
+    std::ofstream(carried, std::ios::trunc) << "stale";
+    fs::permissions(carried, fs::perms(0444));
+    for (const char* leftover : {".foldgrid-Ab12Cd/index.html", "js/.foldgrid-Zx98Yw", ".index.html.Qw34Er"}) {
+        fs::create_directories((Site() / leftover).parent_path());
+        std::ofstream(Site() / leftover) << "left by a killed publish";
+    }
+
+    const ProgramResult again = Foldgrid(PublishArgs(NewTable("again.fgt", {"m_nDataSource=4"}), "second"));
+
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_TRUE(ReadBytes(carried) == ReadBytes(kNodeModules / "datatables.net/js/jquery.dataTables.min.js"));
+    const std::set<std::string> tree = ListTree(Site());
+    EXPECT_EQ(tree.count(".foldgrid-Ab12Cd/"), 0u);
+    EXPECT_EQ(tree.count("js/.foldgrid-Zx98Yw"), 0u);
+    EXPECT_EQ(tree.count(".index.html.Qw34Er"), 1u) << "not a name this publish writes";
+    EXPECT_NE(ReadBytes(Site() / "index.html").find("id=\"cv_second\""), std::string::npos);
+}
+
+// A small file system of its own; tests that need one skip where mounting is not allowed.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(fs::path at) : m_at(std::move(at)) {
+        fs::create_directories(m_at);
+        m_mounted = mount("tmpfs", m_at.c_str(), "tmpfs", 0, "size=1m") == 0;
+        m_why = std::strerror(errno);
+    }
+    ~SmallFileSystem() {
+        if (m_mounted) umount2(m_at.c_str(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool Mounted() const { return m_mounted; }
+    const std::string& Why() const { return m_why; }
+
+private:
+    fs::path m_at;
+    bool m_mounted = false;
+    std::string m_why;
+};
+
+TEST_F(PublishTest, AFullDiskFailsNamingTheFileAndLeavesTheOldPageAndNothingHalfWritten) {
+    const SmallFileSystem disk(m_temp.path() / "disk");
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.Why();
+    const fs::path site = m_temp.path() / "disk/Site";
+    const fs::path rows = m_temp.path() / "rows.csv";
+    {
+        std::ofstream csv(rows);
+        for (int row = 0; row < 40000; ++row) csv << row << ";some text in the row\n";
+    }
+    const struct {
+        const char* name;
+        std::vector<std::string> assignments;
+        std::string message;
+    } cases[] = {
+        {"CarriedFile", {"m_nDataSource=4", "m_bButtonPdf=1"}, "pdfmake.min.js: the module could not write it"},
+        {"Page", {"m_nDataSource=0", "m_strFileName=" + rows.string()}, "index.html: No space left on device"},
+    };
+    ASSERT_EQ(Foldgrid({"publish", NewTable("plain.fgt", {"m_nDataSource=4"}), site.string()}).exitCode, 0);
+    const std::map<std::string, std::string> before = Snapshot(site);
+    for (const auto& c : cases) {
+        const ProgramResult full = Foldgrid({"publish", NewTable(std::string(c.name) + ".fgt", c.assignments),
+                                             site.string(), "--id", "second"});
+        EXPECT_EQ(full.exitCode, 2) << c.name;
+        EXPECT_EQ(full.err, "foldgrid: cannot write " + (site / c.message).string() + "\n") << c.name;
+        EXPECT_TRUE(Snapshot(site) == before) << c.name << ": the site changed";
+    }
+}
+
+TEST_F(PublishTest, ASubFolderOnAnotherFileSystemReceivesItsFilesWhole) {
+    const SmallFileSystem disk(m_temp.path() / "disk");
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.Why();
+    fs::create_directories(Site());
+    fs::create_directory(m_temp.path() / "disk/scripts");
+    fs::create_directory_symlink(m_temp.path() / "disk/scripts", Site() / "js");
+
+    const ProgramResult published =
+        Foldgrid({"publish", NewTable("plain.fgt", {"m_nDataSource=4"}), Site().string(), "--folder", "js|js"});
+
+    ASSERT_EQ(published.exitCode, 0) << published.err;
+    EXPECT_EQ(ListTree(m_temp.path() / "disk/scripts"),
+              (std::set<std::string>{"datatables.responsive.min.js", "jquery-1.12.4.min.js",
+                                     "jquery.datatables.min.js"}));
+    EXPECT_TRUE(ReadBytes(Site() / "js/jquery.datatables.min.js") ==
+                ReadBytes(kNodeModules / "datatables.net/js/jquery.dataTables.min.js"));
+}
 
 TEST_F(PublishTest, DemoPublishesTheSampleWithEveryButton) {
     const fs::path demo = m_temp.path() / "demo";

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/extension.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/stored_values.h"
 #include "output/publishes_rows_as_data.h"
 #include "platform/message_box.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 // The stored sequence through the module's Serialize, with the host's archives.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <iterator>
+#include <string>
 #include <type_traits>
 #include <variant>
 
@@ -86,10 +88,9 @@ TEST(Serialize, LoadingKeepsTheHostsValuesAndTheCurrentBreakpoint) {
 }
 
 TEST(Serialize, AnyVersionIsReadWithTheSameLayout) {
-    for (const std::int32_t version : {100, 0, 99, 101, -1}) {
-        Bytes stored = DefaultTableBytes();
-        stored[0] = static_cast<std::uint8_t>(version);
-        stored[1] = stored[2] = stored[3] = version < 0 ? 0xFF : 0x00;
+    // From 101 up an extension block follows; here an empty one.
+    for (const std::int32_t version : {100, 0, 99, -1, 101, 102, INT32_MAX}) {
+        Bytes stored = version >= 101 ? ExtendedTableBytes({}, version) : WithVersion(DefaultTableBytes(), version);
         stored[4] = 9;  // m_nID
         const Object object = NewObject();
         Load(*object, stored);
@@ -178,6 +179,168 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"HugeColumnCount", 16, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
                       Damage{"ColumnCountBeyondEnd", 16, {0xFE, 0xFF}},
                       Damage{"HugeMapCount", kMapOffsetInDefault, {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10}}),
+    [](const auto& info) { return info.param.name; });
+
+// ---- The extension block ----
+
+struct ExtensionCase {
+    const char* name;
+    void (*set)(CCorvaneExtension&);
+    Text key;
+    Text value;  // as the block holds it
+};
+
+const ExtensionCase kExtensionCases[] = {
+    {"HeaderRow", [](CCorvaneExtension& t) { t.m_bHeaderRow = 1; }, u"m_bHeaderRow", u"1"},
+    {"QuotedFields", [](CCorvaneExtension& t) { t.m_bQuotedFields = 1; }, u"m_bQuotedFields", u"1"},
+    {"AlwaysRows", [](CCorvaneExtension& t) { t.m_nLargeTables = kLargeTablesAlwaysRows; }, u"m_nLargeTables", u"1"},
+    {"AlwaysData", [](CCorvaneExtension& t) { t.m_nLargeTables = kLargeTablesAlwaysData; }, u"m_nLargeTables", u"2"},
+    // Not range-checked, like every other int.
+    {"NegativeInt", [](CCorvaneExtension& t) { t.m_nLargeTables = INT32_MIN; }, u"m_nLargeTables", u"-2147483648"},
+    {"ColumnFilters", [](CCorvaneExtension& t) { t.m_bColumnFilters = 1; }, u"m_bColumnFilters", u"1"},
+    {"FilterText", [](CCorvaneExtension& t) { t.m_strLangColumnFilter = u"Suche \u00e4 = |"; },
+     u"m_strLangColumnFilter", u"Suche \u00e4 = |"},
+    {"EmptyFilterText", [](CCorvaneExtension& t) { t.m_strLangColumnFilter = u""; }, u"m_strLangColumnFilter", u""},
+};
+
+class ExtensionSetting : public ::testing::TestWithParam<ExtensionCase> {};
+
+TEST_P(ExtensionSetting, AloneGivesVersion101WithJustItsKeyAndLoadsBack) {
+    const ExtensionCase& c = GetParam();
+    const Object source = NewObject();
+    c.set(*source);
+    const Bytes stored = Store(*source);
+    EXPECT_EQ(stored, ExtendedTableBytes({{c.key, c.value}}));
+
+    const Object copy = NewObject();
+    Load(*copy, stored);
+    EXPECT_TRUE(copy->m_unknownSettings.empty()) << "read as a key this build does not know";
+    EXPECT_EQ(Store(*copy), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtensionSetting, ::testing::ValuesIn(kExtensionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExtensionBlock, KnownSettingsComeInTheirOrderThenTheUnknownOnes) {
+    const Object object = NewObject();
+    object->m_unknownSettings = {{u"m_nLater", u"x"}};
+    object->m_strLangColumnFilter = u"Filter";
+    object->m_bColumnFilters = 1;
+    object->m_nLargeTables = 2;
+    object->m_bQuotedFields = 1;
+    object->m_bHeaderRow = 1;
+    EXPECT_EQ(Store(*object), ExtendedTableBytes({{u"m_bHeaderRow", u"1"},
+                                                  {u"m_bQuotedFields", u"1"},
+                                                  {u"m_nLargeTables", u"2"},
+                                                  {u"m_bColumnFilters", u"1"},
+                                                  {u"m_strLangColumnFilter", u"Filter"},
+                                                  {u"m_nLater", u"x"}}));
+}
+
+TEST(ExtensionBlock, UnknownKeysAreKeptInReadOrderAndStoredBackAfterTheKnownOnes) {
+    const TextPairs unknown{{u"m_nLater", u"3"}, {u"m_strLater", u""}, {u"m_nLater", u"not a number"}};
+    const Object object = NewObject();
+    Load(*object, ExtendedTableBytes({unknown[0], {u"m_nLargeTables", u"1"}, unknown[1], unknown[2]}));
+    EXPECT_EQ(object->m_nLargeTables, kLargeTablesAlwaysRows);
+    EXPECT_EQ(object->m_unknownSettings, unknown);
+    EXPECT_EQ(Store(*object), ExtendedTableBytes({{u"m_nLargeTables", u"1"}, unknown[0], unknown[1], unknown[2]}));
+
+    // Unknown keys alone keep the block, and a newer version is stored as ours.
+    const Object newer = NewObject();
+    Load(*newer, ExtendedTableBytes(unknown, 102));
+    EXPECT_EQ(Store(*newer), ExtendedTableBytes(unknown));
+}
+
+TEST(ExtensionBlock, ABlockOfDefaultsIsStoredAsVersion100) {
+    const TextPairs defaults{{u"m_strLangColumnFilter", u"Search"}, {u"m_bHeaderRow", u"0"}};
+    for (const TextPairs& block : {TextPairs{}, defaults}) {
+        const Object object = NewObject();
+        Load(*object, ExtendedTableBytes(block));
+        EXPECT_EQ(Store(*object), DefaultTableBytes()) << block.size() << " entries";
+    }
+}
+
+TEST(ExtensionBlock, BelowVersion101NoBlockIsRead) {
+    Bytes block;
+    PutTextPairs(block, {{u"m_bHeaderRow", u"1"}});
+    for (const std::int32_t version : {100, -1}) {
+        Bytes stored = WithVersion(DefaultTableBytes(), version);
+        stored.insert(stored.end(), block.begin(), block.end());
+        const Object object = NewObject();
+        LoadingArchive archive(stored);
+        object->Serialize(archive);
+        EXPECT_EQ(archive.Remaining(), block.size()) << version;
+        EXPECT_EQ(object->m_bHeaderRow, 0) << version;
+    }
+}
+
+TEST(ExtensionBlock, LoadingSetsEverySettingTheStreamLeavesOutToItsDefault) {
+    const Object object = NewObject();
+    object->m_bHeaderRow = 1;
+    object->m_nLargeTables = 2;
+    object->m_strLangColumnFilter = u"Filter";
+    object->m_unknownSettings = {{u"m_nLater", u"1"}};
+    Load(*object, ExtendedTableBytes({{u"m_nLargeTables", u"1"}}));
+    EXPECT_EQ(object->m_bHeaderRow, 0);
+    EXPECT_EQ(object->m_nLargeTables, 1);
+    EXPECT_EQ(object->m_strLangColumnFilter, u"Search");
+    EXPECT_TRUE(object->m_unknownSettings.empty());
+    object->m_bQuotedFields = 1;
+    Load(*object, DefaultTableBytes());
+    EXPECT_EQ(Store(*object), DefaultTableBytes());
+}
+
+TEST(ExtensionBlock, EveryTruncatedPrefixOfASmallBlockRaisesTheArchiveError) {
+    const Bytes stored = ExtendedTableBytes({{u"m_bHeaderRow", u"1"}, {u"m_nLater", u"x"}});
+    for (std::size_t length = DefaultTableBytes().size(); length < stored.size(); ++length) {
+        const Bytes prefix(stored.begin(), stored.begin() + length);
+        const Object object = NewObject();
+        LoadingArchive archive(prefix);
+        EXPECT_THROW(object->Serialize(archive), ArchiveError) << "prefix of " << length << " bytes";
+    }
+}
+
+struct DamagedBlock {
+    const char* name;
+    Bytes block;  // after the hundred values of a version 101 stream
+    std::string message;
+};
+
+Bytes Pairs(const TextPairs& pairs) {
+    Bytes bytes;
+    PutTextPairs(bytes, pairs);
+    return bytes;
+}
+
+class DamagedExtensionBlock : public ::testing::TestWithParam<DamagedBlock> {};
+
+TEST_P(DamagedExtensionBlock, RaisesTheArchiveErrorNamingTheFault) {
+    Bytes stored = WithVersion(DefaultTableBytes(), 101);
+    stored.insert(stored.end(), GetParam().block.begin(), GetParam().block.end());
+    const Object object = NewObject();
+    LoadingArchive archive(stored);
+    try {
+        object->Serialize(archive);
+        FAIL() << "no error";
+    } catch (const ArchiveError& error) {
+        EXPECT_EQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedExtensionBlock,
+    ::testing::Values(
+        DamagedBlock{"NoBlock", {}, "text pair count at offset 1290: needs 2 bytes, 0 left"},
+        DamagedBlock{"HugeCount", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},
+                     "text pair count at offset 1290: 2147483647 entries cannot fit in the 0 bytes left"},
+        DamagedBlock{"IntNotANumber", Pairs({{u"m_nLargeTables", u"abc"}}),
+                     "m_nLargeTables holds 'abc', not a whole number"},
+        DamagedBlock{"IntNotAsStored", Pairs({{u"m_nLargeTables", u"02"}}),
+                     "m_nLargeTables holds '02', not a whole number"},
+        DamagedBlock{"FlagTwo", Pairs({{u"m_bColumnFilters", u"2"}}),
+                     "m_bColumnFilters holds '2', not a flag (0 or 1)"},
+        DamagedBlock{"KnownKeyTwice", Pairs({{u"m_bQuotedFields", u"1"}, {u"m_bQuotedFields", u"1"}}),
+                     "m_bQuotedFields comes twice"}),
     [](const auto& info) { return info.param.name; });
 
 // The stored order written out member by member, apart from the module's own table, so

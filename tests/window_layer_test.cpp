@@ -13,7 +13,6 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/file_dialog.h"
-#include "platform/ui/int_text.h"
 #include "platform/ui/message_box_window.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
@@ -98,6 +97,17 @@ public:
     void OnOK() override { ++okCalls; }
 };
 
+// Reports from its initialisation, before the window it belongs to is shown.
+template <class Window>
+class ReportsWhileOpening : public Window {
+public:
+    ReportsWhileOpening() : Window(kSecond) {}
+    bool OnInitDialog() override {
+        AfxMessageBox(u"Reported while opening.");
+        return Window::OnInitDialog();
+    }
+};
+
 // Collects every message box the code under test shows, answering OK.
 class MessageBoxLog {
 public:
@@ -165,27 +175,6 @@ TEST(DialogUnits, ControlsSitWhereTheTemplatePutsThem) {
     EXPECT_EQ(page.GetDlgItem(4242), nullptr);
     EXPECT_EQ(FindDialogTemplate(u"testform"), &kForm);
     EXPECT_EQ(FindDialogTemplate(u"NoSuchTemplate"), nullptr);
-}
-
-TEST(WholeNumbers, OnlyWholeNumbersAreRead) {
-    struct Case {
-        const char16_t* text;
-        bool ok;
-        int value;
-    };
-    const Case cases[] = {
-        {u"12", true, 12},   {u"  12\t", true, 12}, {u"-5", true, -5},         {u"+7", true, 7},
-        {u"0", true, 0},     {u"12a", false, 0},    {u"", false, 0},           {u"-", false, 0},
-        {u"1 2", false, 0},  {u"0x10", false, 0},   {u"2147483647", true, 2147483647},
-        {u"2147483648", false, 0}, {u"-2147483648", true, -2147483647 - 1}, {u"99999999999999999999", false, 0},
-    };
-    for (const Case& c : cases) {
-        int value = -99;
-        EXPECT_EQ(ParseWholeNumber(c.text, value), c.ok) << ToUtf8(c.text);
-        if (c.ok) {
-            EXPECT_EQ(value, c.value) << ToUtf8(c.text);
-        }
-    }
 }
 
 TEST(DataExchange, LoadsAndStoresEveryKindOfField) {
@@ -386,6 +375,48 @@ TEST(CommonDialogs, TheMessageBoxIsARealBoxWhileAWindowIsUpAndALineOnStderrOther
     EXPECT_EQ(text, QStringLiteral("Please enter an integer."));
     EXPECT_EQ(title, QStringLiteral("Foldgrid"));
     EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+TEST(CommonDialogs, ABoxFromOnInitDialogIsARealBoxOverTheWindowBeingOpened) {
+    ReportsWhileOpening<CPropertyPage> page;
+    CPropertySheet sheet(u"Caption");
+    sheet.AddPage(&page);
+    ReportsWhileOpening<CDialog> dialog;
+    struct Case {
+        const char* name;
+        QDialog* window;
+        std::function<int()> run;
+    };
+    const Case cases[] = {{"sheet", &sheet, [&] { return sheet.DoModal(); }},
+                          {"dialog", &dialog, [&] { return dialog.DoModal(); }}};
+    for (const Case& c : cases) {
+        QWidget* owner = nullptr;
+        QString text;
+        WhenModalShown([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                owner = box->parentWidget();
+                text = box->text();
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+            WhenModalShown([](QWidget* window) { window->close(); });
+        });
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(c.run(), IDCANCEL) << c.name;
+        // Qt's offscreen platform may note what it cannot do; the box's own line must not be there.
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(printed.find("foldgrid:"), std::string::npos) << c.name << ": " << printed;
+        EXPECT_EQ(owner, c.window) << c.name;
+        EXPECT_EQ(text, QStringLiteral("Reported while opening.")) << c.name;
+    }
+    // Both windows are closed but still alive: a later box must not find its way to them.
+    QWidget* later = &sheet;
+    MessageBoxSeam previous = SetMessageBoxSeam([&](const MessageBoxRequest& request) {
+        later = request.owner;
+        return IDOK;
+    });
+    AfxMessageBox(u"After.");
+    SetMessageBoxSeam(std::move(previous));
+    EXPECT_EQ(later, nullptr);
 }
 
 TEST(CommonDialogs, FileFiltersBecomeNameFiltersMatchingEveryNameForStarDotStar) {

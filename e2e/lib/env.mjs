@@ -19,5 +19,5 @@ export const env = {
   get staticOrigin() { return `http://127.0.0.1:${Need('E2E_STATIC_PORT')}`; },
   get dataOrigin() { return `http://127.0.0.1:${Need('E2E_DATA_PORT')}`; },
   get ajaxOrigin() { return `http://127.0.0.1:${Need('E2E_AJAX_PORT')}`; },
-  get testdata() { return path.resolve(Need('FOLDGRID_REPO'), '..', 'shared', 'testdata'); },
+  get testdata() { return path.join(Need('FOLDGRID_REPO'), 'tests', 'fixtures'); },
 };

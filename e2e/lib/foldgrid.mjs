@@ -41,11 +41,12 @@ export function NewTable(name, settings) {
 
 // Publishes a new table with the given settings into the served folder NAME and returns
 // the page's address: PHP's server for a PHP page, the static server otherwise.
-export function PublishTable(name, settings) {
+// publishArgs go to the publish command as they are (e.g. ['--lang', 'de']).
+export function PublishTable(name, settings, publishArgs = []) {
   const dir = path.join(env.www, name);
   fs.rmSync(dir, { recursive: true, force: true });
   const tableFile = NewTable(name, settings);
-  Run(['publish', tableFile, dir, '--id', kTableId]);
+  Run(['publish', tableFile, dir, '--id', kTableId, ...publishArgs]);
   if (fs.existsSync(path.join(dir, 'index.php'))) return `${env.phpOrigin}/${name}/index.php`;
   if (fs.existsSync(path.join(dir, 'index.html'))) return `${env.staticOrigin}/${name}/index.html`;
   throw new Error(`foldgrid publish wrote no page into ${dir}`);

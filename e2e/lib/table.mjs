@@ -7,6 +7,16 @@ import { kTableId } from './foldgrid.mjs';
 export const kTable = `#${kTableId}`;
 export const kWrapper = `#cv_${kTableId}`;
 
+// Waits until the table holds its rows: a table that fetches them is drawn first without.
+export async function Loaded(page) {
+  await page.waitForFunction((id) => {
+    const $ = window.jQuery;
+    return $ && $.fn.dataTable && $.fn.dataTable.isDataTable(`#${id}`) &&
+      $(`#${id}`).DataTable().settings()[0]._bInitComplete;
+  }, kTableId);
+  return page;
+}
+
 // The cell texts of the body rows on screen (child rows of collapsed columns left out).
 export function Rows(page) {
   return page.$$eval(`${kTable} > tbody > tr:not(.child)`, (rows) =>
@@ -29,6 +39,11 @@ export function Info(page) {
 
 export async function Search(page, text) {
   await page.fill(`#${kTableId}_filter input`, text);
+}
+
+// Types into the search field under the column of that title.
+export async function FilterColumn(page, title, text) {
+  await page.fill(`${kTable} tfoot input[aria-label="${title}"]`, text);
 }
 
 export async function SortBy(page, title) {

@@ -46,7 +46,7 @@ describe('MS Access', () => {
     test(`table ${table}: every record arrives with its text intact`, async () => {
       const url = PublishTable(`access-${table.replace(/\W+/g, '-')}`, {
         m_nDataSource: 3,
-        m_strFileName: path.join(env.repo, '..', 'shared', 'testdata', 'access', 'nwind.mdb'),
+        m_strFileName: path.join(env.testdata, 'access', 'nwind.mdb'),
         m_strDbTable: table,
         m_arrColumns: columns,
       });

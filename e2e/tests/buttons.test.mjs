@@ -84,6 +84,25 @@ describe('Export buttons', () => {
     await session.close();
   });
 
+  test('the CSV download starts with the byte-order mark, so spreadsheets read "Zoë" and "東京" as UTF-8', async () => {
+    const cities = [['Zoë', 'Zürich', '1'], ['東京', 'Tōkyō', '2']];
+    const csvUrl = PublishTable('buttons-csv-utf8', {
+      m_nDataSource: 0,
+      m_strFileName: LocalFile('cities.csv', Csv(cities)),
+      m_arrColumns: ['Name|string|true|true|true|', 'City|string|true|true|true|', 'Rank|num|true|true|true|'],
+      m_bButtonCsv: 1,
+      m_strButtonCsv: 'CSV',
+    });
+    const session = await browser.NewSession();
+    const page = await session.Open(csvUrl);
+    const csv = await Download(page, 'CSV');
+    assert.deepEqual([...csv.bytes.subarray(0, 3)], [0xEF, 0xBB, 0xBF]);
+    assert.deepEqual(csv.bytes.subarray(3).toString('utf8').split(/\r?\n/),
+      [['Name', 'City', 'Rank'], ...cities].map((row) => row.map((cell) => `"${cell}"`).join(',')));
+    session.AssertClean();
+    await session.close();
+  });
+
   test('print opens the print view with the rows', async () => {
     const session = await browser.NewSession();
     const page = await session.Open(url);

@@ -56,7 +56,8 @@ describe('CSV (local)', () => {
   let catalogue;
   before(async () => {
     browser = await LaunchBrowser();
-    catalogue = PublishTable('csv-local', CatalogueSettings(LocalFile('products.csv', Csv(kProducts))));
+    catalogue = PublishTable('csv-local', CatalogueSettings(LocalFile('products.csv', Csv(kProducts))),
+      ['--lang', 'de']);
   });
   after(() => browser.close());
 
@@ -107,8 +108,8 @@ describe('CSV (local)', () => {
     const page = await session.Open(catalogue);
     const controls = await page.$$eval('.paginate_button', (buttons) =>
       buttons.map((b) => [b.textContent, b.getAttribute('aria-label')]));
-    // The accessible names repeat the configured texts as they are, entities included.
-    assert.deepEqual(controls, [['Anfang', 'Anfang'], ['« Zurück', '&laquo; Zurück'], ['Weiter »', 'Weiter &raquo;'],
+    // The accessible names read as the visible texts do: the entities arrive as their characters.
+    assert.deepEqual(controls, [['Anfang', 'Anfang'], ['« Zurück', '« Zurück'], ['Weiter »', 'Weiter »'],
       ['Ende', 'Ende']]);
     const moves = [
       ['Weiter »', 'Zeilen 6 bis 10 von 23', kProducts.slice(5, 10)],
@@ -125,9 +126,11 @@ describe('CSV (local)', () => {
     await session.close();
   });
 
-  test('the page-length menu and the remaining texts are as configured', async () => {
+  test('the page-length menu and the other texts are as configured; the page names its language', async () => {
     session = await browser.NewSession();
     const page = await session.Open(catalogue);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    assert.equal(await page.locator(`${kWrapper}:lang(de)`).count(), 1);
     assert.equal((await page.textContent(`${kWrapper} .dataTables_length label`)).replace(/\d+/g, '').trim(),
       'Zeige  Zeilen');
     assert.equal((await page.textContent(`${kWrapper} .dataTables_filter label`)).trim(), 'Suche:');

@@ -1,9 +1,15 @@
-// CSV (online): the page fetches the file from another server and fills the table itself.
+// CSV (online): the page fetches the file from another server while the table is created,
+// cuts it into rows and hands them to the table as data.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { LaunchBrowser } from '../lib/browser.mjs';
+import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
+import { env } from '../lib/env.mjs';
 import { PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
-import { Csv, Rows, kTable } from '../lib/table.mjs';
+import { Csv, Headers, Info, Loaded, Paginate, Rows, Search, SortBy, kTable, kWrapper } from '../lib/table.mjs';
 
 const kColumns = ['City|string|true|true|true|', 'Country|string|true|true|true|', 'Population|num|true|true|true|'];
 // In the plug-in's initial order (first column, by code unit).
@@ -20,6 +26,58 @@ const kCases = [
   { name: 'lf', lineEnding: 2, lineEnd: '\n', separator: '\t' },
 ];
 
+// Opens a page and records the plug-in's warnings, which it shows as alerts.
+async function OpenLoaded(session, url) {
+  const alerts = [];
+  session.page.on('dialog', (dialog) => { alerts.push(dialog.message()); dialog.dismiss().catch(() => {}); });
+  await session.Open(url);
+  await Loaded(session.page);
+  return alerts;
+}
+
+// ---- Many rows -------------------------------------------------------------------------
+
+const kRowCount = 2500;
+const kMonths = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
+const kDay = 24 * 3600 * 1000;
+
+// Order numbers, days and amounts are each a permutation, so every sort has one answer,
+// and none of them sorts as text the way it sorts as its type.
+function Order(k) {
+  const order = ((k * 7919) % kRowCount) + 1;
+  const date = new Date(Date.UTC(2015, 0, 1) + ((k * 37) % kRowCount) * kDay);
+  const cents = (k * 4093) % 250000;
+  return {
+    order,
+    time: date.getTime(),
+    cents,
+    cells: [
+      String(order),
+      `Kunde ${String(k).padStart(4, '0')}`,
+      `${kMonths[date.getUTCMonth()]} ${date.getUTCDate()}, ${date.getUTCFullYear()}`,
+      `$${(cents / 100).toLocaleString('en-US', { minimumFractionDigits: 2 })}`,
+      `https://shop.example.test/orders/${order}`,
+      k % 2 ? 'odd' : 'even',
+    ],
+  };
+}
+
+const kOrders = Array.from({ length: kRowCount }, (_, k) => Order(k));
+// Title, type and priority (the highest number folds away first).
+const kOrderColumns = [['Order', 'num', 1], ['Customer', 'string', 2], ['Date', 'date', 3], ['Amount', 'num-fmt', 4],
+  ['Link', 'string', 6], ['Parity', 'string', 5]];
+
+const CellsBy = (key, dir) => kOrders.slice().sort((a, b) => (dir === 'asc' ? a[key] - b[key] : b[key] - a[key]))
+  .slice(0, 3).map((o) => o.cells);
+
+async function Download(page, caption) {
+  const [download] = await Promise.all([page.waitForEvent('download'),
+    page.locator(`${kWrapper} .dt-buttons .dt-button`, { hasText: caption }).click()]);
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'foldgrid-download-')), download.suggestedFilename());
+  await download.saveAs(file);
+  return file;
+}
+
 describe('CSV (online)', () => {
   let browser;
   before(async () => { browser = await LaunchBrowser(); });
@@ -33,31 +91,173 @@ describe('CSV (online)', () => {
       });
       const session = await browser.NewSession();
       const fetched = session.page.waitForRequest(url);
-      const page = await session.Open(pageUrl);
+      assert.deepEqual(await OpenLoaded(session, pageUrl), []);
       await fetched;
-      assert.deepEqual(await Rows(page), kCities);
+      assert.deepEqual(await Rows(session.page), kCities);
       session.AssertClean();
       await session.close();
     });
   }
 
-  test('cells holding an address become links with the configured target', async () => {
-    const lines = [['Docs', 'https://docs.example.test/start?a=1&b=2'], ['Old', 'see http://old.example.test'],
-      ['Plain', 'no address here']];
+  test('a line no longer than the number of columns is left out; short rows are filled, long ones cut', async () => {
+    const lines = ['abc', 'abcd', 'Tiny', '', 'Oslo;Norway', 'Riga;Latvia;614618;extra;more', '   ', 'Bergen;;'];
+    const url = ServeDataFile('ragged.csv', lines.join('\r\n'));
+    const pageUrl = PublishTable('csv-online-ragged', { m_nDataSource: 1, m_strUrl: url, m_arrColumns: kColumns });
+    const session = await browser.NewSession();
+    assert.deepEqual(await OpenLoaded(session, pageUrl), []);
+    assert.deepEqual(await Rows(session.page), [
+      ['abcd', '', ''], ['Bergen', '', ''], ['Oslo', 'Norway', ''], ['Riga', 'Latvia', '614618'], ['Tiny', '', ''],
+    ]);
+    session.AssertClean();
+    await session.close();
+  });
+
+  test('cells that begin with a web address become links with the configured target', async () => {
+    const lines = [['Docs', 'https://docs.example.test/start?a=1&b=2'], ['Loud', '  HTTP://LOUD.example.test/'],
+      ['Old', 'see http://old.example.test'], ['Plain', 'no address here']];
     const url = ServeDataFile('links.csv', Csv(lines, { separator: ',', lineEnd: '\r\n' }));
     const session = await browser.NewSession();
-    const page = await session.Open(PublishTable('csv-online-links', {
+    await OpenLoaded(session, PublishTable('csv-online-links', {
       m_nDataSource: 1, m_strUrl: url, m_strSeparator: ',', m_bDetectUrls: 1, m_strUrlTarget: '_top',
       m_arrColumns: ['Name|string|true|true|true|', 'Link|string|true|true|true|'],
     }));
-    const links = await page.$$eval(`${kTable} tbody td a`, (anchors) =>
+    const links = await session.page.$$eval(`${kTable} tbody td a`, (anchors) =>
       anchors.map((a) => [a.getAttribute('href'), a.getAttribute('target'), a.textContent]));
     assert.deepEqual(links, [
       ['https://docs.example.test/start?a=1&b=2', '_top', 'https://docs.example.test/start?a=1&b=2'],
-      ['see http://old.example.test', '_top', 'see http://old.example.test'],
+      ['HTTP://LOUD.example.test/', '_top', '  HTTP://LOUD.example.test/'],
     ]);
-    assert.deepEqual((await Rows(page)).map((row) => row[1]), lines.map((line) => line[1]));
+    assert.deepEqual((await Rows(session.page)).map((row) => row[1]), lines.map((line) => line[1]));
     session.AssertClean();
     await session.close();
+  });
+
+  test('the table stands with its loading text while the file is on its way', async () => {
+    const url = ServeDataFile('held.csv', Csv(kCities, { lineEnd: '\r\n' }));
+    const pageUrl = PublishTable('csv-online-held', {
+      m_nDataSource: 1, m_strUrl: url, m_arrColumns: kColumns, m_strLangLoadingRecords: 'Lädt …',
+    });
+    const session = await browser.NewSession();
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await session.context.route(url, async (route) => { await held; await route.continue(); });
+    await session.Open(pageUrl);
+    assert.equal(await session.page.textContent(`${kTable} td.dataTables_empty`), 'Lädt …');
+    release();
+    await Loaded(session.page);
+    assert.deepEqual(await Rows(session.page), kCities);
+    session.AssertClean();
+    await session.close();
+  });
+
+  test('a file that cannot be fetched leaves the table with its empty-table text', async () => {
+    const kUnreachable = { missing: `${env.dataOrigin}/data/missing.csv`, closed: 'http://127.0.0.1:9/closed.csv' };
+    for (const [name, url] of Object.entries(kUnreachable)) {
+      const pageUrl = PublishTable(`csv-online-${name}`, {
+        m_nDataSource: 1, m_strUrl: url, m_arrColumns: kColumns, m_strLangEmptyTable: 'Keine Daten',
+      });
+      const session = await browser.NewSession();
+      assert.deepEqual(await OpenLoaded(session, pageUrl), [], url);
+      assert.equal(await session.page.textContent(`${kTable} td.dataTables_empty`), 'Keine Daten', url);
+      assert.equal(await Info(session.page), 'Showing 0 to 0 of 0 entries', url);
+      // The browser itself reports the failed request; nothing else may go wrong.
+      assert.ok(session.problems.every((problem) => /Failed to load resource/.test(problem)), session.problems.join('\n'));
+      await session.close();
+    }
+  });
+
+  describe(`${kRowCount.toLocaleString('en')} rows`, () => {
+    let url;
+    before(() => {
+      const file = ServeDataFile('orders.csv', Csv(kOrders.map((o) => o.cells), { separator: ';', lineEnd: '\r\n' }));
+      url = PublishTable('csv-online-orders', {
+        m_nDataSource: 1, m_strUrl: file, m_strSeparator: ';', m_nLineEnding: 0,
+        m_arrColumns: kOrderColumns.map(([title, type, priority]) => `${title}|${type}|true|true|true|${priority}`),
+        m_bDetectUrls: 1, m_strUrlTarget: '_blank', m_nPagingType: 5, m_bStateSave: 1, m_bSelectableRows: 1,
+        m_bButtonCsv: 1, m_bButtonExcel: 1,
+      });
+    });
+
+    test('every row is reachable: the total, paging, search and typed sorting', async () => {
+      const session = await browser.NewSession();
+      const { page } = session;
+      assert.deepEqual(await OpenLoaded(session, url), []);
+      assert.equal(await Info(page), 'Showing 1 to 10 of 2,500 entries');
+      await Paginate(page, 'Last');
+      assert.equal(await Info(page), 'Showing 2,491 to 2,500 of 2,500 entries');
+      assert.deepEqual((await Rows(page)).at(-1), kOrders.find((o) => o.order === kRowCount).cells);
+      // As a phrase: the words alone are also in other rows.
+      await Search(page, '"Kunde 1234"');
+      assert.equal(await Info(page), 'Showing 1 to 1 of 1 entries (filtered from 2,500 total entries)');
+      assert.deepEqual(await Rows(page), [kOrders[1234].cells]);
+      await Search(page, '');
+      const sorts = [['Order', 'order'], ['Date', 'time'], ['Amount', 'cents']];
+      for (const [title, key] of sorts) {
+        for (const dir of ['asc', 'desc']) {
+          await SortBy(page, title);
+          // The first click on the first column turns its initial ascending order round.
+          const expected = title === 'Order' ? (dir === 'asc' ? 'desc' : 'asc') : dir;
+          assert.deepEqual((await Rows(page)).slice(0, 3), CellsBy(key, expected), `${title} ${expected}`);
+        }
+      }
+      session.AssertClean();
+      await session.close();
+    });
+
+    test('at phone width the columns of lowest priority fold into a child row, links included', async () => {
+      const session = await browser.NewSession({ viewport: kPhone });
+      const { page } = session;
+      await OpenLoaded(session, url);
+      const shown = await Headers(page);
+      assert.ok(!shown.includes('Link') && shown.includes('Order'), `shown: ${shown}`);
+      await page.click(`${kTable} > tbody > tr:first-child > td.dtr-control`);
+      await page.waitForSelector(`${kTable} > tbody > tr.child`);
+      const link = await page.$eval(`${kTable} > tbody > tr.child a`, (a) => [a.getAttribute('href'), a.getAttribute('target')]);
+      assert.deepEqual(link, ['https://shop.example.test/orders/1', '_blank']);
+      session.AssertClean();
+      await session.close();
+    });
+
+    test('state save brings back search and page; rows are selectable', async () => {
+      const session = await browser.NewSession();
+      const { page } = session;
+      await OpenLoaded(session, url);
+      await Search(page, '"Kunde 00"');
+      await Paginate(page, '3');
+      const info = 'Showing 21 to 30 of 100 entries (filtered from 2,500 total entries)';
+      assert.equal(await Info(page), info);
+      await page.reload();
+      await Loaded(page);
+      assert.equal(await Info(page), info);
+      assert.equal(await page.inputValue(`${kWrapper} .dataTables_filter input`), '"Kunde 00"');
+      const row = `${kTable} > tbody > tr:nth-child(2)`;
+      const Selected = () => page.$eval(row, (tr) => tr.classList.contains('selected'));
+      await page.click(`${row} > td:nth-child(2)`);
+      assert.equal(await Selected(), true);
+      await page.click(`${row} > td:nth-child(2)`);
+      assert.equal(await Selected(), false);
+      session.AssertClean();
+      await session.close();
+    });
+
+    test('the CSV and Excel exports hold every row', async () => {
+      const session = await browser.NewSession();
+      const { page } = session;
+      await OpenLoaded(session, url);
+      const csv = fs.readFileSync(await Download(page, 'CSV'), 'utf8').replace(/^\uFEFF/, '').split(/\r?\n/);
+      assert.equal(csv.length, kRowCount + 1);
+      assert.equal(csv[0], kOrderColumns.map(([title]) => `"${title}"`).join(','));
+      assert.deepEqual(csv.slice(1).map((line) => line.replace(/^"|"$/g, '').split('","')).sort(),
+        kOrders.map((o) => o.cells).sort());
+      const sheet = execFileSync('unzip', ['-p', await Download(page, 'Excel'), 'xl/worksheets/sheet1.xml'],
+        { encoding: 'utf8', maxBuffer: 1 << 28 });
+      const rows = sheet.match(/<row /g).length;
+      assert.equal(rows, kRowCount + 2, 'the title, the header and every row');
+      for (const o of [kOrders[0], kOrders[kRowCount - 1]]) {
+        assert.ok(sheet.includes(`<t xml:space="preserve">${o.cells[4]}</t>`), o.cells[4]);
+      }
+      session.AssertClean();
+      await session.close();
+    });
   });
 });

@@ -30,6 +30,7 @@ describe('Demo page', () => {
       await page.waitForSelector('table.dataTable tbody tr');
       const rows = await page.$$eval('table.dataTable > tbody > tr', (list) => list.length);
       assert.ok(rows > 1, 'the demo table shows rows');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'en', 'the page names English by default');
       if (openFirstRow) {
         const control = await page.$('table.dataTable.collapsed > tbody > tr:first-child > .dtr-control');
         assert.ok(control, 'at phone width columns collapse');

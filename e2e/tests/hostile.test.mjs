@@ -1,12 +1,13 @@
 // Hostile input stays inert: texts with quotes, backslashes and "</script>", fetched and
-// queried cells holding markup, and a password and SQL statement with quotes and "$".
+// queried cells holding markup or a script address, and a password and SQL statement with
+// quotes and "$".
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
 import { env } from '../lib/env.mjs';
 import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
 import { RunSql, SqlText } from '../lib/mysql.mjs';
-import { Csv, Language, Rows, kTable, kWrapper } from '../lib/table.mjs';
+import { Csv, Language, Loaded, Rows, kTable, kWrapper } from '../lib/table.mjs';
 
 const kTyped = String.raw`It's "C:\temp\" </script> done`;
 // The plug-in shows its texts as markup, so a typed "<" reaches it as an entity.
@@ -75,21 +76,84 @@ describe('Hostile input', () => {
     await session.close();
   });
 
-  test('fetched CSV cells holding markup show as text and run nothing', async () => {
-    const lines = kCells.map((cell, i) => [`cell ${i + 1}`, cell]);
-    const url = PublishTable('hostile-csv-online', {
-      m_nDataSource: 1,
-      m_strUrl: ServeDataFile('hostile.csv', Csv(lines, { separator: '\t', lineEnd: '\r\n' })),
-      m_strSeparator: '\t',
-      m_bDetectUrls: 1,
-      m_arrColumns: ['Label|string|true|true|true|', 'Note|string|true|true|true|'],
+  test('a column priority with a quote and flags other than "true" or "false" leave a working table', async () => {
+    const url = PublishTable('hostile-columns', {
+      m_nDataSource: 0,
+      m_strFileName: LocalFile('hostile-columns.csv', Csv([['b', '2'], ['a', '1']])),
+      m_arrColumns: [String.raw`One|string|ture|True||1'); window.pwned = 'priority'; ('`, 'Two|num|false'],
     });
     const session = await browser.NewSession();
     const page = await session.Open(url);
-    await AssertCellsInert(page);
+    await AssertNothingRan(page);
+    assert.deepEqual(await Rows(page), [['a', '1'], ['b', '2']]);
+    const flags = await page.evaluate((table) => window.jQuery(table).DataTable().settings()[0].aoColumns
+      .map((column) => [column.bSortable, column.bSearchable, column.bVisible]), kTable);
+    assert.deepEqual(flags, [[true, true, true], [false, true, true]]);
     session.AssertClean();
     await session.close();
   });
+
+  // The two sources whose cells the visitor's browser fetches, from a file on another server.
+  const kFetched = [
+    {
+      name: 'CSV (online)',
+      Settings: (name, rows) => ({
+        m_nDataSource: 1,
+        m_strUrl: ServeDataFile(`${name}.csv`, Csv(rows, { separator: '\t', lineEnd: '\r\n' })),
+        m_strSeparator: '\t',
+      }),
+    },
+    {
+      name: 'Ajax / JSON',
+      // A fixed answer to the first request serves as the endpoint.
+      Settings: (name, rows) => ({
+        m_nDataSource: 4,
+        m_strUrl: ServeDataFile(`${name}.json`,
+          JSON.stringify({ draw: 1, recordsTotal: rows.length, recordsFiltered: rows.length, data: rows })),
+      }),
+    },
+  ];
+
+  for (const { name, Settings } of kFetched) {
+    const slug = name.replace(/\W+/g, '-').toLowerCase();
+
+    test(`${name}: fetched cells holding markup show as text and run nothing`, async () => {
+      const url = PublishTable(`hostile-${slug}`, {
+        ...Settings(`hostile-${slug}`, kCells.map((cell, i) => [`cell ${i + 1}`, cell])),
+        m_bDetectUrls: 1,
+        m_arrColumns: ['Label|string|true|true|true|', 'Note|string|true|true|true|'],
+      });
+      const session = await browser.NewSession();
+      const page = await session.Open(url);
+      await Loaded(page);
+      await AssertCellsInert(page);
+      session.AssertClean();
+      await session.close();
+    });
+
+    test(`${name}: a script address stays text under target _self; a web address opens`, async () => {
+      const landing = ServeDataFile(`landing-${slug}.html`, '<!DOCTYPE html><title>landed</title>');
+      const rows = [['1 script', "javascript:window.pwned='script'//http://x.test"], ['2 web', landing]];
+      const url = PublishTable(`hostile-script-${slug}`, {
+        ...Settings(`hostile-script-${slug}`, rows),
+        m_bDetectUrls: 1,
+        m_strUrlTarget: '_self',
+        m_arrColumns: ['Label|string|true|true|true|', 'Address|string|true|true|true|'],
+      });
+      const session = await browser.NewSession();
+      const page = await session.Open(url);
+      await Loaded(page);
+      assert.deepEqual(await Rows(page), rows);
+      const cells = `${kTable} > tbody > tr > td:nth-child(2)`;
+      assert.deepEqual(await page.$$eval(cells, (tds) => tds.map((td) => td.querySelectorAll('a').length)), [0, 1]);
+      await page.click(`${kTable} > tbody > tr:nth-child(1) > td:nth-child(2)`);
+      await AssertNothingRan(page);
+      assert.equal(page.url(), url);
+      await Promise.all([page.waitForURL(landing), page.click(`${kTable} > tbody > tr:nth-child(2) a`)]);
+      session.AssertClean();
+      await session.close();
+    });
+  }
 
   const kMySql = {
     m_nDataSource: 2,

@@ -5,11 +5,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "core/helpers.h"
+#include "platform/int_text.h"
 #include "platform/message_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/int_text.h"
 #include "platform/ui/message_box_window.h"
 
 namespace {

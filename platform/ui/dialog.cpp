@@ -14,6 +14,7 @@
 #include <climits>
 
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/message_box_window.h"
 #include "platform/ui/spin_button.h"
 
 namespace {
@@ -222,6 +223,8 @@ void CDialog::EnableDlgItem(int id, bool enable) {
 
 void CDialog::CreateAndInit() {
     if (m_created) return;
+    // The window is not up yet; a box from OnInitDialog must still be one, and over it.
+    MessageBoxOwnerScope boxOwner(this);
     CreateControls();
     m_focusFirstOnShow = OnInitDialog();
 }

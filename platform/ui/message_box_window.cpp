@@ -14,8 +14,14 @@ MessageBoxSeam& Seam() {
     return seam;
 }
 
-QWidget* WindowUp() {
+QPointer<QWidget>& OpeningWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QWidget* BoxOwner() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    if (QWidget* opening = OpeningWindow()) return opening->window();
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     if (QWidget* active = QApplication::activeWindow()) return active;
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -49,9 +55,9 @@ QMessageBox::StandardButtons ButtonsOf(unsigned type) {
     }
 }
 
-int ShowRealBox(QWidget* owner, const MessageBoxRequest& request) {
+int ShowRealBox(const MessageBoxRequest& request) {
     QMessageBox box(IconOf(request.type), QString::fromStdU16String(request.caption),
-                    QString::fromStdU16String(request.text), ButtonsOf(request.type), owner);
+                    QString::fromStdU16String(request.text), ButtonsOf(request.type), request.owner);
     auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const ButtonAnswer& entry : kButtonAnswers) {
         if (entry.button == pressed) return entry.answer;
@@ -73,11 +79,15 @@ int AfxMessageBox(const Text& text, unsigned type) {
     if ((type & MB_ICONMASK) == 0 && ((type & MB_TYPEMASK) == MB_OK || (type & MB_TYPEMASK) == MB_OKCANCEL)) {
         type |= MB_ICONEXCLAMATION;
     }
-    MessageBoxRequest request{text, u"Foldgrid", type};
+    MessageBoxRequest request{text, u"Foldgrid", type, BoxOwner()};
     if (Seam()) return Seam()(request);
-    if (QWidget* owner = WindowUp()) return ShowRealBox(owner, request);
+    if (request.owner) return ShowRealBox(request);
     std::fprintf(stderr, "foldgrid: %s\n", ToUtf8(text).c_str());
     return IDOK;
 }
+
+MessageBoxOwnerScope::MessageBoxOwnerScope(QWidget* window) : m_previous(OpeningWindow()) { OpeningWindow() = window; }
+
+MessageBoxOwnerScope::~MessageBoxOwnerScope() { OpeningWindow() = m_previous; }
 
 void InstallWindowMessageBox() { SetMessageBoxHandler(WindowMessageBoxHandler); }

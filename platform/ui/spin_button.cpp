@@ -5,9 +5,8 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
-#include "core/helpers.h"
+#include "platform/int_text.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/int_text.h"
 #include "platform/ui/window_types.h"
 
 CSpinButtonCtrl::CSpinButtonCtrl(unsigned style, QWidget* parent)

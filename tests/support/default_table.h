@@ -1,6 +1,8 @@
 #pragma once
 // The stored sequence of a new table object, written out value by value from the
 // documented defaults and the stored order, independent of the module's own table.
+#include <algorithm>
+
 #include "platform/archive_codec.h"
 
 inline Bytes DefaultTableBytes() {
@@ -84,5 +86,20 @@ inline Bytes DefaultTableBytes() {
     i(4);           // m_nButtonRadius
     i(0x003333D3);  // m_clrControlExpanded
     i(0x0031B131);  // m_clrControlCollapsed
+    return b;
+}
+
+// A stored sequence with its first int replaced.
+inline Bytes WithVersion(Bytes stored, std::int32_t version) {
+    Bytes head;
+    PutInt32(head, version);
+    std::copy(head.begin(), head.end(), stored.begin());
+    return stored;
+}
+
+// The default sequence headed by version, then an extension block holding block.
+inline Bytes ExtendedTableBytes(const TextPairs& block, std::int32_t version = 101) {
+    Bytes b = WithVersion(DefaultTableBytes(), version);
+    PutTextPairs(b, block);
     return b;
 }

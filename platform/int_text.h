@@ -1,6 +1,10 @@
 #pragma once
-// Whole numbers as dialog fields hold them.
+// Whole numbers as texts: written as the generators and dialog fields show them, read
+// as dialog fields hold them.
 #include "platform/text.h"
+
+// The value in decimal, as "%d" formats it.
+Text IntToStr(int value);
 
 // Blanks around the number, an optional sign and at least one digit; false for anything
 // else and for numbers an int cannot hold.

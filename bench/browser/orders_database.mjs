@@ -1,0 +1,57 @@
+// Order tables in the test database server, filled on the server itself from a generated
+// sequence, so that a million rows take seconds.
+import { RunSql, SqlText } from '../../e2e/lib/mysql.mjs';
+
+export const kDatabase = 'fg_bench';
+export const kUser = 'fg_bench';
+export const kPassword = 'bench-pass';
+
+const List = (values) => values.map((value) => SqlText(String(value))).join(', ');
+const kFirst = ['Anna', 'Ben', 'Carla', 'David', 'Elif', 'Felix', 'Greta', 'Hugo', 'Ines', 'Jonas', 'Klara', 'Luis',
+  'Mia', 'Noah', 'Olga', 'Zoë', 'Björn', 'Chloé', 'Łukasz'];
+const kLast = ['Andersen', 'Becker', 'Costa', 'Dubois', 'Fischer', 'García', 'Kowalski', 'Novak', "O'Brien",
+  'Rossi', 'Schmidt', 'Tanaka', 'Weber', 'Yilmaz'];
+const kCities = ['Amsterdam', 'Berlin', 'Dublin', 'Kraków', 'Lisbon', 'München', 'Oslo', 'São Paulo', 'Zürich'];
+const kProducts = ['Espresso machine', 'Coffee grinder', 'Tea kettle', "Chef's knife", 'Cutting board',
+  'Stand mixer', 'Toaster', 'Rice cooker'];
+const kPrices = [249, 89.5, 54, 119, 24.99, 399, 45.5, 98];
+
+// How many rows each table holds, as the server counts them.
+export function CountOrderRows(counts) {
+  const sql = counts.map((count) => `SELECT COUNT(*) FROM ${kDatabase}.${OrdersTable(count)};`).join('\n');
+  return RunSql(sql).split('\n').filter((line) => /^\d+$/.test(line)).map(Number);
+}
+
+export function OrdersTable(count) {
+  return `orders_${count}`;
+}
+
+// Creates the database, its reading user and one order table per count.
+export function CreateOrderTables(counts) {
+  const tables = counts.map((count) => {
+    const table = `${kDatabase}.${OrdersTable(count)}`;
+    const pick = (values, expression) => `ELT(1 + (${expression}) % ${values.length}, ${List(values)})`;
+    const quantity = '(1 + (seq * 5) % 6)';
+    return `
+      CREATE TABLE ${table} (id INT PRIMARY KEY, customer VARCHAR(60), city VARCHAR(40), ordered DATE,
+        product VARCHAR(40), qty INT, amount VARCHAR(20), details VARCHAR(80)) CHARACTER SET utf8mb4;
+      INSERT INTO ${table}
+        SELECT 10247 + seq,
+               CONCAT(${pick(kFirst, 'seq * 7')}, ' ', ${pick(kLast, 'seq * 11')}),
+               ${pick(kCities, 'seq * 3')},
+               DATE_ADD('2023-01-02', INTERVAL (seq * 365) DIV ${count} DAY),
+               ${pick(kProducts, 'seq')},
+               ${quantity},
+               CONCAT('$', FORMAT(${pick(kPrices, 'seq')} * ${quantity}, 2)),
+               CONCAT('https://shop.example.com/orders/', 10247 + seq)
+        FROM seq_1_to_${count};`;
+  });
+  RunSql(`
+    DROP DATABASE IF EXISTS ${kDatabase};
+    CREATE DATABASE ${kDatabase} CHARACTER SET utf8mb4;
+    USE ${kDatabase};
+    ${tables.join('\n')}
+    CREATE OR REPLACE USER ${SqlText(kUser)}@'127.0.0.1' IDENTIFIED BY ${SqlText(kPassword)};
+    GRANT SELECT ON ${kDatabase}.* TO ${SqlText(kUser)}@'127.0.0.1';
+  `);
+}

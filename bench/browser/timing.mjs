@@ -1,0 +1,68 @@
+// Times published pages in Chromium: from navigation to the first page of rows painted,
+// and, on a table that is up, a page change and a search.
+
+// Runs in the page before its own scripts: once the plug-in's wrapper holds a row that is
+// not the empty-table row, the next task after that frame notes the time.
+function PaintProbe(id) {
+  const Check = () => {
+    const wrapper = document.getElementById(`${id}_wrapper`);
+    if (wrapper && wrapper.querySelector('tbody td:not(.dataTables_empty)')) {
+      setTimeout(() => { window.firstRowsPainted = performance.now(); }, 0);
+      return;
+    }
+    requestAnimationFrame(Check);
+  };
+  requestAnimationFrame(Check);
+}
+
+export class TimeoutError extends Error {
+  name = 'TimeoutError';
+}
+
+// The page's own wait gives up only when the page answers, and a page busy in one long
+// task does not: the time limit is kept here.
+function Within(ms, promise) {
+  let timer;
+  const expired = new Promise((_, reject) => { timer = setTimeout(() => reject(new TimeoutError()), ms); });
+  promise.catch(() => {});  // once the browser is closed, the wait fails too late to matter
+  return Promise.race([promise, expired]).finally(() => clearTimeout(timer));
+}
+
+// Milliseconds from navigation to the first rows painted, in a fresh session of its own.
+export async function TimeToFirstRows(browser, url, { id, timeout, viewport }) {
+  const session = await browser.NewSession({ viewport });
+  try {
+    await session.page.addInitScript(PaintProbe, id);
+    await session.page.goto(url, { waitUntil: 'commit', timeout });
+    const painted = session.page.waitForFunction(() => window.firstRowsPainted, null, { timeout: 0, polling: 50 });
+    await Within(timeout, painted);
+    const ms = await session.page.evaluate(() => window.firstRowsPainted);
+    if (session.problems.length) throw new Error(session.problems.join('; '));
+    return { ms, session };
+  } catch (error) {
+    // A page still busy cannot be closed: the caller ends the whole browser.
+    if (error.name === 'TimeoutError') throw new TimeoutError(`no rows after ${timeout / 1000} s`);
+    await session.close();
+    throw error;
+  }
+}
+
+// Milliseconds from an action on the table's API to its next draw painted.
+export function TimeTableAction(page, id, action, text = '') {
+  return page.evaluate(async ([tableId, what, searchText]) => {
+    const table = window.jQuery(`#${tableId}`);
+    const painted = new Promise((resolve) => table.one('draw.dt', () =>
+      requestAnimationFrame(() => setTimeout(resolve, 0))));
+    const start = performance.now();
+    if (what === 'page') table.DataTable().page('next').draw('page');
+    else table.DataTable().search(searchText).draw();
+    await painted;
+    return performance.now() - start;
+  }, [id, action, text]);
+}
+
+export function Median(values) {
+  const sorted = values.slice().sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}

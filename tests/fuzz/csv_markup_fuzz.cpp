@@ -1,0 +1,200 @@
+// A local CSV file published as table rows, under every separator and link setting (the
+// input's first byte picks one, the rest is the file). The body must hold exactly the
+// file's non-blank lines, trimmed, each cut into cells at the separator; a cell is its
+// field, or a link whose address and text are the field.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/extension.h"
+#include "core/stored_values.h"
+#include "platform/code_page.h"
+#include "platform/trim_space.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+struct Setting {
+    std::u16string_view separator;
+    bool detectUrls;
+    std::u16string_view target;
+};
+
+// The separators a designer types, and those that meet the decoder's edges: beyond ASCII,
+// the character Windows-1252 gives 0x80, the byte-order mark, half a surrogate pair.
+constexpr std::u16string_view kSeparators[] = {
+    u""sv, u";"sv, u","sv, u"\t"sv, u"|"sv, u" "sv, u";,"sv, u"<"sv,
+    u"\u00E9"sv, u"\u20AC"sv, u"\uFEFF"sv, u"\U0001F600"sv,
+};
+constexpr std::u16string_view kTargets[] = {u"_blank"sv, u""sv, u"\"><b>x</b>"sv};
+
+// Files of more lines are the publishing benchmark's; these reach every path.
+constexpr std::size_t kMostLines = 256;
+
+class InputFile {
+public:
+    InputFile() {
+        const char* folder = std::getenv("TMPDIR");
+        m_path = std::string(folder && *folder ? folder : "/tmp") + "/foldgrid_csv_fuzz_XXXXXX";
+        m_fd = mkstemp(m_path.data());
+        if (m_fd < 0) {
+            std::perror("mkstemp");
+            std::abort();
+        }
+    }
+    ~InputFile() {
+        close(m_fd);
+        unlink(m_path.c_str());
+    }
+
+    void Write(const std::uint8_t* data, std::size_t size) {
+        if (ftruncate(m_fd, 0) != 0 || (size && pwrite(m_fd, data, size, 0) != ssize_t(size))) {
+            std::perror("writing the CSV file");
+            std::abort();
+        }
+    }
+    Text Path() const { return FromUtf8(m_path); }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+};
+
+Text Trimmed(Text line) {
+    line.erase(std::remove(line.begin(), line.end(), u'\r'), line.end());
+    const auto notSpace = [](char16_t c) { return !IsTrimmedSpace(c); };
+    line.erase(std::find_if(line.rbegin(), line.rend(), notSpace).base(), line.end());
+    line.erase(line.begin(), std::find_if(line.begin(), line.end(), notSpace));
+    return line;
+}
+
+// The reader's rules, plainly: FF FE starts UTF-16LE, anything else is 8-bit text up to
+// its first zero byte, decoded line by line.
+std::vector<Text> ExpectedRows(const std::uint8_t* data, std::size_t size) {
+    std::vector<Text> lines;
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE) {
+        lines.emplace_back();
+        for (std::size_t i = 0; i + 1 < size; i += 2) {
+            const char16_t unit = char16_t(data[i] | (data[i + 1] << 8));
+            if (unit == u'\n') lines.emplace_back();
+            else lines.back() += unit;
+        }
+    } else {
+        const std::string_view text(reinterpret_cast<const char*>(data), std::find(data, data + size, 0) - data);
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t feed = std::min(text.find('\n', start), text.size());
+            lines.push_back(AnsiToText(text.substr(start, feed - start)));
+            start = feed + 1;
+        }
+    }
+    std::vector<Text> rows;
+    for (Text& line : lines)
+        if (Text row = Trimmed(std::move(line)); !row.empty()) rows.push_back(std::move(row));
+    return rows;
+}
+
+std::vector<std::u16string_view> Fields(std::u16string_view row, char16_t separator) {
+    std::vector<std::u16string_view> fields;
+    for (;;) {
+        const std::size_t cut = row.find(separator);
+        fields.push_back(row.substr(0, cut));
+        if (cut == row.npos) return fields;
+        row.remove_prefix(cut + 1);
+    }
+}
+
+[[noreturn]] void Fail(const char* what, const Setting& setting, std::u16string_view body) {
+    std::fprintf(stderr, "%s (separator \"%s\", links %d)\nbody:\n%s\n", what, ToUtf8(setting.separator).c_str(),
+                 int(setting.detectUrls), ToUtf8(body).c_str());
+    std::abort();
+}
+
+bool Take(std::u16string_view& text, std::u16string_view part) {
+    if (!text.starts_with(part)) return false;
+    text.remove_prefix(part.size());
+    return true;
+}
+
+// The target's form is the markup's to choose (it may escape it); the field's is not.
+bool TakeLink(std::u16string_view& cell, std::u16string_view field) {
+    std::u16string_view rest = cell;
+    if (!Take(rest, u"<a href=\""sv) || !Take(rest, field) || !Take(rest, u"\" target=\""sv)) return false;
+    const Text close = Text(u"\">") + Text(field) + u"</a>";
+    const std::size_t end = rest.find(u"</td>\r\n"sv);
+    if (end == rest.npos || end < close.size() || rest.substr(end - close.size(), close.size()) != close) return false;
+    // Only a field that names "http" somewhere may become a link.
+    if (field.find(u"http"sv) == field.npos) return false;
+    cell = rest.substr(end);
+    return true;
+}
+
+void CheckBody(std::u16string_view body, const std::vector<Text>& rows, const Setting& setting) {
+    const char16_t separator = setting.separator.empty() ? u',' : setting.separator.front();
+    std::u16string_view rest = body;
+    for (const Text& row : rows) {
+        if (!Take(rest, u"   <tr>\r\n"sv)) Fail("a row does not open where it should", setting, rest);
+        for (const std::u16string_view field : Fields(row, separator)) {
+            if (!Take(rest, u"      <td>"sv)) Fail("a cell does not open where it should", setting, rest);
+            if (!(setting.detectUrls && TakeLink(rest, field)) && !Take(rest, field))
+                Fail("a cell is not its field", setting, rest);
+            if (!Take(rest, u"</td>\r\n"sv)) Fail("a cell does not close after its field", setting, rest);
+        }
+        if (!Take(rest, u"   </tr>\r\n"sv)) Fail("a row does not close after its cells", setting, rest);
+    }
+    if (!rest.empty()) Fail("the body holds more than the file's rows", setting, rest);
+}
+
+void Publish(const Text& path, const std::vector<Text>& rows, const Setting& setting) {
+    CCorvaneExtension table;
+    table.m_nDataSource = kCsvLocal;
+    table.m_strFileName = path;
+    table.m_strSeparator = Text(setting.separator);
+    table.m_bDetectUrls = setting.detectUrls;
+    table.m_strUrlTarget = Text(setting.target);
+    const Text html = table.GetHtml(nullptr);
+    table.GetDocumentReadyScript();
+    constexpr std::u16string_view kBodyStart = u"<tbody>\r\n"sv;
+    constexpr std::u16string_view kBodyEnd = u"</tbody>\r\n</table>\r\n"sv;
+    const std::size_t start = html.find(kBodyStart);
+    if (start == html.npos || !std::u16string_view(html).ends_with(kBodyEnd)) Fail("no table body", setting, html);
+    const std::size_t from = start + kBodyStart.size();
+    CheckBody(std::u16string_view(html).substr(from, html.size() - kBodyEnd.size() - from), rows, setting);
+}
+
+// The first byte picks the setting, the rest is the file: one publish a run, as a publish
+// under the sanitizers costs most of a run.
+Setting SettingOf(std::uint8_t choice, const std::uint8_t* file, std::size_t size, char16_t& own) {
+    const std::size_t separators = std::size(kSeparators) + 1;
+    const std::size_t links = choice / separators % (std::size(kTargets) + 1);
+    std::u16string_view separator;
+    if (choice % separators < std::size(kSeparators)) {
+        separator = kSeparators[choice % separators];
+    } else {
+        // Any byte of its own, so that the fuzzer finds separators no one thought of.
+        own = size ? char16_t(file[0]) : u';';
+        separator = std::u16string_view(&own, 1);
+    }
+    return {separator, links != 0, links ? kTargets[links - 1] : u""sv};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::uint8_t* file = data + 1;
+    const std::size_t fileSize = size - 1;
+    if (std::size_t(std::count(file, file + fileSize, '\n')) > kMostLines) return 0;
+    static InputFile input;
+    input.Write(file, fileSize);
+    char16_t own;
+    Publish(input.Path(), ExpectedRows(file, fileSize), SettingOf(data[0], file, fileSize, own));
+    return 0;
+}

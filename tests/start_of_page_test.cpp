@@ -1,0 +1,259 @@
+// What comes before the page's document: for a MySQL table the PHP object with its
+// settings, as exact text and run by PHP itself with hostile settings; nothing for the
+// other sources.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/extension.h"
+#include "core/stored_values.h"
+#include "support/run_program.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using Settings = std::function<void(CCorvaneExtension&)>;
+using Literals = std::map<std::string, std::string>;
+
+// The whole block as PHP must receive it, with "{{name}}" where a setting goes in.
+const std::string kTemplate = ReadBytes(FOLDGRID_FIXTURES "/php/table_object.php.in");
+
+// What a new MySQL table writes where each setting goes.
+const Literals kDefaultLiterals = {
+    {"server", ""},         {"user", ""},           {"password", ""}, {"database", ""}, {"sql", "SELECT * FROM "},
+    {"orderable", "0, 1, 2"}, {"searchable", "0, 1, 2"}, {"target", "null"},
+};
+
+// The template filled in, the defaults replaced by changes, every line ended in "\r\n".
+std::string Expected(const Literals& changes) {
+    Literals literals = kDefaultLiterals;
+    for (const auto& [name, text] : changes) literals.at(name) = text;
+    std::string out;
+    for (std::size_t at = 0; at < kTemplate.size();) {
+        if (kTemplate.compare(at, 2, "{{") == 0) {
+            const std::size_t end = kTemplate.find("}}", at);
+            out += literals.at(kTemplate.substr(at + 2, end - at - 2));
+            at = end + 2;
+        } else {
+            if (kTemplate[at] == '\n') out += '\r';
+            out += kTemplate[at++];
+        }
+    }
+    return out;
+}
+
+std::string StartOfPage(const Settings& set) {
+    CCorvaneExtension table;
+    table.m_nDataSource = kMySql;
+    set(table);
+    return ToUtf8(table.GetStartofPageHTML());
+}
+
+struct Case {
+    const char* name;
+    Settings set;
+    Literals literals;
+};
+
+const Case kCases[] = {
+    {"Defaults", [](CCorvaneExtension&) {}, {}},
+    {"ConnectionFieldsAndFilter",
+     [](CCorvaneExtension& table) {
+         table.m_strMySqlServer = u"db.example:3307";
+         table.m_strMySqlUser = u"reader";
+         table.m_strMySqlPassword = u"secret";
+         table.m_strMySqlDatabase = u"shop";
+         table.m_strMySqlTable = u"orders";
+         table.m_strMySqlFields = u"id, name";
+         table.m_strMySqlFilter = u"id > 5";
+     },
+     {{"server", "db.example:3307"},
+      {"user", "reader"},
+      {"password", "secret"},
+      {"database", "shop"},
+      {"sql", "SELECT id, name FROM orders WHERE id > 5"}}},
+    {"TableWithoutFieldsOrFilter", [](CCorvaneExtension& table) { table.m_strMySqlTable = u"orders"; },
+     {{"sql", "SELECT * FROM orders"}}},
+    {"CustomSqlReplacesTableFieldsAndFilter",
+     [](CCorvaneExtension& table) {
+         table.m_strMySqlTable = u"orders";
+         table.m_strMySqlFields = u"id";
+         table.m_strMySqlFilter = u"id > 5";
+         table.m_strCustomSql = u"SELECT a, b\r\nFROM t -- all";
+     },
+     {{"sql", "SELECT a, b\r\nFROM t -- all"}}},
+    {"LinkDetectionGivesTheTarget",
+     [](CCorvaneExtension& table) {
+         table.m_bDetectUrls = 1;
+         table.m_strUrlTarget = u"_parent";
+     },
+     {{"target", "'_parent'"}}},
+    {"LinkDetectionOffIgnoresTheTarget", [](CCorvaneExtension& table) { table.m_strUrlTarget = u"_parent"; },
+     {{"target", "null"}}},
+    // Only "false" clears a flag, as the table's script reads it.
+    {"ColumnFlags",
+     [](CCorvaneExtension& table) {
+         table.m_arrColumns = {u"A|num|true|false", u"B|string|false|true", u"C", u"D|auto|yes|TRUE|false"};
+     },
+     {{"orderable", "0, 2, 3"}, {"searchable", "1, 2, 3"}}},
+    {"NoColumns", [](CCorvaneExtension& table) { table.m_arrColumns.clear(); },
+     {{"orderable", ""}, {"searchable", ""}}},
+    // Quotes, backslashes, "$" and "?>" stay inside their literals.
+    {"HostileSettings",
+     [](CCorvaneExtension& table) {
+         table.m_strMySqlServer = u"h\\o'st?>";
+         table.m_strMySqlUser = u"?><?php echo 1; ?>";
+         table.m_strMySqlPassword = u"p'w$x\\";
+         table.m_strMySqlDatabase = u"d{$b}\\'";
+         table.m_strMySqlTable = u"t'?>";
+         table.m_strMySqlFields = u"`$f`, '\\'";
+         table.m_strMySqlFilter = u"a = '?>' OR b = \"\\\\\"";
+         table.m_bDetectUrls = 1;
+         table.m_strUrlTarget = u"x' onclick='y\\";
+     },
+     {{"server", R"(h\\o\'st?>)"},
+      {"user", "?><?php echo 1; ?>"},
+      {"password", R"(p\'w$x\\)"},
+      {"database", R"(d{$b}\\\')"},
+      {"sql", R"(SELECT `$f`, \'\\\' FROM t\'?> WHERE a = \'?>\' OR b = "\\\\")"},
+      {"target", R"('x\' onclick=\'y\\')"}}},
+    {"HostileCustomSql", [](CCorvaneExtension& table) { table.m_strCustomSql = u"SELECT '?>', \"$x\", '\\\\' -- '"; },
+     {{"sql", R"(SELECT \'?>\', "$x", \'\\\\\' -- \')"}}},
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class StartOfPageTest : public testing::TestWithParam<Case> {};
+
+TEST_P(StartOfPageTest, MySqlTableWritesItsObjectWithTheSettings) {
+    EXPECT_EQ(StartOfPage(GetParam().set), Expected(GetParam().literals));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartOfPageTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In the answer to a request the column searches narrow what the search of the whole
+// table found.
+TEST(StartOfPage, ColumnFiltersAddTheColumnSearch) {
+    std::string expected = Expected({{"searchable", "0, 2"}});
+    const std::string call = "      list($where, $patterns) = $this->Where($request, $fields);\r\n";
+    expected.insert(expected.find(call) + call.size(),
+                    "      list($where, $patterns) = $this->ColumnWhere($request, $fields, $where, $patterns);\r\n");
+    std::string method;
+    for (const char c : ReadBytes(FOLDGRID_FIXTURES "/php/column_where.php.in"))
+        method += c == '\n' ? "\r\n" : std::string(1, c);
+    expected.insert(expected.find("\r\n   // A cell as text in the page"), method);
+    EXPECT_EQ(StartOfPage([](CCorvaneExtension& table) {
+                  table.m_bColumnFilters = 1;
+                  table.m_arrColumns = {u"A", u"B|auto|true|false", u"C"};
+              }),
+              expected);
+}
+
+TEST(StartOfPage, OtherSourcesWriteNothing) {
+    for (int source : {int(kCsvLocal), int(kCsvOnline), int(kAccessLocal), int(kAjaxJson), 5, -1}) {
+        CCorvaneExtension table;
+        table.m_nDataSource = source;
+        table.m_strCustomSql = u"SELECT 1";
+        table.m_bDetectUrls = 1;
+        EXPECT_EQ(table.GetStartofPageHTML(), u"") << source;
+    }
+}
+
+// ---- Run by PHP ------------------------------------------------------------------------
+
+bool HavePhp() { return access("/usr/bin/php", X_OK) == 0; }
+
+// What the program printed; PHP without its ini file, so no database extension is there to be reached.
+std::string RunPhp(const std::string& program) {
+    TempFolder folder;
+    const auto path = folder.path() / "page.php";
+    std::ofstream(path, std::ios::binary) << program;
+    const ProgramResult result = RunProgram({"/usr/bin/php", "-n", "-d", "display_errors=stderr", path.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    return result.out;
+}
+
+// The block, then a program of ours that reads the object's settings back and writes one
+// link cell.
+TEST(StartOfPagePhp, SettingsReadBackAsTyped) {
+    if (!HavePhp()) GTEST_SKIP() << "php is not installed";
+    const Text server = u"h\\o'st?>", user = u"?><?php echo 1; ?>", password = u"p'w$x\\\\'\\",
+               database = u"d{$b}\"\\n", target = u"x' onclick=\"y\\";
+    const Text sql = u"SELECT '?>', \"$x\", '\\\\'\r\nFROM t -- '";
+    const std::string program =
+        StartOfPage([&](CCorvaneExtension& table) {
+            table.m_strMySqlServer = server;
+            table.m_strMySqlUser = user;
+            table.m_strMySqlPassword = password;
+            table.m_strMySqlDatabase = database;
+            table.m_strCustomSql = sql;
+            table.m_bDetectUrls = 1;
+            table.m_strUrlTarget = target;
+        }) +
+        "<?php\n"
+        "$object = $GLOBALS['foldgrid']['$ID$'];\n"
+        "foreach (array('server', 'user', 'password', 'database', 'sql', 'target') as $name)\n"
+        "{\n"
+        "   $property = new ReflectionProperty($object, $name);\n"
+        "   $property->setAccessible(true);\n"
+        "   echo $name, '=', $property->getValue($object), \"\\n\";\n"
+        "}\n"
+        "$cell = new ReflectionMethod($object, 'Cell');\n"
+        "$cell->setAccessible(true);\n"
+        "echo $cell->invoke($object, 'HTTPS://x.test/?a=1&b=<2>'), \"\\n\";\n"
+        "echo $cell->invoke($object, 'see http://x'), \"\\n\";\n";
+    const std::string out = RunPhp(program);
+    EXPECT_EQ(out, "server=" + ToUtf8(server) + "\nuser=" + ToUtf8(user) + "\npassword=" + ToUtf8(password) +
+                   "\ndatabase=" + ToUtf8(database) + "\nsql=" + ToUtf8(sql) + "\ntarget=" +
+                   ToUtf8(target) +
+                   "\n<a href='HTTPS://x.test/?a=1&amp;b=&lt;2&gt;' target='x&#039; onclick=&quot;y\\'>"
+                   "HTTPS://x.test/?a=1&amp;b=&lt;2&gt;</a>\n"
+                   "see http://x\n");
+}
+
+// The column searches as SQL: only searchable columns that exist, each word a LIKE test on
+// that column, with its name quoted and its pattern escaped; requests of another shape add nothing.
+TEST(StartOfPagePhp, ColumnSearchIsALikeTestPerWordOnItsColumn) {
+    if (!HavePhp()) GTEST_SKIP() << "php is not installed";
+    const std::string program =
+        StartOfPage([](CCorvaneExtension& table) {
+            table.m_bColumnFilters = 1;
+            table.m_arrColumns = {u"A", u"B|auto|true|false", u"C"};
+        }) +
+        "<?php\n"
+        "$object = $GLOBALS['foldgrid']['$ID$'];\n"
+        "$method = new ReflectionMethod($object, 'ColumnWhere');\n"
+        "$method->setAccessible(true);\n"
+        "$Field = function ($name) { return (object)array('name' => $name); };\n"
+        "$three = array($Field('id'), $Field('no'), $Field('we`ird'));\n"
+        "$Search = function ($value) { return array('search' => array('value' => $value)); };\n"
+        "foreach (array(\n"
+        "   array(array('columns' => array(2 => $Search('100% a_b!c \"x y\" x y x'))), $three, ''),\n"
+        "   array(array('columns' => array($Search('a'), $Search('b'))), $three,\n"
+        "      ' WHERE (`id` LIKE ? ESCAPE \\'!\\')'),\n"
+        "   array(array('columns' => array(2 => $Search('a'))), array_slice($three, 0, 2), ''),\n"
+        "   array(array('columns' => array($Search(array('a')), 'b', 2 => array('search' => 'c'))), $three, ''),\n"
+        "   array(array('columns' => 'a'), $three, ''),\n"
+        ") as $case)\n"
+        "{\n"
+        "   $patterns = $case[2] ? array('%g%') : array();\n"
+        "   list($where, $patterns) = $method->invoke($object, $case[0], $case[1], $case[2], $patterns);\n"
+        "   echo $where, ' | ', implode(' ', $patterns), \"\\n\";\n"
+        "}\n";
+    const std::string out = RunPhp(program);
+    const std::string like = "`we``ird` LIKE ? ESCAPE '!'";
+    EXPECT_EQ(out, " WHERE " + like + " AND " + like + " AND " + like + " AND " + like + " AND " + like +
+                   " | %100!%% %a!_b!!c% %x y% %x% %y%\n"
+                   " WHERE (`id` LIKE ? ESCAPE '!') AND `id` LIKE ? ESCAPE '!' | %g% %a%\n"
+                   " | \n"
+                   " | \n"
+                   " | \n");
+}
+
+}  // namespace
