@@ -6,10 +6,11 @@
 
 class CCorvaneExtension;
 
-// Tables with more rows than this are published as data.
+// Tables with more rows than this are published as data, unless m_nLargeTables fixes
+// the form whatever the size.
 constexpr std::size_t kRowsAsDataAbove = 1000;
 
 // For the markup, which has read the table's rows.
 bool PublishesRowsAsData(const CCorvaneExtension& table, std::size_t rowCount);
-// For the script: counts the rows only as far as the answer needs.
+// For the script: counts the rows only when the answer needs them, and only as far.
 bool PublishesRowsAsData(const CCorvaneExtension& table);

@@ -1,5 +1,6 @@
-// Tables of more than 1,000 rows publish them as data: the markup and the script take
-// the same decision, by the reader's own rules, for CSV files and Access tables.
+// Tables of more than 1,000 rows publish them as data, unless the stored choice fixes the
+// form: the markup and the script take the same decision, by the reader's own rules, for
+// CSV files and Access tables.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -112,17 +113,53 @@ TEST_P(ThresholdTest, MarkupAndScriptTakeTheSameForm) {
 INSTANTIATE_TEST_SUITE_P(Csv, ThresholdTest, testing::ValuesIn(kThresholdCases),
                          [](const testing::TestParamInfo<ThresholdCase>& info) { return info.param.name; });
 
+// Whatever the stored choice: the other sources have no rows of their own to write.
 TEST(RowsAsDataTest, OnlyLocalSourcesPublishRowsAsData) {
     for (int source : {int(kCsvOnline), int(kMySql), int(kAjaxJson), 7}) {
-        CCorvaneExtension table;
-        table.m_nDataSource = source;
-        EXPECT_FALSE(PublishesRowsAsData(table, 5000)) << source;
-        EXPECT_FALSE(PublishesRowsAsData(table)) << source;
+        for (int largeTables : {int(kLargeTablesAutomatic), int(kLargeTablesAlwaysData)}) {
+            CCorvaneExtension table;
+            table.m_nDataSource = source;
+            table.m_nLargeTables = largeTables;
+            EXPECT_FALSE(PublishesRowsAsData(table, 5000)) << source << " " << largeTables;
+            EXPECT_FALSE(PublishesRowsAsData(table)) << source << " " << largeTables;
+        }
     }
     CCorvaneExtension table;
     table.m_nDataSource = kAccessLocal;
     EXPECT_FALSE(PublishesRowsAsData(table, kRowsAsDataAbove));
     EXPECT_TRUE(PublishesRowsAsData(table, kRowsAsDataAbove + 1));
+}
+
+// A fixed choice holds at any size, even for a file that cannot be read (rows -1); a value
+// no version stores leaves it to the size, as automatic does.
+TEST(RowsAsDataTest, StoredChoiceFixesTheForm) {
+    struct Case {
+        int largeTables;
+        int rows;
+        bool data;
+    };
+    const Case cases[] = {
+        {kLargeTablesAutomatic, 3, false},  {kLargeTablesAutomatic, 1001, true},
+        {kLargeTablesAlwaysRows, 3, false}, {kLargeTablesAlwaysRows, 1001, false},
+        {kLargeTablesAlwaysData, 3, true},  {kLargeTablesAlwaysData, 1001, true},
+        {kLargeTablesAlwaysData, 0, true},  {kLargeTablesAlwaysData, -1, true},
+        {kLargeTablesAlwaysRows, -1, false}, {3, 3, false},
+        {3, 1001, true},                    {-1, 1001, true},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        const auto path = folder.path() / (std::to_string(c.rows) + ".csv");
+        if (c.rows >= 0) std::ofstream(path, std::ios::binary) << Lines(c.rows);
+        CCorvaneExtension table;
+        table.m_nDataSource = kCsvLocal;
+        table.m_strFileName = FromUtf8(path.string());
+        table.m_nLargeTables = c.largeTables;
+        const int rows = c.rows < 0 ? 0 : c.rows;
+        const std::string name = std::to_string(c.largeTables) + " " + std::to_string(c.rows);
+        EXPECT_TRUE(table.GetHtml(u"") == (c.data ? DataMarkup(rows) : BodyMarkup(rows))) << name;
+        EXPECT_EQ(table.GetDocumentReadyScript(), ScriptOf(c.data)) << name;
+        EXPECT_EQ(PublishesRowsAsData(table, std::size_t(rows)), c.data) << name;
+    }
 }
 
 // Order Details has 2,155 records, Shippers three; a table that is not there gives
@@ -132,13 +169,20 @@ TEST(RowsAsDataTest, AccessTablesTakeTheFormOfTheirRecordCount) {
     const MessageBoxHandler previous = SetMessageBoxHandler([](const Text&, int) { ++boxes; });
     struct Case {
         Text table;
+        int largeTables;
         bool data;
         Text firstRow;
     };
+    const Text orderDetailsAsData = kTableStart + kTableEnd + kDataOpen + u"[\"10248\",\"11\",\"14.0000\"],\r\n";
+    const Text shippersAsRows = kTableStart + u"   <tr>\r\n      <td>1</td>\r\n      <td>Speedy Express</td>\r\n";
     const Case cases[] = {
-        {u"Order Details", true, kTableStart + kTableEnd + kDataOpen + u"[\"10248\",\"11\",\"14.0000\"],\r\n"},
-        {u"Shippers", false, kTableStart + u"   <tr>\r\n      <td>1</td>\r\n      <td>Speedy Express</td>\r\n"},
-        {u"No Such Table", false, kTableStart + kTableEnd},
+        {u"Order Details", kLargeTablesAutomatic, true, orderDetailsAsData},
+        {u"Shippers", kLargeTablesAutomatic, false, shippersAsRows},
+        {u"No Such Table", kLargeTablesAutomatic, false, kTableStart + kTableEnd},
+        {u"Order Details", kLargeTablesAlwaysRows, false,
+         kTableStart + u"   <tr>\r\n      <td>10248</td>\r\n      <td>11</td>\r\n      <td>14.0000</td>\r\n"},
+        {u"Shippers", kLargeTablesAlwaysData, true,
+         kTableStart + kTableEnd + kDataOpen + u"[\"1\",\"Speedy Express\",\"(503) 555-9831\"],\r\n"},
     };
     for (const Case& c : cases) {
         boxes = 0;
@@ -146,6 +190,7 @@ TEST(RowsAsDataTest, AccessTablesTakeTheFormOfTheirRecordCount) {
         table.m_nDataSource = kAccessLocal;
         table.m_strFileName = FromUtf8(FOLDGRID_TESTDATA "/access/nwind.mdb");
         table.m_strDbTable = c.table;
+        table.m_nLargeTables = c.largeTables;
         EXPECT_EQ(table.GetHtml(u"").substr(0, c.firstRow.size()), c.firstRow) << ToUtf8(c.table);
         EXPECT_EQ(table.GetDocumentReadyScript(), ScriptOf(c.data)) << ToUtf8(c.table);
         EXPECT_EQ(boxes, c.table == u"No Such Table" ? 1 : 0);
