@@ -26,8 +26,6 @@
 #include "core/extension.h"
 #include "core/stored_values.h"
 #include "host/utf8_output.h"
-#include "output/markup.h"
-#include "output/read_rows.h"
 
 namespace fs = std::filesystem;
 
@@ -165,8 +163,13 @@ TextList Columns(std::size_t count) {
     return columns;
 }
 
+// How the rows go into the page; the converter writes either form.
+enum class RowForm { kBodyRows, kData };
+
 // Sets the table up as the host does: store it, change the settings, load it back.
-void Configure(CCorvaneExtension& table, const fs::path& csv) {
+// largeTables goes in with the extension settings, the rest by position.
+void Configure(CCorvaneExtension& table, const fs::path& csv, std::size_t columns, int largeTables) {
+    table.m_nLargeTables = largeTables;
     ValueArchive archive;
     table.Serialize(archive);
     if (archive.values.size() <= kStoredSeparator) {
@@ -175,11 +178,13 @@ void Configure(CCorvaneExtension& table, const fs::path& csv) {
     }
     archive.values[kStoredDataSource] = std::int32_t(kCsvLocal);
     archive.values[kStoredFileName] = Utf16(csv.string());
-    archive.values[kStoredColumns] = Columns(kColumns);
+    archive.values[kStoredColumns] = Columns(columns);
     archive.values[kStoredSeparator] = Text(1, u';');
     archive.storing = false;
+    table.m_nLargeTables = kLargeTablesAutomatic;  // to come back from the archive
     table.Serialize(archive);
-    if (table.m_nDataSource != kCsvLocal || table.m_strFileName != Utf16(csv.string())) {
+    if (table.m_nDataSource != kCsvLocal || table.m_strFileName != Utf16(csv.string()) ||
+        table.m_nLargeTables != largeTables) {
         std::fprintf(stderr, "foldgrid_bench: the stored settings did not load\n");
         std::exit(1);
     }
@@ -215,29 +220,23 @@ void WriteWholePage(const fs::path& page, Text& html) {
     Text().swap(html);
 }
 
-void PublishThroughModule(const Module& module, const fs::path& csv, const fs::path& page) {
+double Timed(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Only GetHtml and the writing of the page are timed.
+double PublishThroughModule(const Module& module, const fs::path& csv, std::size_t columns, int largeTables,
+                            const fs::path& page) {
     CCorvaneExtension* table = module.create();
-    Configure(*table, csv);
-    Text html = table->GetHtml(u"");
-    WriteWholePage(page, html);
+    Configure(*table, csv, columns, largeTables);
+    const double seconds = Timed([&] {
+        Text html = table->GetHtml(u"");
+        WriteWholePage(page, html);
+    });
     module.destroy(table);
-}
-
-// A table of the module's own code, linked in, for the cases that choose the form.
-void SetUp(CCorvaneExtension& table, const fs::path& csv, std::size_t columns) {
-    table.m_nDataSource = kCsvLocal;
-    table.m_strFileName = Utf16(csv.string());
-    table.m_strSeparator = Text(1, u';');
-    table.m_arrColumns = Columns(columns);
-}
-
-// The markup with the form of the rows given instead of chosen by their number: how
-// both forms fare at every size.
-void PublishInForm(const CCorvaneExtension& table, RowForm form, const fs::path& page) {
-    RowList rows;
-    ReadRows(RowReader::kCsvFile, table, rows);
-    Text html = TableMarkup(table, rows, form);
-    WriteWholePage(page, html);
+    return seconds;
 }
 
 // ---- The yardstick -----------------------------------------------------------------
@@ -341,12 +340,6 @@ struct Measure {
     double seconds = 0;
     double peakBytes = 0;
 };
-
-double Timed(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 double PeakOf(const rusage& usage) { return double(usage.ru_maxrss) * 1024.0; }
 
@@ -479,22 +472,17 @@ int main(int argc, char** argv) {
 
     // Each child loads the module first, as a host that has it loaded already; only
     // the publishing itself is timed.
-    auto publish = [&](const fs::path& csv, const fs::path& page) -> Run {
-        return [&modulePath, csv, page] {
+    auto publish = [&](const fs::path& csv, std::size_t columns, int largeTables, const fs::path& page) -> Run {
+        return [&modulePath, csv, columns, largeTables, page] {
             return InChild([&] {
                 const Module module = LoadModule(modulePath);
-                return Timed([&] { PublishThroughModule(module, csv, page); });
+                return PublishThroughModule(module, csv, columns, largeTables, page);
             });
         };
     };
-    auto inForm = [](const fs::path& csv, std::size_t columns, RowForm form, const fs::path& page) -> Run {
-        return [=] {
-            return InChild([&] {
-                CCorvaneExtension table;
-                SetUp(table, csv, columns);
-                return Timed([&] { PublishInForm(table, form, page); });
-            });
-        };
+    // The form fixed by the table's setting instead of chosen by the number of rows.
+    auto inForm = [&](const fs::path& csv, std::size_t columns, RowForm form, const fs::path& page) -> Run {
+        return publish(csv, columns, form == RowForm::kData ? kLargeTablesAlwaysData : kLargeTablesAlwaysRows, page);
     };
     auto convert = [](const fs::path& csv, RowForm form, std::size_t columns, const fs::path& page) -> Run {
         return [=] { return InChild([&] { return Timed([&] { ConvertOnePass(csv, page, form, columns); }); }); };
@@ -509,8 +497,9 @@ int main(int argc, char** argv) {
     for (std::size_t s = 0; s < std::size(sizes); ++s) {
         const fs::path csv = dir / ("data-" + std::to_string(sizes[s] / kMB) + "mb.csv");
         WriteCsv(csv, sizes[s]);
-        const auto [ours, yardstick] = BestOfPair(runs, publish(csv, dir / "page-module.html"),
-                                                  convert(csv, RowForm::kData, kColumns, dir / "page-convert.html"));
+        const auto [ours, yardstick] =
+            BestOfPair(runs, publish(csv, kColumns, kLargeTablesAutomatic, dir / "page-module.html"),
+                       convert(csv, RowForm::kData, kColumns, dir / "page-convert.html"));
         PrintRatio((std::to_string(sizes[s] / kMB) + " MB").c_str(), csv, ours, yardstick);
         seconds[s] = ours.seconds;
         largest = ours;
