@@ -2,11 +2,17 @@
 
 #include "core/extension.h"
 #include "output/access_reader.h"
+#include "output/csv_fields.h"
 #include "output/csv_reader.h"
 
 namespace {
 
 using Table = CCorvaneExtension;
+
+CsvRules CsvRulesOf(const Table& table) {
+    const RowCut cut = RowCutOf(DataSourceOf(kCsvLocal), table);
+    return {cut.separator, table.m_bHeaderRow != 0, cut.quoted};
+}
 
 struct ReaderCall {
     RowReader reader;
@@ -16,8 +22,11 @@ struct ReaderCall {
 
 // A reader's errors are its own to show or swallow: publishing goes on with the rows read.
 constexpr ReaderCall kReaderCalls[] = {
-    {RowReader::kCsvFile, [](const Table& table, RowList& rows) { ReadCsvRows(table.m_strFileName, rows); },
-     [](const Table& table, std::size_t atMost) { return CountCsvRows(table.m_strFileName, atMost); }},
+    {RowReader::kCsvFile,
+     [](const Table& table, RowList& rows) { ReadCsvRows(table.m_strFileName, rows, CsvRulesOf(table)); },
+     [](const Table& table, std::size_t atMost) {
+         return CountCsvRows(table.m_strFileName, atMost, CsvRulesOf(table));
+     }},
     {RowReader::kAccessTable,
      [](const Table& table, RowList& rows) { ReadAccessRows(table.m_strFileName, table.m_strDbTable, rows); },
      [](const Table& table, std::size_t atMost) {
@@ -45,4 +54,11 @@ char16_t RowSeparator(SeparatorRule rule, const Text& setting) {
         case SeparatorRule::kNone: break;
     }
     return u'\0';  // no rows to cut
+}
+
+RowCut RowCutOf(const DataSourceTraits& source, const CCorvaneExtension& table) {
+    const char16_t separator = RowSeparator(source.separator, table.m_strSeparator);
+    // Only a CSV file's fields are quoted; an Access record's values are joined as they are.
+    const bool quoted = source.reader == RowReader::kCsvFile && QuotesGroupFields(table.m_bQuotedFields, separator);
+    return {separator, quoted};
 }

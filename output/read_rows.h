@@ -18,3 +18,10 @@ std::size_t CountRows(RowReader reader, const CCorvaneExtension& table, std::siz
 
 // The character that cuts the source's rows into cells; setting is m_strSeparator.
 char16_t RowSeparator(SeparatorRule rule, const Text& setting);
+
+// How the rows that ReadRows appends are cut into cells.
+struct RowCut {
+    char16_t separator;
+    bool quoted;  // quotes group a field, as a CSV file's quoted fields do
+};
+RowCut RowCutOf(const DataSourceTraits& source, const CCorvaneExtension& table);
