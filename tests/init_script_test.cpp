@@ -307,6 +307,38 @@ const FragmentCase kFragmentCases[] = {
      },
      {"            var cells = lines[i].split('|');\r\n"},
      {}},
+    {"TitleLineIsTheFirstThatIsNotBlank",
+     [](auto& t) {
+         t.m_nDataSource = kCsvOnline;
+         t.m_bHeaderRow = 1;
+     },
+     {"      var rows = [];\r\n"
+      "      var titles = true;\r\n"
+      "      for (var i = 0; i < lines.length; i++)\r\n"
+      "      {\r\n"
+      "         if (titles && /\\S/.test(lines[i]))\r\n"
+      "         {\r\n"
+      "            titles = false;\r\n"
+      "         }\r\n"
+      "         else if (lines[i].length > 3)\r\n"},
+     {}},
+    {"QuotedFieldsAreCutInOnePassByTheLineEnding",
+     [](auto& t) {
+         t.m_nDataSource = kCsvOnline;
+         t.m_bQuotedFields = 1;
+         t.m_nLineEnding = kLineEndLf;
+         t.m_strSeparator = u",";
+     },
+     {"      var separator = ',', lineEnd = '\\n';\r\n", "         if (end - start > 3)\r\n"},
+     {"split(", "titles"}},
+    {"QuoteAsSeparatorCutsLinesOnly",
+     [](auto& t) {
+         t.m_nDataSource = kCsvOnline;
+         t.m_bQuotedFields = 1;
+         t.m_strSeparator = u"\"";
+     },
+     {"            var cells = lines[i].split('\"');\r\n"},
+     {"lineEnd"}},
     {"CarriageReturnLines",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
@@ -580,6 +612,32 @@ const NodeCase kNodeCases[] = {
      "1\thttps://a.test/?x=1&y=2\tz\r\n",
      {"cell.0.1.display = \"https://a.test/?x=1&amp;y=2\""},
      {"linkTarget", "<a"}},
+    {"TitleLineLeftOut",
+     [](auto& t) {
+         t.m_nDataSource = kCsvOnline;
+         t.m_bHeaderRow = 1;
+     },
+     "\r\n  \r\nA;B;C\r\n1;2;3\r\nA;B;C\r\n",
+     {"rows = 2", "cell.0.0.sort = \"1\"", "cell.1.0.sort = \"A\""},
+     {"cell.2."}},
+    // A record counts the characters it holds in the file, quotes and line breaks inside them too.
+    {"QuotedRecordsThatSpanLinesAndTheirLength",
+     [](auto& t) {
+         t.m_nDataSource = kCsvOnline;
+         t.m_bQuotedFields = 1;
+     },
+     "\"a\nb\"\r\n\"ab\"\r\n\"a\"\r\n\"\"\r\n;;\r\n",
+     {"rows = 2", "cell.0.0.sort = \"a\\nb\"", "cell.0.1.sort = \"\"", "cell.1.0.sort = \"ab\""},
+     {"cell.2."}},
+    {"QuotedFieldsAtASeparatorOfTwoUnits",
+     [](auto& t) {
+         t.m_nDataSource = kCsvOnline;
+         t.m_bQuotedFields = 1;
+         t.m_strSeparator = u"\U0001F600";
+     },
+     "\"a\U0001F600b\"\U0001F600c\U0001F600 \"d\"\r\n",
+     {"rows = 1", "cell.0.0.sort = \"a\U0001F600b\"", "cell.0.1.sort = \"c\"", "cell.0.2.sort = \"d\""},
+     {}},
     {"FailedFetchGivesNoRows", OnlineLinks, "1\ta\tb\r\n", {"rows = 0"}, {"cell."}, true},
     {"AjaxCellsAreText",
      AjaxLinks,
