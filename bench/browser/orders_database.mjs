@@ -19,6 +19,10 @@ export function OrdersTable(count) {
   return `orders_${count}`;
 }
 
+// MariaDB's own default: the browser tests start the server with a quarter of it, and a
+// million rows do not fit there, so that every count would read them from outside it.
+const kBufferPoolBytes = 128 * 1024 * 1024;
+
 // Creates the database, its reading user and one order table per count.
 export function CreateOrderTables(counts) {
   const tables = counts.map((count) => {
@@ -40,6 +44,7 @@ export function CreateOrderTables(counts) {
         FROM seq_1_to_${count};`;
   });
   RunSql(`
+    SET GLOBAL innodb_buffer_pool_size = ${kBufferPoolBytes};
     DROP DATABASE IF EXISTS ${kDatabase};
     CREATE DATABASE ${kDatabase} CHARACTER SET utf8mb4;
     USE ${kDatabase};
