@@ -1,5 +1,6 @@
-// The benchmark's table: every form measured, each case's published form beside its
-// goals, and how many times faster it is than the body-row form at the same size.
+// The benchmark's table: every form measured; on each case's first form (the one the host
+// program writes for a large table) its goals and how many times faster it is than the
+// body-row form at the same size.
 import { kBodyRowsUpTo } from './cases.mjs';
 
 // The goals for large tables by source and size; figures in milliseconds.
@@ -15,12 +16,16 @@ const Seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
 const Milliseconds = (ms) => (ms === undefined ? '' : `${Math.round(ms)} ms`);
 const Count = (rows) => rows.toLocaleString('en-US');
 
-// What a goal can ask of the published form: the text, and whether a figure meets it.
+// What a goal can ask of the first form: the text, and whether a figure meets it (undefined:
+// a lower bound below the goal, which neither meets nor misses it).
 const kChecks = [
   { key: 'firstRows', Text: (v) => `first rows within ${v / 1000} s`, Met: (v, m) => m.firstRows <= v },
   { key: 'page', Text: (v) => `page change within ${v} ms`, Met: (v, m) => m.page <= v },
   { key: 'search', Text: (v) => `search within ${v} ms`, Met: (v, m) => m.search <= v },
-  { key: 'faster', Text: (v) => `${v}x faster than body rows`, Met: (v, m, factor) => factor?.times >= v },
+  {
+    key: 'faster', Text: (v) => `${v}x faster than body rows`,
+    Met: (v, m, factor) => (factor?.times >= v ? true : factor?.atLeast ? undefined : false),
+  },
 ];
 
 // A body-row form that did not finish is judged by what it took at least: the time limit,
@@ -54,10 +59,13 @@ function GoalText(result, factor) {
   const goal = kGoals.find((g) => g.source === result.source && g.rows === result.rows);
   if (!goal) return '';
   const checks = kChecks.filter((check) => goal[check.key] !== undefined);
-  const missed = checks.filter((check) => !(first.firstRows !== undefined &&
-    check.Met(goal[check.key], first, factor)));
-  return `${checks.map((check) => check.Text(goal[check.key])).join(', ')}: ` +
-    (missed.length ? `missed (${missed.map((check) => check.key).join(', ')})` : 'met');
+  const verdicts = checks.map((check) => ({
+    key: check.key, met: first.firstRows === undefined ? false : check.Met(goal[check.key], first, factor),
+  }));
+  const Keys = (met) => verdicts.filter((v) => v.met === met).map((v) => v.key).join(', ');
+  const outcome = [Keys(false) && `missed (${Keys(false)})`, Keys(undefined) && `open (${Keys(undefined)}: ` +
+    'body rows need a longer --timeout)'].filter(Boolean).join('; ');
+  return `${checks.map((check) => check.Text(goal[check.key])).join(', ')}: ${outcome || 'met'}`;
 }
 
 function FirstRowsText(measured, result, results, timeout) {
