@@ -61,7 +61,9 @@ export function LocalCsvCase(rows) {
     source: 'local', title: 'CSV (local)', rows,
     async Forms() {
       const { page, Published, ByHand } = Publish(`bench-local-${rows}`, settings);
-      if (Forms.IsLocalDataForm(page)) return [Published('data'), ByHand('body', Forms.LocalToBodyForm(page, kTableId))];
+      if (Forms.IsLocalDataForm(page)) {
+        return [Published('data'), ByHand('body', Forms.LocalToBodyForm(page, kTableId))];
+      }
       if (rows <= kBodyRowsUpTo) return [Published('body')];
       return [ByHand('data', Forms.LocalToDataForm(page, kTableId, kOrderColumns.length)), Published('body')];
     },

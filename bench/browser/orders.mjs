@@ -7,8 +7,8 @@ export const kFirst = ['Anna', 'Ben', 'Carla', 'David', 'Elif', 'Felix', 'Greta'
 export const kLast = ['Andersen', 'Becker', 'Costa', 'Dubois', 'Fischer', 'García', 'Kowalski', 'Novak', "O'Brien",
   'Rossi', 'Schmidt', 'Tanaka', 'Weber', 'Yilmaz'];
 export const kCities = ['Amsterdam', 'Berlin', 'Dublin', 'Kraków', 'Lisbon', 'München', 'Oslo', 'São Paulo', 'Zürich'];
-export const kProducts = [['Espresso machine', 249], ['Coffee grinder', 89.5], ['Tea kettle', 54], ["Chef's knife", 119],
-  ['Cutting board', 24.99], ['Stand mixer', 399], ['Toaster', 45.5], ['Rice cooker', 98]];
+export const kProducts = [['Espresso machine', 249], ['Coffee grinder', 89.5], ['Tea kettle', 54],
+  ["Chef's knife", 119], ['Cutting board', 24.99], ['Stand mixer', 399], ['Toaster', 45.5], ['Rice cooker', 98]];
 
 // Title|type|orderable|searchable|visible|priority, as the sample table has them.
 export const kOrderColumns = [
