@@ -189,6 +189,13 @@ void CGeneralPage::OnOK() {
     CPropertyPage::OnOK();
 }
 
+TextList CGeneralPage::Columns() const { return m_listColumns ? ReadColumnList(m_listColumns) : m_arrColumns; }
+
+void CGeneralPage::ReplaceColumns(const TextList& columns) {
+    m_arrColumns = columns;
+    if (m_listColumns) SetUpColumnList(m_listColumns, columns);
+}
+
 bool CGeneralPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header && header->code == PSN_HELP) ShowHelpDocument();

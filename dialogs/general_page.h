@@ -21,6 +21,11 @@ public:
     void ShowSourceControls();
     void FillTableList();
 
+    // The column definitions as the list holds them now.
+    TextList Columns() const;
+    // Puts columns in the list's place, as the designer sees it when coming back to the page.
+    void ReplaceColumns(const TextList& columns);
+
     int m_nDataSource = 0;
     int m_nLineEnding = 0;
     int m_nPageLength = 0;

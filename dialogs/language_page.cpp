@@ -36,6 +36,8 @@ constexpr PageControl<CLanguagePage> kControls[] = {
     {IDC_BUTTON_CSV, Exchange::Text, &CCorvaneExtension::m_strButtonCsv, &CLanguagePage::m_strButtonCsv},
     {IDC_BUTTON_EXCEL, Exchange::Text, &CCorvaneExtension::m_strButtonExcel, &CLanguagePage::m_strButtonExcel},
     {IDC_BUTTON_PDF, Exchange::Text, &CCorvaneExtension::m_strButtonPdf, &CLanguagePage::m_strButtonPdf},
+    {IDC_LANG_COLUMN_FILTER, Exchange::Text, &CCorvaneExtension::m_strLangColumnFilter,
+     &CLanguagePage::m_strLangColumnFilter},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// CLanguagePage: the sheet's "Language" page, 23 one-line edits for the texts the
+// CLanguagePage: the sheet's "Language" page, 24 one-line edits for the texts the
 // published table shows by itself. Texts are taken exactly as typed.
 #include "dialogs/page_control.h"
 #include "platform/ui/property_page.h"
@@ -36,6 +36,8 @@ public:
     Text m_strButtonExcel;
     Text m_strButtonPrint;
     Text m_strButtonPdf;
+    // The placeholder of the column filters' search fields.
+    Text m_strLangColumnFilter;
 
     // Help opens the help document here too, as on the other pages.
     bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

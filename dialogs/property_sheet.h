@@ -1,7 +1,7 @@
 #pragma once
-// Properties: the table's modal property sheet "Foldgrid" with the pages General, Style
-// and Language. Settings are copied into the pages before it opens and back only on OK,
-// followed by StoreBreakpointData; any other close leaves the table as it was.
+// Properties: the table's modal property sheet "Foldgrid" with the pages General, Style,
+// Language and Advanced. Settings are copied into the pages before it opens and back only
+// on OK, followed by StoreBreakpointData; any other close leaves the table as it was.
 #include <memory>
 #include <vector>
 

@@ -1,3 +1,4 @@
+#include "dialogs/advanced_page.h"
 #include "dialogs/general_page.h"
 #include "dialogs/language_page.h"
 #include "dialogs/property_sheet.h"
@@ -12,9 +13,18 @@ std::vector<std::unique_ptr<SheetPage>> MakePages() {
     return pages;
 }
 
+template <class PageClass>
+PageClass* FindPage(const std::vector<std::unique_ptr<SheetPage>>& pages) {
+    for (const auto& page : pages)
+        if (auto* found = qobject_cast<PageClass*>(&page->Page())) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 // In the sheet's order.
 std::vector<std::unique_ptr<SheetPage>> MakeSheetPages() {
-    return MakePages<CGeneralPage, CStylePage, CLanguagePage>();
+    auto pages = MakePages<CGeneralPage, CStylePage, CLanguagePage, CAdvancedPage>();
+    FindPage<CAdvancedPage>(pages)->SetGeneralPage(FindPage<CGeneralPage>(pages));
+    return pages;
 }

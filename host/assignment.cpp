@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "host/data_columns.h"
 #include "host/host_error.h"
 
 namespace {
@@ -135,7 +136,7 @@ void ApplyAssignment(StoredTable& table, std::string_view assignment) {
 }
 
 Bytes AssignAndRestore(const Module& module, const Bytes& stored, const CommandArgs& assignments,
-                       const std::string& origin) {
+                       const std::string& origin, ColumnList columns) {
     StoredTable table;
     try {
         table = DecodeStoredTable(stored);
@@ -143,6 +144,7 @@ Bytes AssignAndRestore(const Module& module, const Bytes& stored, const CommandA
         throw HostError("damaged table file " + origin + ": " + error.what());
     }
     for (const std::string& assignment : assignments) ApplyAssignment(table, assignment);
+    if (columns == ColumnList::kFromData) ReadColumnsFromTableData(table);
     TableObject object = LoadTableObject(module, EncodeStoredTable(table), origin);
     return StoreObject(*object);
 }

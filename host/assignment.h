@@ -13,7 +13,11 @@ void ApplyAssignment(StoredTable& table, std::string_view assignment);
 #include "host/module_loader.h"
 #include "host/table_file.h"
 
-// The stored sequence after the assignments, checked by loading it into a fresh
-// module object, and stored back by that object's Serialize.
+// Where the column list comes from once the assignments are made.
+enum class ColumnList { kAsAssigned, kFromData };
+
+// The stored sequence after the assignments (and, with kFromData, the columns read from
+// the data they name), checked by loading it into a fresh module object, and stored back
+// by that object's Serialize.
 Bytes AssignAndRestore(const Module& module, const Bytes& stored, const CommandArgs& assignments,
-                       const std::string& origin);
+                       const std::string& origin, ColumnList columns = ColumnList::kAsAssigned);

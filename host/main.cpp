@@ -13,14 +13,18 @@
 namespace {
 
 const Command kCommands[] = {
-    {"new", RunNew, "new FILE [--force] [NAME=VALUE ...]",
+    {"new", RunNew, "new FILE [--force] [--columns-from-data] [NAME=VALUE ...]",
      "Creates a table file holding the defaults, then applies the assignments.\n"
-     "An existing FILE is refused unless --force is given; then it is replaced."},
-    {"set", RunSet, "set FILE NAME=VALUE ...",
+     "An existing FILE is refused unless --force is given; then it is replaced.\n"
+     "--columns-from-data then replaces the column list with the columns read from the\n"
+     "table's local CSV file (m_bHeaderRow=1: titles from its first line) or Access table,\n"
+     "each column's type guessed from the first 1,000 rows."},
+    {"set", RunSet, "set FILE [--columns-from-data] NAME=VALUE ...",
      "Changes settings of a stored table.\n"
      "Values: ints, flags and colours decimal or 0x-hex (a colour is 0x00BBGGRR, or #RRGGBB);\n"
      "texts as UTF-8; m_arrColumns+=TEXT appends a column, m_arrColumns= empties the list;\n"
-     "m_mapBreakpointData[KEY]=VALUE sets one breakpoint entry."},
+     "m_mapBreakpointData[KEY]=VALUE sets one breakpoint entry.\n"
+     "--columns-from-data reads the column list from the data after the assignments, as new does."},
     {"get", RunGet, "get FILE [--json] [NAME ...]",
      "Prints stored settings as NAME=VALUE lines, or as one JSON object with --json.\n"
      "The NAMEs given come in the order given, each once; with none, every setting comes\n"

@@ -45,6 +45,14 @@ Text AccessTableQuery(const Text& table) {
     return query;
 }
 
+Text AccessErrorMessage(const CDBException& error, const Text& path, const Text& table, bool connected) {
+    const Text message(TrimSpace(std::u16string_view(error.m_strError)));
+    if (IsReadableMessage(message)) return message;
+    if (connected)
+        return u"Could not read the table " + Quoted(table) + u" of the Access database " + Quoted(path) + u".";
+    return u"Could not open the Access database " + Quoted(path) + u".";
+}
+
 bool ReadAccessRows(RecordSource& source, const Text& path, const Text& table, RowList& rows) {
     bool connected = false;
     try {
@@ -62,14 +70,7 @@ bool ReadAccessRows(RecordSource& source, const Text& path, const Text& table, R
         }
     } catch (const CDBException& e) {
         source.Close();
-        const Text message(TrimSpace(std::u16string_view(e.m_strError)));
-        if (IsReadableMessage(message))
-            ShowMessageBox(message, MB_ICONEXCLAMATION);
-        else if (connected)
-            ShowMessageBox(u"Could not read the table " + Quoted(table) + u" of the Access database " + Quoted(path) + u".",
-                           MB_ICONEXCLAMATION);
-        else
-            ShowMessageBox(u"Could not open the Access database " + Quoted(path) + u".", MB_ICONEXCLAMATION);
+        ShowMessageBox(AccessErrorMessage(e, path, table, connected), MB_ICONEXCLAMATION);
         return false;
     } catch (const std::exception&) {
         source.Close();

@@ -5,12 +5,18 @@
 #include "platform/record_source.h"
 #include "platform/text.h"
 
+class CDBException;
+
 constexpr char16_t kAccessValueSeparator = u';';
 
 // The connection string that opens the database file at path.
 Text AccessConnectionString(const Text& path);
 // The query for every record of table; the name is bracketed, so any name stays a name.
 Text AccessTableQuery(const Text& table);
+
+// What a database error box says: the driver's message, or one naming the file (and the
+// table, once connected) when the driver gives none that can be read.
+Text AccessErrorMessage(const CDBException& error, const Text& path, const Text& table, bool connected);
 
 // Appends every record of table to rows. A database error is shown in an exclamation
 // box (the driver's message, or one naming the file when the driver gives none that

@@ -10,6 +10,7 @@
 #include "core/extension.h"
 #include "core/helpers.h"
 #include "output/character_references.h"
+#include "output/column_filters.h"
 #include "output/js_literal.h"
 
 namespace {
@@ -376,6 +377,7 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
         out += m_strExtraOptions;
     }
     out += u"   });\r\n";
+    if (HasColumnFilters(*this)) AppendColumnFilterScript(out, *this);
     if (m_bSelectableRows) {
         out += u"   $('#$ID$ tbody').on('click', 'tr', function()\r\n"
                u"   {\r\n"

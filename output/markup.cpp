@@ -6,6 +6,7 @@
 #include "core/data_sources.h"
 #include "core/extension.h"
 #include "core/helpers.h"
+#include "output/column_filters.h"
 #include "output/csv_reader.h"
 #include "output/php_page.h"
 #include "output/read_rows.h"
@@ -32,8 +33,8 @@ constexpr ClassSwitch kClassSwitches[] = {
     {&CCorvaneExtension::m_bNoWrap, u"nowrap "sv},
 };
 
-constexpr std::u16string_view kTableEnd = u"</tbody>\r\n"
-                                          u"</table>\r\n"sv;
+constexpr std::u16string_view kBodyEnd = u"</tbody>\r\n"sv;
+constexpr std::u16string_view kTableEnd = u"</table>\r\n"sv;
 
 void AppendTableStart(Text& out, const CCorvaneExtension& table, PageData data) {
     out += u"<table class=\""sv;
@@ -62,13 +63,16 @@ Text BuildMarkup(const CCorvaneExtension& table, const DataSourceTraits& source,
     Text out;
     AppendTableStart(out, table, source.data);
     AppendHeader(out, table.m_arrColumns);
+    const Text footer = HasColumnFilters(table) ? ColumnFilterFooter(table) : Text();
     if (source.data == PageData::kMarkup) {
         const CellStyle style = {RowSeparator(source.separator, table.m_strSeparator), table.m_bDetectUrls != 0,
                                  table.m_strUrlTarget};
-        AppendRows(out, rows, style, kTableEnd.size());
+        AppendRows(out, rows, style, kBodyEnd.size() + footer.size() + kTableEnd.size());
     } else if (source.data == PageData::kPhpQuery) {
         AppendPhpRowsCall(out);
     }
+    out += kBodyEnd;
+    out += footer;
     out += kTableEnd;
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "core/extension.h"
 #include "core/helpers.h"
+#include "output/column_filters.h"
 #include "output/php_table_class.h"
 
 using namespace std::string_view_literals;
@@ -104,7 +105,7 @@ void AppendPhpTableObject(Text& out, const CCorvaneExtension& table) {
            u"   const MOST_ROWS_IN_PAGE = 1000;\r\n"
            u"   const MOST_ROWS_PER_REQUEST = 1000;\r\n"sv;
     AppendSettings(out, table);
-    AppendPhpTableMembers(out);
+    AppendPhpTableMembers(out, HasColumnFilters(table));
     out += u"};\r\n"sv;
     out += kTableObject;
     out += u"->Answer();\r\n"

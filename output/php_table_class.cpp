@@ -2,7 +2,8 @@
 
 namespace {
 
-// Written with "\n" line ends here; each becomes "\r\n" in the page.
+// Written with "\n" line ends here; each becomes "\r\n" in the page. Up to the search of
+// the whole table in the answer to a request.
 constexpr std::u16string_view kMembers = uR"php(
    private $id;
    private $db = null;
@@ -142,6 +143,14 @@ constexpr std::u16string_view kMembers = uR"php(
       mysqli_stmt_close($statement);
       $order = $this->Order($request, count($fields));
       list($where, $patterns) = $this->Where($request, $fields);
+)php";
+
+constexpr std::u16string_view kColumnSearchCall = uR"php(
+      list($where, $patterns) = $this->ColumnWhere($request, $fields, $where, $patterns);
+)php";
+
+// From after the search call to the end of the search of the whole table.
+constexpr std::u16string_view kToColumnWhere = uR"php(
       $total = $this->Single('SELECT COUNT(*)' . $this->From());
       if ($where === '')
       {
@@ -257,6 +266,41 @@ constexpr std::u16string_view kMembers = uR"php(
       }
       return array(' WHERE ' . implode(' AND ', $groups), $patterns);
    }
+)php";
+
+constexpr std::u16string_view kColumnWhere = uR"php(
+
+   // Each column's own search, on that column alone, by the same word rule as the search of
+   // the whole table; only columns that are searchable and exist are searched.
+   private function ColumnWhere(array $request, array $fields, $where, array $patterns)
+   {
+      $columns = isset($request['columns']) && is_array($request['columns']) ? $request['columns'] : array();
+      $tests = array();
+      foreach ($this->searchable as $column)
+      {
+         $search = isset($columns[$column]['search']['value']) && is_string($columns[$column]['search']['value']) ? $columns[$column]['search']['value'] : '';
+         if ($search === '' || $column >= count($fields))
+         {
+            continue;
+         }
+         $name = '`' . str_replace('`', '``', $fields[$column]->name) . '`';
+         preg_match_all('/"[^"]+"|[^ ]+/', $search, $matches);
+         $words = array_filter(array_unique(str_replace('"', '', $matches[0])), 'strlen');
+         foreach ($words as $word)
+         {
+            $tests[] = $name . " LIKE ? ESCAPE '!'";
+            $patterns[] = '%' . strtr($word, array('!' => '!!', '%' => '!%', '_' => '!_')) . '%';
+         }
+      }
+      if (!$tests)
+      {
+         return array($where, $patterns);
+      }
+      return array(($where === '' ? ' WHERE ' : $where . ' AND ') . implode(' AND ', $tests), $patterns);
+   }
+)php";
+
+constexpr std::u16string_view kCells = uR"php(
 
    // A cell as text in the page; a value that begins with a web address is a link.
    private function Cell($value)
@@ -277,12 +321,24 @@ constexpr std::u16string_view kMembers = uR"php(
    }
 )php";
 
+struct MemberPart {
+    std::u16string_view text;
+    bool columnSearch;  // written only for a table that searches single columns
+};
+
+constexpr MemberPart kMemberParts[] = {
+    {kMembers, false}, {kColumnSearchCall, true}, {kToColumnWhere, false}, {kColumnWhere, true}, {kCells, false},
+};
+
 }  // namespace
 
-void AppendPhpTableMembers(Text& out) {
-    // The first line end only opens the literal.
-    for (char16_t c : kMembers.substr(1)) {
-        if (c == u'\n') out += u'\r';
-        out += c;
+void AppendPhpTableMembers(Text& out, bool columnSearch) {
+    for (const MemberPart& part : kMemberParts) {
+        if (part.columnSearch && !columnSearch) continue;
+        // The first line end only opens the literal.
+        for (char16_t c : part.text.substr(1)) {
+            if (c == u'\n') out += u'\r';
+            out += c;
+        }
     }
 }

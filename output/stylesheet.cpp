@@ -7,6 +7,7 @@
 #include "core/extension.h"
 #include "core/helpers.h"
 #include "core/stored_values.h"
+#include "output/column_filters.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using Ext = CCorvaneExtension;
 constexpr COLORREF kWhite = 0x00FFFFFF;
 
 // What a rule or a declaration needs to be written at all.
-enum class Need : unsigned char { kAlways, kLine, kNoWrap, kNoButtonSpacing };
+enum class Need : unsigned char { kAlways, kLine, kNoWrap, kNoButtonSpacing, kColumnFilters };
 
 enum class Value : unsigned char {
     kEnd,                 // no declaration: the rest of the rule's slots are empty
@@ -185,6 +186,12 @@ constexpr Rule kRules[] = {
     // would hide the colours above; these two rules let the table's own colours show.
     /* 57 */ {u"#$ID$ tbody tr > *\r\n", {Fixed(u"box-shadow: none !important")}},
     /* 58 */ {u"#$ID$ tbody tr.selected > *\r\n", {Fixed(u"color: inherit")}},
+    // The column search fields fill their footer cells and write in the table's font, at
+    // every breakpoint's size, not in the footer's header weight.
+    /* 59 */ {u"#$ID$ tfoot input\r\n",
+              {Fixed(u"width: 100%"), Fixed(u"box-sizing: border-box"), Fixed(u"font-family: inherit"),
+               Fixed(u"font-size: inherit"), Weight(&Ext::m_nFontStyle), Style(&Ext::m_nFontStyle)},
+              Need::kColumnFilters},
 };
 
 bool Met(const Ext& table, Need need) {
@@ -193,6 +200,7 @@ bool Met(const Ext& table, Need need) {
         case Need::kLine: return table.m_clrLine != kNoLine;
         case Need::kNoWrap: return table.m_bNoWrap != 0;
         case Need::kNoButtonSpacing: return table.m_nButtonSpacing == 0;
+        case Need::kColumnFilters: return HasColumnFilters(table);
     }
     return true;
 }

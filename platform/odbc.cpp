@@ -23,6 +23,28 @@ SQLULEN CursorTypeOf(CRecordset::OpenType openType) {
 
 constexpr SQLLEN kChunkChars = 4096;
 
+// The catalog's column list of one table: COLUMN_NAME is its fourth column.
+constexpr short kColumnNameField = 3;
+
+class ColumnCatalog final : public CRecordset {
+public:
+    ColumnCatalog(CDatabase* database, const Text& table) : CRecordset(database), m_table(table) {}
+
+protected:
+    // Wide like the other calls: the driver manager hands it to the driver's narrow one.
+    void ExecuteStatement(const Text&) override {
+        SQLRETURN result;
+        do {
+            result = SQLColumnsW(m_hstmt, nullptr, 0, nullptr, 0, const_cast<SQLWCHAR*>(Wide(m_table)), SQL_NTS,
+                                 nullptr, 0);
+        } while (result == SQL_STILL_EXECUTING);
+        ThrowIfOdbcError(result, SQL_HANDLE_STMT, m_hstmt);
+    }
+
+private:
+    Text m_table;
+};
+
 }  // namespace
 
 CDBException::CDBException(SQLRETURN retCode, Text error)
@@ -197,4 +219,16 @@ void CRecordset::ReadColumn(SQLUSMALLINT column, Text& value) {
         value.append(reinterpret_cast<const char16_t*>(m_buffer.data()), size_t(std::max<SQLLEN>(chars, 0)));
         if (rc == SQL_SUCCESS || chars < kChunkChars) return;
     }
+}
+
+// ---------------------------------------------------------------------------------------
+
+TextList ReadColumnNames(CDatabase& database, const Text& table) {
+    ColumnCatalog catalog(&database, table);
+    catalog.Open(CRecordset::forwardOnly);
+    TextList names;
+    for (; !catalog.IsEOF(); catalog.MoveNext()) {
+        catalog.GetFieldValue(kColumnNameField, names.emplace_back());
+    }
+    return names;
 }

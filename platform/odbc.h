@@ -114,3 +114,8 @@ private:
     bool m_eof = true;
     std::vector<SQLWCHAR> m_buffer;
 };
+
+// The names of table's columns, in the catalog's order; none for a table the database
+// does not hold. The name is the catalog call's argument, never part of a statement.
+// Throws CDBException.
+TextList ReadColumnNames(CDatabase& database, const Text& table);

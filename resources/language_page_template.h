@@ -26,6 +26,7 @@ enum LanguagePageControl : int {
     IDC_BUTTON_EXCEL,
     IDC_BUTTON_PRINT,
     IDC_BUTTON_PDF,
+    IDC_LANG_COLUMN_FILTER,
 };
 
 extern const DialogTemplate kLanguagePageTemplate;

@@ -37,7 +37,11 @@ protected:
 void TypeLanguageFirst(QWidget* sheet, const QString& text) {
     auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("tabs"));
     ASSERT_NE(tabs, nullptr);
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tabs->count() - 1).center());
+    int language = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == QStringLiteral("Language")) language = i;
+    ASSERT_GE(language, 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(language).center());
     auto* field = sheet->findChild<QLineEdit*>(QStringLiteral("m_strLangFirst"));
     ASSERT_NE(field, nullptr);
     field->selectAll();

@@ -360,6 +360,50 @@ TEST_F(HostProgram, NewRefusesAnExistingFileUnlessForced) {
     EXPECT_EQ(OtherFiles(), 1);
 }
 
+TEST_F(HostProgram, ColumnsFromDataAreReadAfterTheAssignmentsThatNameTheData) {
+    const std::string csv = m_dir + "/orders.csv";
+    std::ofstream(csv) << "Order;Shipped;Freight\n10248;1996-07-16;$1,032.38\n";
+    NewTable({"--columns-from-data", "m_nDataSource=0", "m_strFileName=" + csv, "m_bHeaderRow=1"});
+    EXPECT_EQ(RunFoldgrid({"get", m_table, "m_arrColumns"}).out,
+              "m_arrColumns[0]=Order|num|true|true|true|\nm_arrColumns[1]=Shipped|date|true|true|true|\n"
+              "m_arrColumns[2]=Freight|num-fmt|true|true|true|\n");
+
+    const ProgramResult set = RunFoldgrid({"set", m_table, "m_nDataSource=3", "m_strFileName=" FOLDGRID_TESTDATA
+                                           "/access/nwind.mdb", "m_strDbTable=Shippers", "--columns-from-data"});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(RunFoldgrid({"get", m_table, "m_arrColumns"}).out,
+              "m_arrColumns[0]=ShipperID|num|true|true|true|\nm_arrColumns[1]=CompanyName|string|true|true|true|\n"
+              "m_arrColumns[2]=Phone|string|true|true|true|\n");
+}
+
+TEST_F(HostProgram, ColumnsThatCannotBeReadAreRefusedWithOneLineAndLeaveTheFileAlone) {
+    const struct {
+        std::vector<std::string> assignments;
+        std::string message;
+    } cases[] = {
+        {{}, "Columns can be read only from a CSV (local) file or an MS Access Database (local) table."},
+        {{"m_nDataSource=0", "m_strFileName=" + m_dir + "/missing.csv"},
+         "Could not read the CSV file \"" + m_dir + "/missing.csv\"."},
+        {{"m_nDataSource=3", "m_strFileName=" FOLDGRID_TESTDATA "/access/nwind.mdb", "m_strDbTable=Nope"},
+         "The Access database \"" FOLDGRID_TESTDATA "/access/nwind.mdb\" has no table \"Nope\"."},
+    };
+    NewTable({"m_nPageLength=25"});
+    const Bytes before = TableBytes();
+    for (const auto& c : cases) {
+        std::vector<std::string> set = {"set", m_table, "--columns-from-data"};
+        set.insert(set.end(), c.assignments.begin(), c.assignments.end());
+        const ProgramResult result = RunFoldgrid(set);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err, "foldgrid: " + c.message + "\n");
+        EXPECT_EQ(TableBytes(), before);
+        std::vector<std::string> created = {"new", m_dir + "/new.fgt", "--columns-from-data"};
+        created.insert(created.end(), c.assignments.begin(), c.assignments.end());
+        EXPECT_EQ(RunFoldgrid(created).err, result.err);
+        EXPECT_FALSE(std::filesystem::exists(m_dir + "/new.fgt"));
+    }
+    EXPECT_EQ(OtherFiles(), 0);
+}
+
 // Runs set and kills it after delay: the table stays whole whenever the kill lands.
 void KillSetAfter(const std::string& table, std::chrono::microseconds delay) {
     const std::string program = std::string(FOLDGRID_BUILD_DIR) + "/foldgrid";

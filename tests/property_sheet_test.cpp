@@ -129,13 +129,14 @@ TEST(LanguagePage, EveryEditSitsBesideItsLabelAndShowsItsSetting) {
         {u"Excel:", "m_strButtonExcel", &CCorvaneExtension::m_strButtonExcel},
         {u"Print:", "m_strButtonPrint", &CCorvaneExtension::m_strButtonPrint},
         {u"PDF:", "m_strButtonPdf", &CCorvaneExtension::m_strButtonPdf},
+        {u"Column filter:", "m_strLangColumnFilter", &CCorvaneExtension::m_strLangColumnFilter},
     };
     CCorvaneExtension table;
     WhenModalShown([&](QWidget* sheet) {
         ShowPage(sheet, QStringLiteral("Language"));
         auto* page = sheet->findChild<CLanguagePage*>();
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->findChildren<QLineEdit*>().size(), 23);
+        EXPECT_EQ(page->findChildren<QLineEdit*>().size(), 24);
         for (const Row& row : rows) {
             QLineEdit* field = Field(sheet, row.setting);
             ASSERT_NE(field, nullptr) << row.setting;
@@ -152,6 +153,7 @@ TEST(LanguagePage, EveryEditSitsBesideItsLabelAndShowsItsSetting) {
         }
         EXPECT_EQ(Field(sheet, "m_strLangInfo")->text(), QStringLiteral("Showing _START_ to _END_ of _TOTAL_ entries"));
         EXPECT_EQ(Field(sheet, "m_strButtonColVis")->text(), QStringLiteral("Columns"));
+        EXPECT_EQ(Field(sheet, "m_strLangColumnFilter")->text(), QStringLiteral("Search"));
         QTest::mouseClick(Button(sheet, "IDCANCEL"), Qt::LeftButton);
     });
     EXPECT_EQ(RunPropertySheet(table, nullptr), IDCANCEL);
@@ -167,6 +169,7 @@ TEST(PropertySheet, OkKeepsTheTextsAsTypedAndFilesTheSizeUnderTheCurrentBreakpoi
     expected.m_strLangInfo = u"  _START_ bis _END_  ";
     expected.m_strLangThousands = u"";
     expected.m_strButtonPdf = u" PDF";
+    expected.m_strLangColumnFilter = u"Filtern ";
     expected.m_mapBreakpointData[u"768"] = u"17";
 
     WhenModalShown([&](QWidget* sheet) {
@@ -174,6 +177,7 @@ TEST(PropertySheet, OkKeepsTheTextsAsTypedAndFilesTheSizeUnderTheCurrentBreakpoi
         Retype(Field(sheet, "m_strLangInfo"), QStringLiteral("  _START_ bis _END_  "));
         Retype(Field(sheet, "m_strLangThousands"), QString());
         Retype(Field(sheet, "m_strButtonPdf"), QStringLiteral(" PDF"));
+        Retype(Field(sheet, "m_strLangColumnFilter"), QStringLiteral("Filtern "));
         QTest::mouseClick(Button(sheet, "IDOK"), Qt::LeftButton);
     });
     EXPECT_EQ(RunPropertySheet(table, nullptr), IDOK);
@@ -279,6 +283,7 @@ TEST(PropertySheet, HelpOnEveryPageOpensTheDocumentBesideTheModuleAndLeavesTheSh
             EXPECT_EQ(opened.size(), std::size_t(i + 1)) << tabs->tabText(i).toStdString();
             EXPECT_TRUE(sheet->isVisible());
         }
+        ShowPage(sheet, QStringLiteral("Language"));
         Retype(Field(sheet, "m_strLangFirst"), QStringLiteral("Erste"));
         // No Apply button, by name or by caption.
         EXPECT_EQ(Button(sheet, "ID_APPLY_NOW"), nullptr);
@@ -288,7 +293,8 @@ TEST(PropertySheet, HelpOnEveryPageOpensTheDocumentBesideTheModuleAndLeavesTheSh
         QTest::mouseClick(Button(sheet, "IDOK"), Qt::LeftButton);
     });
     EXPECT_EQ(RunPropertySheet(table, nullptr), IDOK);
-    EXPECT_EQ(pagesSeen, (QStringList{QStringLiteral("General"), QStringLiteral("Style"), QStringLiteral("Language")}));
+    EXPECT_EQ(pagesSeen, (QStringList{QStringLiteral("General"), QStringLiteral("Style"), QStringLiteral("Language"),
+                                      QStringLiteral("Advanced")}));
     for (const Text& path : opened) EXPECT_EQ(path, u"/opt/site editor/Foldgrid.pdf");
     // The edits made before and after Help are all kept.
     EXPECT_EQ(table.m_strMySqlServer, u"db.example");
@@ -376,7 +382,7 @@ TEST(PropertySheet, PicturesForTheGuide) {
         for (int i = 0; i < tabs->count(); ++i) {
             QString caption = tabs->tabText(i);
             ShowPage(sheet, caption);
-            QString file = QStringLiteral(FOLDGRID_BUILD_DIR "/screenshots/m_sheet%1.png").arg(caption.toLower());
+            QString file = QStringLiteral(FOLDGRID_BUILD_DIR "/screenshots/sheet_%1.png").arg(caption.toLower());
             EXPECT_TRUE(sheet->grab().save(file)) << file.toStdString();
         }
         QTest::mouseClick(Button(sheet, "IDCANCEL"), Qt::LeftButton);

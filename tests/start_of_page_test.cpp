@@ -136,6 +136,24 @@ TEST_P(StartOfPageTest, MySqlTableWritesItsObjectWithTheSettings) {
 INSTANTIATE_TEST_SUITE_P(Cases, StartOfPageTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// In the answer to a request the column searches narrow what the search of the whole
+// table found.
+TEST(StartOfPage, ColumnFiltersAddTheColumnSearch) {
+    std::string expected = Expected({{"searchable", "0, 2"}});
+    const std::string call = "      list($where, $patterns) = $this->Where($request, $fields);\r\n";
+    expected.insert(expected.find(call) + call.size(),
+                    "      list($where, $patterns) = $this->ColumnWhere($request, $fields, $where, $patterns);\r\n");
+    std::string method;
+    for (const char c : ReadBytes(FOLDGRID_FIXTURES "/php/column_where.php.in"))
+        method += c == '\n' ? "\r\n" : std::string(1, c);
+    expected.insert(expected.find("\r\n   // A cell as text in the page"), method);
+    EXPECT_EQ(StartOfPage([](CCorvaneExtension& table) {
+                  table.m_bColumnFilters = 1;
+                  table.m_arrColumns = {u"A", u"B|auto|true|false", u"C"};
+              }),
+              expected);
+}
+
 TEST(StartOfPage, OtherSourcesWriteNothing) {
     for (int source : {int(kCsvLocal), int(kCsvOnline), int(kAccessLocal), int(kAjaxJson), 5, -1}) {
         CCorvaneExtension table;
@@ -150,8 +168,19 @@ TEST(StartOfPage, OtherSourcesWriteNothing) {
 
 bool HavePhp() { return access("/usr/bin/php", X_OK) == 0; }
 
+// What the program printed; PHP without its ini file, so no database extension is there to be reached.
+std::string RunPhp(const std::string& program) {
+    TempFolder folder;
+    const auto path = folder.path() / "page.php";
+    std::ofstream(path, std::ios::binary) << program;
+    const ProgramResult result = RunProgram({"/usr/bin/php", "-n", "-d", "display_errors=stderr", path.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    return result.out;
+}
+
 // The block, then a program of ours that reads the object's settings back and writes one
-// link cell; PHP without its ini file, so no database extension is there to be reached.
+// link cell.
 TEST(StartOfPagePhp, SettingsReadBackAsTyped) {
     if (!HavePhp()) GTEST_SKIP() << "php is not installed";
     const Text server = u"h\\o'st?>", user = u"?><?php echo 1; ?>", password = u"p'w$x\\\\'\\",
@@ -179,18 +208,52 @@ TEST(StartOfPagePhp, SettingsReadBackAsTyped) {
         "$cell->setAccessible(true);\n"
         "echo $cell->invoke($object, 'HTTPS://x.test/?a=1&b=<2>'), \"\\n\";\n"
         "echo $cell->invoke($object, 'see http://x'), \"\\n\";\n";
-    TempFolder folder;
-    const auto path = folder.path() / "page.php";
-    std::ofstream(path, std::ios::binary) << program;
-    const ProgramResult result = RunProgram({"/usr/bin/php", "-n", "-d", "display_errors=stderr", path.string()});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, "server=" + ToUtf8(server) + "\nuser=" + ToUtf8(user) + "\npassword=" + ToUtf8(password) +
-                              "\ndatabase=" + ToUtf8(database) + "\nsql=" + ToUtf8(sql) + "\ntarget=" +
-                              ToUtf8(target) +
-                              "\n<a href='HTTPS://x.test/?a=1&amp;b=&lt;2&gt;' target='x&#039; onclick=&quot;y\\'>"
-                              "HTTPS://x.test/?a=1&amp;b=&lt;2&gt;</a>\n"
-                              "see http://x\n");
+    const std::string out = RunPhp(program);
+    EXPECT_EQ(out, "server=" + ToUtf8(server) + "\nuser=" + ToUtf8(user) + "\npassword=" + ToUtf8(password) +
+                   "\ndatabase=" + ToUtf8(database) + "\nsql=" + ToUtf8(sql) + "\ntarget=" +
+                   ToUtf8(target) +
+                   "\n<a href='HTTPS://x.test/?a=1&amp;b=&lt;2&gt;' target='x&#039; onclick=&quot;y\\'>"
+                   "HTTPS://x.test/?a=1&amp;b=&lt;2&gt;</a>\n"
+                   "see http://x\n");
+}
+
+// The column searches as SQL: only searchable columns that exist, each word a LIKE test on
+// that column, with its name quoted and its pattern escaped; requests of another shape add nothing.
+TEST(StartOfPagePhp, ColumnSearchIsALikeTestPerWordOnItsColumn) {
+    if (!HavePhp()) GTEST_SKIP() << "php is not installed";
+    const std::string program =
+        StartOfPage([](CCorvaneExtension& table) {
+            table.m_bColumnFilters = 1;
+            table.m_arrColumns = {u"A", u"B|auto|true|false", u"C"};
+        }) +
+        "<?php\n"
+        "$object = $GLOBALS['foldgrid']['$ID$'];\n"
+        "$method = new ReflectionMethod($object, 'ColumnWhere');\n"
+        "$method->setAccessible(true);\n"
+        "$Field = function ($name) { return (object)array('name' => $name); };\n"
+        "$three = array($Field('id'), $Field('no'), $Field('we`ird'));\n"
+        "$Search = function ($value) { return array('search' => array('value' => $value)); };\n"
+        "foreach (array(\n"
+        "   array(array('columns' => array(2 => $Search('100% a_b!c \"x y\" x y x'))), $three, ''),\n"
+        "   array(array('columns' => array($Search('a'), $Search('b'))), $three,\n"
+        "      ' WHERE (`id` LIKE ? ESCAPE \\'!\\')'),\n"
+        "   array(array('columns' => array(2 => $Search('a'))), array_slice($three, 0, 2), ''),\n"
+        "   array(array('columns' => array($Search(array('a')), 'b', 2 => array('search' => 'c'))), $three, ''),\n"
+        "   array(array('columns' => 'a'), $three, ''),\n"
+        ") as $case)\n"
+        "{\n"
+        "   $patterns = $case[2] ? array('%g%') : array();\n"
+        "   list($where, $patterns) = $method->invoke($object, $case[0], $case[1], $case[2], $patterns);\n"
+        "   echo $where, ' | ', implode(' ', $patterns), \"\\n\";\n"
+        "}\n";
+    const std::string out = RunPhp(program);
+    const std::string like = "`we``ird` LIKE ? ESCAPE '!'";
+    EXPECT_EQ(out, " WHERE " + like + " AND " + like + " AND " + like + " AND " + like + " AND " + like +
+                   " | %100!%% %a!_b!!c% %x y% %x% %y%\n"
+                   " WHERE (`id` LIKE ? ESCAPE '!') AND `id` LIKE ? ESCAPE '!' | %g% %a%\n"
+                   " | \n"
+                   " | \n"
+                   " | \n");
 }
 
 }  // namespace

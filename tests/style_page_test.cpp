@@ -444,10 +444,13 @@ TEST(StyleSheetPage, OkFilesTheEditedStyleBack) {
         auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("tabs"));
         ASSERT_NE(tabs, nullptr);
         int style = -1;
-        for (int i = 0; i < tabs->count(); ++i)
+        int language = -1;
+        for (int i = 0; i < tabs->count(); ++i) {
             if (tabs->tabText(i) == QStringLiteral("Style")) style = i;
+            if (tabs->tabText(i) == QStringLiteral("Language")) language = i;
+        }
         ASSERT_GE(style, 0);
-        EXPECT_EQ(tabs->tabText(tabs->count() - 1), QStringLiteral("Language")) << "Style comes before Language";
+        EXPECT_LT(style, language) << "Style comes before Language";
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(style).center());
         auto* sizes = sheet->findChild<QComboBox*>(QStringLiteral("m_nFontSize"));
         ASSERT_NE(sizes, nullptr);

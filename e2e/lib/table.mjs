@@ -38,6 +38,11 @@ export async function Search(page, text) {
   await page.fill(`#${kTableId}_filter input`, text);
 }
 
+// Types into the search field under the column of that title.
+export async function FilterColumn(page, title, text) {
+  await page.fill(`${kTable} tfoot input[aria-label="${title}"]`, text);
+}
+
 export async function SortBy(page, title) {
   await page.click(`${kTable} > thead th:text-is("${title}")`);
 }

@@ -1,5 +1,6 @@
 // A JSON endpoint that pages, searches and orders a generated data set on the server, as the
-// table's server-side mode asks: draw, start, length, search[value], order[i][column|dir].
+// table's server-side mode asks: draw, start, length, search[value], order[i][column|dir], and
+// each searchable column's own columns[i][search][value].
 import http from 'node:http';
 
 export const kRowCount = 100_000;
@@ -47,6 +48,12 @@ export function Answer(params) {
   let data = column >= 0 && column < kColumns.length ? SortedRows(column, dir) : rows;
   const search = (params.get('search[value]') ?? '').toLowerCase();
   if (search) data = data.filter((row) => row.some((cell) => String(cell).toLowerCase().includes(search)));
+  kColumns.forEach((_, i) => {
+    const own = (params.get(`columns[${i}][search][value]`) ?? '').toLowerCase();
+    if (own && params.get(`columns[${i}][searchable]`) !== 'false') {
+      data = data.filter((row) => String(row[i]).toLowerCase().includes(own));
+    }
+  });
   const page = length < 0 ? data.slice(start) : data.slice(start, start + Math.min(length, 1000));
   return {
     draw,

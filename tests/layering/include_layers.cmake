@@ -3,7 +3,8 @@
 #
 # One rule per row: the folder, what its files must not include, what is allowed even
 # so, and why. The host sees the table object as the real host does: through the class
-# declaration and the stored format's pure data, never through the module's code.
+# declaration and the stored format's pure data, never through the module's code; the one
+# piece of output/ it uses is the column reader, which takes plain settings, not the object.
 cmake_minimum_required(VERSION 3.25)
 set(kQt "<Q[A-Za-z0-9_]*[>/]")
 set(kRules
@@ -11,7 +12,7 @@ set(kRules
   "core" "${kQt}|\"(platform/ui|dialogs|controls|host)/" "" "core/ is free of Qt and of the windows"
   "output" "${kQt}|\"(platform/ui|dialogs|controls|host)/" "" "output/ is free of Qt and of the windows"
   "host" "\"(core|output|dialogs|controls)/"
-         "\"core/(extension|stored_layout|stored_values|data_sources)\\.h\""
+         "\"(core/(extension|stored_layout|stored_values|data_sources)|output/columns_from_data)\\.h\""
          "the host reaches the module only by loading it"
 )
 

@@ -1,0 +1,16 @@
+#pragma once
+// --columns-from-data of new and set: the column list replaced by the columns read from
+// the table's own local data, as the property sheet's Advanced page reads them.
+#include <string_view>
+
+#include "host/command.h"
+#include "host/stored_table.h"
+
+inline constexpr std::string_view kColumnsFromDataOption = "--columns-from-data";
+
+// Takes the option out of args, wherever it stands; whether it was there.
+bool TakeColumnsFromDataOption(CommandArgs& args);
+
+// From the data source, file, separator, table and header row the table holds now;
+// HostError with the reader's sentence when nothing can be read, the table unchanged.
+void ReadColumnsFromTableData(StoredTable& table);

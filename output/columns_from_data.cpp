@@ -1,0 +1,137 @@
+#include "output/columns_from_data.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/data_sources.h"
+#include "output/access_reader.h"
+#include "output/column_type_guess.h"
+#include "output/csv_reader.h"
+#include "output/read_rows.h"
+#include "platform/int_text.h"
+#include "platform/odbc.h"
+#include "platform/trim_space.h"
+
+namespace {
+
+using Guesses = std::vector<ColumnTypeGuess>;
+
+Text Quoted(const Text& text) { return u"\"" + text + u"\""; }
+
+DataColumns Failed(Text error) { return {{}, std::move(error)}; }
+
+// The one place that reads a CSV file here, so that encoding, line ends and trimming are
+// publishing's; false when the file cannot be read.
+bool SampleCsvRows(const Text& path, std::size_t maxRows, TextList& lines) {
+    RowList rows;
+    if (!ReadCsvRows(path, rows)) return false;
+    for (std::size_t i = 0; i < rows.Count() && i < maxRows; ++i) lines.push_back(rows[i].ToText());
+    return true;
+}
+
+// k separators give k + 1 fields, as the markup cuts a row into cells.
+std::vector<std::u16string_view> CutFields(std::u16string_view line, char16_t separator) {
+    std::vector<std::u16string_view> fields;
+    for (std::size_t cut; (cut = line.find(separator)) != line.npos; line.remove_prefix(cut + 1))
+        fields.push_back(line.substr(0, cut));
+    fields.push_back(line);
+    return fields;
+}
+
+Text TitleOf(std::u16string_view title, std::size_t column) {
+    Text text(TrimSpace(title));
+    if (text.empty()) return u"Column" + IntToStr(int(column + 1));
+    std::replace(text.begin(), text.end(), u'|', u'\u00A6');
+    return text;
+}
+
+DataColumns Definitions(const std::vector<std::u16string_view>& titles, const Guesses& guesses) {
+    DataColumns read;
+    for (std::size_t i = 0; i < guesses.size(); ++i) {
+        read.columns.push_back(TitleOf(i < titles.size() ? titles[i] : std::u16string_view(), i) + u'|' +
+                               guesses[i].Type() + u"|true|true|true|");
+    }
+    return read;
+}
+
+DataColumns ColumnsFromCsv(const ColumnSource& source) {
+    if (source.fileName.empty()) return Failed(u"No CSV file is chosen.");
+    const std::size_t titleLines = source.headerRow ? 1 : 0;
+    TextList lines;
+    if (!SampleCsvRows(source.fileName, titleLines + kColumnSampleRows, lines))
+        return Failed(u"Could not read the CSV file " + Quoted(source.fileName) + u".");
+    if (lines.empty()) return Failed(u"The CSV file " + Quoted(source.fileName) + u" holds no rows.");
+
+    const char16_t separator = RowSeparator(DataSourceOf(source.dataSource).separator, source.separator);
+    std::vector<std::u16string_view> titles;
+    if (source.headerRow) titles = CutFields(lines.front(), separator);
+    // As many columns as the widest line; a row wider than the titles gets titles of its own.
+    Guesses guesses(titles.size());
+    for (std::size_t line = titleLines; line < lines.size(); ++line) {
+        const std::vector<std::u16string_view> fields = CutFields(lines[line], separator);
+        if (fields.size() > guesses.size()) guesses.resize(fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) guesses[i].Add(fields[i]);
+    }
+    return Definitions(titles, guesses);
+}
+
+DataColumns ColumnsFromAccess(const ColumnSource& source) {
+    if (source.fileName.empty()) return Failed(u"No Access database is chosen.");
+    if (source.dbTable.empty())
+        return Failed(u"No table of the Access database " + Quoted(source.fileName) + u" is chosen.");
+    bool connected = false;
+    try {
+        CDatabase database;
+        database.OpenEx(AccessConnectionString(source.fileName));
+        connected = true;
+        const TextList names = ReadColumnNames(database, source.dbTable);
+        if (names.empty())
+            return Failed(u"The Access database " + Quoted(source.fileName) + u" has no table " +
+                          Quoted(source.dbTable) + u".");
+        Guesses guesses(names.size());
+        // The records as publishing reads them, so the types fit the text the page shows.
+        CRecordset records(&database);
+        records.Open(CRecordset::forwardOnly, AccessTableQuery(source.dbTable).c_str());
+        const std::size_t fields = std::min(std::size_t(std::max<short>(records.GetODBCFieldCount(), 0)), names.size());
+        Text value;
+        for (std::size_t row = 0; row < kColumnSampleRows && !records.IsEOF(); ++row, records.MoveNext()) {
+            for (std::size_t i = 0; i < fields; ++i) {
+                records.GetFieldValue(short(i), value);
+                guesses[i].Add(value);
+            }
+        }
+        return Definitions({names.begin(), names.end()}, guesses);
+    } catch (const CDBException& error) {
+        return Failed(AccessErrorMessage(error, source.fileName, source.dbTable, connected));
+    }
+}
+
+struct ColumnReader {
+    RowReader reader;
+    DataColumns (*read)(const ColumnSource& source);
+};
+
+// By the reader that publishing uses for the source: what it reads, this reads too.
+constexpr ColumnReader kColumnReaders[] = {
+    {RowReader::kCsvFile, ColumnsFromCsv},
+    {RowReader::kAccessTable, ColumnsFromAccess},
+};
+
+const ColumnReader* ReaderFor(int dataSource) {
+    for (const ColumnReader& reader : kColumnReaders)
+        if (reader.reader == DataSourceOf(dataSource).reader) return &reader;
+    return nullptr;
+}
+
+}  // namespace
+
+bool CanReadColumns(int dataSource) { return ReaderFor(dataSource) != nullptr; }
+
+DataColumns ReadColumnsFromData(const ColumnSource& source) {
+    const ColumnReader* reader = ReaderFor(source.dataSource);
+    if (!reader)
+        return Failed(u"Columns can be read only from a CSV (local) file or an MS Access Database (local) table.");
+    return reader->read(source);
+}

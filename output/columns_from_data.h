@@ -1,0 +1,32 @@
+#pragma once
+// Column definitions read from a table's local data while the table is designed: the
+// titles from a CSV file's first line (or Column1, Column2, ...) or from an Access
+// table's catalog, each column's type guessed from the first rows. The Advanced page's
+// button and the host's --columns-from-data both read through here.
+#include <cstddef>
+
+#include "platform/text.h"
+
+// How many rows after the titles the types are guessed from.
+inline constexpr std::size_t kColumnSampleRows = 1000;
+
+// What the reading needs of the table's settings, as the table or the open sheet holds them.
+struct ColumnSource {
+    int dataSource = 0;      // m_nDataSource
+    Text fileName;           // m_strFileName
+    Text separator;          // m_strSeparator
+    Text dbTable;            // m_strDbTable
+    bool headerRow = false;  // m_bHeaderRow
+};
+
+// A local CSV file or an Access table; a file on the web or a server's table is out of reach.
+bool CanReadColumns(int dataSource);
+
+struct DataColumns {
+    TextList columns;  // "Title|type|true|true|true|", as the column editor writes them
+    Text error;        // what kept them from being read, for a box or one line; empty when read
+};
+
+// Never shows anything itself. A "|" in a title, which would split its definition,
+// becomes a broken bar.
+DataColumns ReadColumnsFromData(const ColumnSource& source);

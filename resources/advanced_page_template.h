@@ -1,0 +1,15 @@
+#pragma once
+// The "Advanced" page template and its control ids.
+#include "platform/ui/dialog_template.h"
+
+enum AdvancedPageControl : int {
+    IDC_HEADER_ROW = 1200,
+    IDC_QUOTED_FIELDS,
+    IDC_LARGE_TABLES_LABEL,
+    IDC_LARGE_TABLES,
+    IDC_COLUMN_FILTERS,
+    IDC_READ_COLUMNS,
+    IDC_READ_COLUMNS_NOTE,
+};
+
+extern const DialogTemplate kAdvancedPageTemplate;

@@ -1,0 +1,278 @@
+// The Advanced page driven in the property sheet as a designer drives it: its settings,
+// and the button that reads the columns from the General page's data source into the
+// General page's column list.
+#include "dialogs/advanced_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/stored_values.h"
+#include "dialogs/column_list.h"
+#include "dialogs/general_page.h"
+#include "dialogs/property_sheet.h"
+#include "platform/message_box.h"
+#include "platform/ui/message_box_window.h"
+#include "resources/advanced_page_template.h"
+#include "resources/general_page_template.h"
+#include "support/modal.h"
+#include "support/table_snapshot.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+const Text kNwind = FromUtf8(FOLDGRID_TESTDATA "/access/nwind.mdb");
+const TextList kDefaultRows = {u"Column1|auto|true|true|true|", u"Column2|auto|true|true|true|",
+                               u"Column3|auto|true|true|true|"};
+
+template <class Widget>
+Widget* Find(CDialog* page, int id) {
+    return qobject_cast<Widget*>(page->GetDlgItem(id));
+}
+
+void ShowPage(QWidget* sheet, const char* caption) {
+    auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("tabs"));
+    ASSERT_NE(tabs, nullptr);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == QLatin1String(caption)) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+            return;
+        }
+    }
+    FAIL() << "no page " << caption;
+}
+
+void PickSource(QWidget* sheet, int source) {
+    ShowPage(sheet, "General");
+    auto* combo = Find<QComboBox>(sheet->findChild<CGeneralPage*>(), IDC_DATA_SOURCE);
+    combo->setCurrentIndex(source);
+    emit combo->activated(source);
+}
+
+QPushButton* ReadButton(QWidget* sheet) {
+    return Find<QPushButton>(sheet->findChild<CAdvancedPage*>(), IDC_READ_COLUMNS);
+}
+
+void PressReadColumns(QWidget* sheet) {
+    ShowPage(sheet, "Advanced");
+    ReadButton(sheet)->click();
+}
+
+// The General page's list as the designer sees it.
+TextList ListedColumns(QWidget* sheet) {
+    ShowPage(sheet, "General");
+    return ReadColumnList(Find<QTreeWidget>(sheet->findChild<CGeneralPage*>(), IDC_COLUMNS));
+}
+
+void Press(QWidget* sheet, const char* button) {
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+}
+
+class AdvancedPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallWindowMessageBox();
+        m_previousSeam = SetMessageBoxSeam([this](const MessageBoxRequest& request) {
+            m_boxes.push_back(request);
+            return m_answer;
+        });
+    }
+    void TearDown() override { SetMessageBoxSeam(m_previousSeam); }
+
+    Text WriteCsv(const std::string& content) {
+        const auto path = m_folder.path() / "orders.csv";
+        std::ofstream(path, std::ios::binary) << content;
+        return FromUtf8(path.string());
+    }
+
+    // Opens the sheet on m_table, runs steps on it and closes it with the button named.
+    int RunSheet(const std::function<void(QWidget*)>& steps, const char* close) {
+        WhenModalShown([&](QWidget* sheet) {
+            steps(sheet);
+            Press(sheet, close);
+        });
+        return RunPropertySheet(m_table, nullptr);
+    }
+
+    CCorvaneExtension m_table;
+    TempFolder m_folder;
+    std::vector<MessageBoxRequest> m_boxes;
+    int m_answer = IDYES;
+    MessageBoxSeam m_previousSeam;
+};
+
+const std::string kOrders =
+    "Order;Customer;Shipped;Freight\n"
+    "10248;Vins et alcools;1996-07-16;$32.38\n"
+    "10249;Toms Spezialitaten;1996-07-10;$1,011.61\n";
+
+// ---- the settings ------------------------------------------------------------------------
+
+TEST_F(AdvancedPage, EachControlShowsItsSettingAndStoresOnlyOnOk) {
+    for (const char* close : {"IDCANCEL", "IDOK"}) {
+        m_table.m_bHeaderRow = 1;
+        m_table.m_bQuotedFields = 0;
+        m_table.m_nLargeTables = kLargeTablesAlwaysRows;
+        m_table.m_bColumnFilters = 0;
+        m_table.m_arrColumns = kDefaultRows;
+        CCorvaneExtension expected;
+        expected.m_arrColumns = kDefaultRows;
+        expected.m_bQuotedFields = 1;
+        expected.m_nLargeTables = kLargeTablesAlwaysData;
+        expected.m_bColumnFilters = 1;
+        expected.StoreBreakpointData();
+        const TableSnapshot before = Snapshot(m_table);
+
+        const int result = RunSheet(
+            [](QWidget* sheet) {
+                ShowPage(sheet, "Advanced");
+                auto* page = sheet->findChild<CAdvancedPage*>();
+                ASSERT_NE(page, nullptr);
+                EXPECT_EQ(page->GetTitle(), u"Advanced");
+                EXPECT_TRUE(page->m_psp.dwFlags & PSP_HASHELP);
+                auto* largeTables = Find<QComboBox>(page, IDC_LARGE_TABLES);
+                ASSERT_EQ(largeTables->count(), 3);
+                EXPECT_EQ(largeTables->itemText(0), QStringLiteral("Automatic"));
+                EXPECT_EQ(largeTables->itemText(1), QStringLiteral("Always rows in the page"));
+                EXPECT_EQ(largeTables->itemText(2), QStringLiteral("Always data"));
+                EXPECT_EQ(largeTables->currentIndex(), kLargeTablesAlwaysRows);
+                EXPECT_TRUE(Find<QCheckBox>(page, IDC_HEADER_ROW)->isChecked());
+                for (int id : {IDC_HEADER_ROW, IDC_QUOTED_FIELDS, IDC_COLUMN_FILTERS})
+                    Find<QCheckBox>(page, id)->click();
+                largeTables->setCurrentIndex(kLargeTablesAlwaysData);
+            },
+            close);
+        const bool ok = close == std::string("IDOK");
+        EXPECT_EQ(result, ok ? IDOK : IDCANCEL);
+        EXPECT_EQ(Snapshot(m_table), ok ? Snapshot(expected) : before) << close;
+    }
+}
+
+// ---- the button ---------------------------------------------------------------------------
+
+TEST_F(AdvancedPage, TheButtonIsForLocalDataOnlyAndFollowsTheSourcePickedOnTheGeneralPage) {
+    m_table.m_nDataSource = kCsvLocal;
+    RunSheet(
+        [](QWidget* sheet) {
+            const struct {
+                int source;
+                bool enabled;
+            } cases[] = {{kCsvLocal, true},  {kCsvOnline, false}, {kMySql, false},
+                         {kAccessLocal, true}, {kAjaxJson, false}, {kCsvLocal, true}};
+            for (const auto& c : cases) {
+                PickSource(sheet, c.source);
+                ShowPage(sheet, "Advanced");
+                EXPECT_EQ(ReadButton(sheet)->isEnabled(), c.enabled) << c.source;
+            }
+        },
+        "IDCANCEL");
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(AdvancedPage, AHeaderLineGivesTheTitlesAndTheListShowsThemAtOnce) {
+    m_table.m_nDataSource = kCsvLocal;
+    m_table.m_strFileName = WriteCsv(kOrders);
+    const TextList read = {u"Order|num|true|true|true|", u"Customer|string|true|true|true|",
+                           u"Shipped|date|true|true|true|", u"Freight|num-fmt|true|true|true|"};
+    const int result = RunSheet(
+        [&](QWidget* sheet) {
+            ShowPage(sheet, "Advanced");
+            // Ticked just now: the button reads the box as it is.
+            Find<QCheckBox>(sheet->findChild<CAdvancedPage*>(), IDC_HEADER_ROW)->click();
+            ReadButton(sheet)->click();
+            EXPECT_EQ(ListedColumns(sheet), read);
+        },
+        "IDOK");
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, u"Replace the 3 columns with 4 columns read from the data?");
+    EXPECT_EQ(m_boxes[0].type & MB_TYPEMASK, MB_YESNO);
+    EXPECT_EQ(m_table.m_arrColumns, read);
+    EXPECT_EQ(m_table.m_bHeaderRow, 1);
+}
+
+TEST_F(AdvancedPage, WithoutAHeaderLineTheColumnsAreNumberedAndAnEmptyListIsFilledWithoutAQuestion) {
+    m_table.m_nDataSource = kCsvLocal;
+    m_table.m_strFileName = WriteCsv(kOrders);
+    m_table.m_arrColumns.clear();
+    RunSheet(
+        [](QWidget* sheet) {
+            PressReadColumns(sheet);
+        },
+        "IDOK");
+    EXPECT_TRUE(m_boxes.empty());
+    // The title line is a row of words, so every column reads as text.
+    EXPECT_EQ(m_table.m_arrColumns, (TextList{u"Column1|string|true|true|true|", u"Column2|string|true|true|true|",
+                                              u"Column3|string|true|true|true|", u"Column4|string|true|true|true|"}));
+}
+
+TEST_F(AdvancedPage, AnAccessTablesColumnsComeFromItsCatalogAndTheTablePickedNow) {
+    m_table.m_nDataSource = kAccessLocal;
+    m_table.m_strFileName = kNwind;
+    m_table.m_arrColumns = {u"Only|auto|true|true|true|"};
+    RunSheet(
+        [](QWidget* sheet) {
+            ShowPage(sheet, "General");
+            auto* tables = Find<QComboBox>(sheet->findChild<CGeneralPage*>(), IDC_TABLE);
+            const int shippers = tables->findText(QStringLiteral("Shippers"));
+            tables->setCurrentIndex(shippers);
+            emit tables->activated(shippers);
+            PressReadColumns(sheet);
+        },
+        "IDOK");
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, u"Replace the 1 column with 3 columns read from the data?");
+    EXPECT_EQ(m_table.m_arrColumns, (TextList{u"ShipperID|num|true|true|true|", u"CompanyName|string|true|true|true|",
+                                              u"Phone|string|true|true|true|"}));
+}
+
+TEST_F(AdvancedPage, NoKeepsTheListAndCancelDropsAReplacedOne) {
+    m_table.m_nDataSource = kCsvLocal;
+    m_table.m_strFileName = WriteCsv(kOrders);
+    m_table.m_arrColumns = kDefaultRows;
+    const TableSnapshot before = Snapshot(m_table);
+    m_answer = IDNO;
+    RunSheet(
+        [](QWidget* sheet) {
+            PressReadColumns(sheet);
+            EXPECT_EQ(ListedColumns(sheet), kDefaultRows);
+        },
+        "IDOK");
+    EXPECT_EQ(m_table.m_arrColumns, kDefaultRows);
+
+    m_answer = IDYES;
+    m_table.m_arrColumns = kDefaultRows;
+    RunSheet(
+        [](QWidget* sheet) {
+            PressReadColumns(sheet);
+            EXPECT_EQ(ListedColumns(sheet).size(), 4u);
+        },
+        "IDCANCEL");
+    EXPECT_EQ(m_boxes.size(), 2u);
+    EXPECT_EQ(Snapshot(m_table).stored, before.stored);
+}
+
+TEST_F(AdvancedPage, WhatCannotBeReadIsShownInTheBoxAndLeavesTheList) {
+    m_table.m_nDataSource = kCsvLocal;
+    m_table.m_strFileName = u"/no/such/orders.csv";
+    RunSheet(
+        [](QWidget* sheet) {
+            PressReadColumns(sheet);
+            EXPECT_EQ(ListedColumns(sheet), kDefaultRows);
+        },
+        "IDOK");
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, u"Could not read the CSV file \"/no/such/orders.csv\".");
+    EXPECT_EQ(m_boxes[0].type & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
+    EXPECT_NE(m_boxes[0].owner, nullptr);
+    EXPECT_EQ(m_table.m_arrColumns, kDefaultRows);
+}
+
+}  // namespace
