@@ -37,12 +37,3 @@ std::size_t CountRows(RowReader reader, const CCorvaneExtension& table, std::siz
         if (call.reader == reader) return call.count(table, atMost);
     return 0;
 }
-
-char16_t RowSeparator(SeparatorRule rule, const Text& setting) {
-    switch (rule) {
-        case SeparatorRule::kSettingOrComma: return setting.empty() ? u',' : setting.front();
-        case SeparatorRule::kAccessJoin: return kAccessValueSeparator;
-        case SeparatorRule::kNone: break;
-    }
-    return u'\0';  // no rows to cut
-}
