@@ -1,14 +1,17 @@
 // foldgrid_bench: how long publishing a local CSV file takes and how much memory it
-// needs, against a minimal one-pass converter that writes the same rows with no table
-// object. Every case runs in its own child process, so that peak memory is that case's.
+// needs, against a minimal one-pass converter that writes the same rows in the same
+// form with no table object. Every case runs in its own child process, so that peak
+// memory is that case's; the whole-process case times `foldgrid publish` itself.
 //
-//   foldgrid_bench [--module PATH] [--dir DIR] [--keep]
+//   foldgrid_bench [--module PATH] [--foldgrid PATH] [--dir DIR] [--keep]
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +25,7 @@
 
 #include "core/extension.h"
 #include "core/stored_values.h"
+#include "host/utf8_output.h"
 
 namespace fs = std::filesystem;
 
@@ -122,7 +126,11 @@ private:
 // Positions in the stored sequence.
 constexpr std::size_t kStoredDataSource = 2;
 constexpr std::size_t kStoredFileName = 3;
+constexpr std::size_t kStoredColumns = 4;
 constexpr std::size_t kStoredSeparator = 5;
+
+constexpr const char* kColumnTitles[] = {"Id", "Name", "City", "Date", "Amount", "Quantity", "Category", "Note"};
+constexpr std::size_t kColumns = std::size(kColumnTitles);
 
 struct Module {
     CCorvaneExtension* (*create)() = nullptr;
@@ -147,8 +155,21 @@ Module LoadModule(const std::string& path) {
 
 Text Utf16(const std::string& ascii) { return Text(ascii.begin(), ascii.end()); }
 
+// One column per field of the generated files.
+TextList Columns(std::size_t count) {
+    TextList columns;
+    for (std::size_t i = 0; i < count; ++i)
+        columns.push_back(Utf16(std::string(i < kColumns ? kColumnTitles[i] : "Field") + "|auto|true|true|true|"));
+    return columns;
+}
+
+// How the rows go into the page; the converter writes either form.
+enum class RowForm { kBodyRows, kData };
+
 // Sets the table up as the host does: store it, change the settings, load it back.
-void Configure(CCorvaneExtension& table, const fs::path& csv) {
+// largeTables goes in with the extension settings, the rest by position.
+void Configure(CCorvaneExtension& table, const fs::path& csv, std::size_t columns, int largeTables) {
+    table.m_nLargeTables = largeTables;
     ValueArchive archive;
     table.Serialize(archive);
     if (archive.values.size() <= kStoredSeparator) {
@@ -157,35 +178,21 @@ void Configure(CCorvaneExtension& table, const fs::path& csv) {
     }
     archive.values[kStoredDataSource] = std::int32_t(kCsvLocal);
     archive.values[kStoredFileName] = Utf16(csv.string());
+    archive.values[kStoredColumns] = Columns(columns);
     archive.values[kStoredSeparator] = Text(1, u';');
     archive.storing = false;
+    table.m_nLargeTables = kLargeTablesAutomatic;  // to come back from the archive
     table.Serialize(archive);
-    if (table.m_nDataSource != kCsvLocal || table.m_strFileName != Utf16(csv.string())) {
+    if (table.m_nDataSource != kCsvLocal || table.m_strFileName != Utf16(csv.string()) ||
+        table.m_nLargeTables != largeTables) {
         std::fprintf(stderr, "foldgrid_bench: the stored settings did not load\n");
         std::exit(1);
     }
 }
 
-// Writes text as UTF-8 in pieces, "$ID$" replaced by id, as the host writes a page: a
-// piece never ends inside a surrogate pair or inside the placeholder.
+// Writes text as the host writes a page: UTF-8 in pieces, "$ID$" replaced by id.
 void WritePage(std::FILE* file, std::u16string_view text, std::string_view id) {
-    constexpr std::size_t kPiece = 1 << 16;
-    constexpr std::u16string_view kPlaceholder = u"$ID$";
-    std::string bytes;
-    while (!text.empty()) {
-        std::size_t length = std::min(kPiece, text.size());
-        if (length < text.size()) {
-            if (text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) --length;
-            const std::size_t tail = length - std::min(length, kPlaceholder.size() - 1);
-            const std::size_t dollar = text.substr(tail, length - tail).rfind(u'$');
-            if (dollar != std::u16string_view::npos) length = tail + dollar;
-        }
-        bytes = ToUtf8(text.substr(0, length));
-        text.remove_prefix(length);
-        for (std::size_t at = bytes.find("$ID$"); at != std::string::npos; at = bytes.find("$ID$", at + id.size()))
-            bytes.replace(at, kPlaceholder.size(), id);
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-    }
+    if (!WriteUtf8(file, text, u"$ID$", id)) std::exit(2);
 }
 
 // A new file each time: rewriting the last run's page in place would make the file
@@ -204,25 +211,74 @@ std::FILE* CreatePage(const fs::path& page) {
 const char kPageHead[] = "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n</head>\r\n<body>\r\n";
 const char kPageTail[] = "</body>\r\n</html>\r\n";
 
-void PublishThroughModule(const Module& module, const fs::path& csv, const fs::path& page) {
-    CCorvaneExtension* table = module.create();
-    Configure(*table, csv);
-    Text html = table->GetHtml(u"");
+void WriteWholePage(const fs::path& page, Text& html) {
     std::FILE* file = CreatePage(page);
     std::fputs(kPageHead, file);
     WritePage(file, html, "table1");
     std::fputs(kPageTail, file);
     std::fclose(file);
     Text().swap(html);
+}
+
+double Timed(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Only GetHtml and the writing of the page are timed.
+double PublishThroughModule(const Module& module, const fs::path& csv, std::size_t columns, int largeTables,
+                            const fs::path& page) {
+    CCorvaneExtension* table = module.create();
+    Configure(*table, csv, columns, largeTables);
+    const double seconds = Timed([&] {
+        Text html = table->GetHtml(u"");
+        WriteWholePage(page, html);
+    });
     module.destroy(table);
+    return seconds;
 }
 
 // ---- The yardstick -----------------------------------------------------------------
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Reads the file once and writes each non-blank line as a row of cells cut at ";".
-void ConvertOnePass(const fs::path& csv, const fs::path& page) {
+struct Span {
+    const char* begin;
+    const char* end;
+};
+
+Span TrimmedSpan(const char* a, const char* b) {
+    while (a < b && IsBlank(*a)) ++a;
+    while (b > a && IsBlank(b[-1])) --b;
+    return {a, b};
+}
+
+// A cell as the content of a JSON string that cannot end the script element.
+void AppendJsonCell(std::string& out, Span cell) {
+    static const auto kEscaped = [] {
+        std::array<bool, 256> escaped{};
+        for (int c = 0; c < 0x20; ++c) escaped[std::size_t(c)] = true;
+        escaped['"'] = escaped['\\'] = escaped['<'] = true;
+        return escaped;
+    }();
+    const char* run = cell.begin;
+    for (const char* p = cell.begin; p < cell.end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (!kEscaped[c]) continue;
+        out.append(run, p);
+        char escape[8];
+        const int n = c == '"' || c == '\\' ? std::snprintf(escape, sizeof escape, "\\%c", c)
+                                           : std::snprintf(escape, sizeof escape, "\\u%04x", c);
+        out.append(escape, std::size_t(n));
+        run = p + 1;
+    }
+    out.append(run, cell.end);
+}
+
+// Reads the file once and writes each non-blank line as a row of cells cut at ";":
+// body rows, or JSON rows of columns trimmed cells after the table.
+void ConvertOnePass(const fs::path& csv, const fs::path& page, RowForm form, std::size_t columns) {
     std::FILE* in = std::fopen(csv.c_str(), "rb");
     std::string data(fs::file_size(csv), '\0');
     if (!in || std::fread(data.data(), 1, data.size(), in) != data.size()) std::exit(2);
@@ -234,18 +290,30 @@ void ConvertOnePass(const fs::path& csv, const fs::path& page) {
         std::fwrite(out.data(), 1, out.size(), file);
         out.clear();
     };
+    const bool json = form == RowForm::kData;
     out += kPageHead;
     out += "<table id=\"table1\">\r\n<thead>\r\n   <tr>\r\n   </tr>\r\n</thead>\r\n<tbody>\r\n";
+    if (json) out += "</tbody>\r\n</table>\r\n<script type=\"application/json\" id=\"table1_rows\">[\r\n";
     const char* p = data.data();
     const char* const end = p + data.size();
+    bool first = true;
     while (p < end) {
         const char* feed = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
         const char* lineEnd = feed ? feed : end;
-        const char* a = p;
-        const char* b = lineEnd;
-        while (a < b && IsBlank(*a)) ++a;
-        while (b > a && IsBlank(b[-1])) --b;
-        if (a < b) {
+        const auto [a0, b] = TrimmedSpan(p, lineEnd);
+        const char* a = a0;
+        if (a < b && json) {
+            out += first ? "[" : ",\r\n[";
+            first = false;
+            for (std::size_t cell = 0; cell < columns; ++cell) {
+                const char* cut = a < b ? static_cast<const char*>(std::memchr(a, ';', std::size_t(b - a))) : nullptr;
+                out += cell ? ",\"" : "\"";
+                AppendJsonCell(out, TrimmedSpan(a, cut ? cut : b));
+                out += '"';
+                a = cut ? cut + 1 : b;
+            }
+            out += ']';
+        } else if (a < b) {
             out += "   <tr>\r\n";
             for (;;) {
                 const char* cut = static_cast<const char*>(std::memchr(a, ';', std::size_t(b - a)));
@@ -256,11 +324,11 @@ void ConvertOnePass(const fs::path& csv, const fs::path& page) {
                 a = cut + 1;
             }
             out += "   </tr>\r\n";
-            if (out.size() > (1 << 16)) flush();
         }
+        if (out.size() > (1 << 16)) flush();
         p = lineEnd + 1;
     }
-    out += "</tbody>\r\n</table>\r\n";
+    out += json ? "\r\n]</script>\r\n" : "</tbody>\r\n</table>\r\n";
     out += kPageTail;
     flush();
     std::fclose(file);
@@ -272,12 +340,6 @@ struct Measure {
     double seconds = 0;
     double peakBytes = 0;
 };
-
-double Timed(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 double PeakOf(const rusage& usage) { return double(usage.ru_maxrss) * 1024.0; }
 
@@ -308,36 +370,95 @@ Measure InChild(const std::function<double()>& work) {
     return {seconds, PeakOf(usage)};
 }
 
-// Fastest of several runs; peak memory of the largest.
-Measure Best(int runs, const std::function<double()>& work) {
-    Measure best;
-    for (int run = 0; run < runs; ++run) {
-        const Measure m = InChild(work);
-        if (run == 0 || m.seconds < best.seconds) best.seconds = m.seconds;
-        best.peakBytes = std::max(best.peakBytes, m.peakBytes);
+// Runs a program as a whole process, its output thrown away; the time is from the
+// start of the process to its end.
+Measure ProcessRun(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
     }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "foldgrid_bench: %s failed\n", args[0].c_str());
+        std::exit(1);
+    }
+    return {seconds, PeakOf(usage)};
+}
+
+void Keep(Measure& best, const Measure& m, bool firstRun) {
+    if (firstRun || m.seconds < best.seconds) best.seconds = m.seconds;
+    best.peakBytes = std::max(best.peakBytes, m.peakBytes);
+}
+
+using Run = std::function<Measure()>;
+
+// Fastest of several runs of each, taken in turns so that both see the same machine;
+// peak memory of the largest.
+std::pair<Measure, Measure> BestOfPair(int runs, const Run& ours, const Run& yardstick) {
+    Measure a, b;
+    for (int run = 0; run < runs; ++run) {
+        Keep(a, ours(), run == 0);
+        Keep(b, yardstick(), run == 0);
+    }
+    return {a, b};
+}
+
+Measure Best(int runs, const Run& work) {
+    Measure best;
+    for (int run = 0; run < runs; ++run) Keep(best, work(), run == 0);
     return best;
 }
 
-std::string DefaultModulePath() {
+fs::path BesideSelf(const char* name) {
     std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return (self.parent_path() / "Foldgrid.ucrv").string();
+    return fs::read_symlink("/proc/self/exe", error).parent_path() / name;
+}
+
+RowForm ParseForm(const std::string& name) { return name == "data" ? RowForm::kData : RowForm::kBodyRows; }
+
+void PrintRatio(const char* label, const fs::path& csv, const Measure& ours, const Measure& yardstick) {
+    const double megabytes = double(fs::file_size(csv)) / kMB;
+    std::printf("%-24s %8.3f %8.1f %10.3f %8.1f %8.2f %12.2f %10.2f\n", label, ours.seconds, megabytes / ours.seconds,
+                yardstick.seconds, megabytes / yardstick.seconds, ours.seconds / yardstick.seconds,
+                ours.peakBytes / (megabytes * kMB), yardstick.peakBytes / (megabytes * kMB));
+}
+
+void PrintHeading(const char* title) {
+    std::printf("\n%s\n%-24s %8s %8s %10s %8s %8s %12s %10s\n", title, "case", "ours s", "MB/s", "convert s", "MB/s",
+                "ratio", "peak x file", "convert x");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string modulePath = DefaultModulePath();
+    // The converter as a program of its own: --convert FORM CSV PAGE COLUMNS.
+    if (argc == 6 && std::string(argv[1]) == "--convert") {
+        ConvertOnePass(argv[3], argv[4], ParseForm(argv[2]), std::stoul(argv[5]));
+        return 0;
+    }
+    std::string modulePath = BesideSelf("Foldgrid.ucrv").string();
+    std::string foldgridPath = BesideSelf("foldgrid").string();
     fs::path dir;
     bool keep = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--module" && i + 1 < argc) modulePath = argv[++i];
+        else if (arg == "--foldgrid" && i + 1 < argc) foldgridPath = argv[++i];
         else if (arg == "--dir" && i + 1 < argc) dir = argv[++i];
         else if (arg == "--keep") keep = true;
         else {
-            std::fprintf(stderr, "usage: foldgrid_bench [--module PATH] [--dir DIR] [--keep]\n");
+            std::fprintf(stderr, "usage: foldgrid_bench [--module PATH] [--foldgrid PATH] [--dir DIR] [--keep]\n");
             return 2;
         }
     }
@@ -347,56 +468,96 @@ int main(int argc, char** argv) {
         dir = pattern;
     }
     fs::create_directories(dir);
+    const int runs = 5;
 
     // Each child loads the module first, as a host that has it loaded already; only
     // the publishing itself is timed.
-    auto publish = [&](const fs::path& csv, const fs::path& page) {
-        return [&modulePath, csv, page] {
-            const Module module = LoadModule(modulePath);
-            return Timed([&] { PublishThroughModule(module, csv, page); });
+    auto publish = [&](const fs::path& csv, std::size_t columns, int largeTables, const fs::path& page) -> Run {
+        return [&modulePath, csv, columns, largeTables, page] {
+            return InChild([&] {
+                const Module module = LoadModule(modulePath);
+                return PublishThroughModule(module, csv, columns, largeTables, page);
+            });
         };
     };
-    auto convert = [](const fs::path& csv, const fs::path& page) {
-        return [csv, page] { return Timed([&] { ConvertOnePass(csv, page); }); };
+    // The form fixed by the table's setting instead of chosen by the number of rows.
+    auto inForm = [&](const fs::path& csv, std::size_t columns, RowForm form, const fs::path& page) -> Run {
+        return publish(csv, columns, form == RowForm::kData ? kLargeTablesAlwaysData : kLargeTablesAlwaysRows, page);
+    };
+    auto convert = [](const fs::path& csv, RowForm form, std::size_t columns, const fs::path& page) -> Run {
+        return [=] { return InChild([&] { return Timed([&] { ConvertOnePass(csv, page, form, columns); }); }); };
     };
 
-    std::printf("Publishing a local CSV file (8 columns, \";\"), best of several runs\n");
-    std::printf("%8s %10s %10s %10s %10s %8s %12s %12s\n", "size", "module s", "MB/s", "convert s", "MB/s", "ratio",
-                "peak x file", "convert x");
+    PrintHeading("Publishing a local CSV file (8 columns, \";\") as the host does: more than 1,000 rows go as data");
     const std::size_t sizes[] = {1 * kMB, 10 * kMB, 100 * kMB};
     double seconds[3] = {};
-    double peakMultiple100 = 0;
-    double ratio100 = 0;
+    Measure largest;
+    double ratioLargest = 0;
+    fs::path csv100;
     for (std::size_t s = 0; s < std::size(sizes); ++s) {
         const fs::path csv = dir / ("data-" + std::to_string(sizes[s] / kMB) + "mb.csv");
         WriteCsv(csv, sizes[s]);
-        const double bytes = double(fs::file_size(csv));
-        const int runs = 5;
-        const Measure ours = Best(runs, publish(csv, dir / "page-module.html"));
-        const Measure yardstick = Best(runs, convert(csv, dir / "page-convert.html"));
+        const auto [ours, yardstick] =
+            BestOfPair(runs, publish(csv, kColumns, kLargeTablesAutomatic, dir / "page-module.html"),
+                       convert(csv, RowForm::kData, kColumns, dir / "page-convert.html"));
+        PrintRatio((std::to_string(sizes[s] / kMB) + " MB").c_str(), csv, ours, yardstick);
         seconds[s] = ours.seconds;
-        if (s == 2) {
-            peakMultiple100 = ours.peakBytes / bytes;
-            ratio100 = ours.seconds / yardstick.seconds;
-        }
-        std::printf("%6zuMB %10.3f %10.1f %10.3f %10.1f %8.2f %12.2f %12.2f\n", sizes[s] / kMB, ours.seconds,
-                    bytes / kMB / ours.seconds, yardstick.seconds, bytes / kMB / yardstick.seconds,
-                    ours.seconds / yardstick.seconds, ours.peakBytes / bytes, yardstick.peakBytes / bytes);
+        largest = ours;
+        ratioLargest = ours.seconds / yardstick.seconds;
+        csv100 = csv;
     }
-    std::printf("publishing / converter at 100 MB: %.2f (goal <= 3)\n", ratio100);
+    const double bytes100 = double(fs::file_size(csv100));
+
+    // The same 100 MB as body rows, the form of tables up to 1,000 rows.
+    const auto [rows, rowsYardstick] =
+        BestOfPair(runs, inForm(csv100, kColumns, RowForm::kBodyRows, dir / "page-rows.html"),
+                   convert(csv100, RowForm::kBodyRows, kColumns, dir / "page-convert.html"));
+    PrintRatio("100 MB as body rows", csv100, rows, rowsYardstick);
+
+    // The whole `foldgrid publish` against the converter as a program of its own.
+    const fs::path table = dir / "table.fgt";
+    std::vector<std::string> create = {foldgridPath, "new", table.string(), "m_nDataSource=0",
+                                       "m_strFileName=" + csv100.string(), "m_strSeparator=;", "m_arrColumns="};
+    for (const char* title : kColumnTitles) create.push_back(std::string("m_arrColumns+=") + title + "|auto|true|true|true|");
+    ProcessRun(create);
+    const fs::path site = dir / "site";
+    const auto [whole, wholeYardstick] = BestOfPair(
+        runs,
+        [&] {
+            fs::remove_all(site);
+            return ProcessRun({foldgridPath, "--module", modulePath, "publish", table.string(), site.string()});
+        },
+        [&] {
+            fs::remove(dir / "page-convert.html");
+            return ProcessRun({BesideSelf("foldgrid_bench").string(), "--convert", "data", csv100.string(),
+                               (dir / "page-convert.html").string(), std::to_string(kColumns)});
+        });
+    PrintRatio("100 MB, whole processes", csv100, whole, wholeYardstick);
+
+    std::printf("\npublishing / converter at 100 MB: %.2f (goal <= 3)\n", ratioLargest);
+    std::printf("body rows / converter at 100 MB: %.2f (goal <= 3)\n", rows.seconds / rowsYardstick.seconds);
+    std::printf("foldgrid publish / converter, whole processes, 100 MB: %.2f (goal <= 2)\n",
+                whole.seconds / wholeYardstick.seconds);
     std::printf("time 100 MB / 10 MB: %.2f (goal <= 11)\n", seconds[2] / seconds[1]);
-    std::printf("peak memory at 100 MB: %.2f x file (goal <= 8)\n", peakMultiple100);
+    std::printf("peak memory at 100 MB: %.2f x file as data, %.2f x file as body rows (goal <= 8)\n",
+                largest.peakBytes / bytes100, rows.peakBytes / bytes100);
 
     std::printf("\nOne wide row against narrow rows, same bytes\n");
     const fs::path wide = dir / "wide.csv", narrow = dir / "narrow.csv";
     WriteGrid(wide, 1, 100000);
     WriteGrid(narrow, 12500, 8);
-    const Measure wideRun = Best(15, publish(wide, dir / "page-wide.html"));
-    const Measure narrowRun = Best(15, publish(narrow, dir / "page-narrow.html"));
-    const double wideField = wideRun.seconds / 100000 * 1e9, narrowField = narrowRun.seconds / 100000 * 1e9;
-    std::printf("1 x 100000 fields: %.4f s, %.1f ns/field\n", wideRun.seconds, wideField);
-    std::printf("12500 x 8 fields:  %.4f s, %.1f ns/field\n", narrowRun.seconds, narrowField);
-    std::printf("wide / narrow per field: %.2f (goal <= 2)\n", wideField / narrowField);
+    // As data a row keeps only as many cells as the table has columns: the wide table
+    // has one for each field, and so 100,000 column titles in its header too.
+    for (const RowForm form : {RowForm::kBodyRows, RowForm::kData}) {
+        const bool data = form == RowForm::kData;
+        const Measure wideRun = Best(15, inForm(wide, data ? 100000 : kColumns, form, dir / "page-wide.html"));
+        const Measure narrowRun = Best(15, inForm(narrow, kColumns, form, dir / "page-narrow.html"));
+        const double wideField = wideRun.seconds / 100000 * 1e9, narrowField = narrowRun.seconds / 100000 * 1e9;
+        std::printf("%-10s 1 x 100000 fields %.4f s, %.1f ns/field; 12500 x 8 fields %.4f s, %.1f ns/field; "
+                    "wide / narrow %.2f%s\n",
+                    data ? "as data:" : "as rows:", wideRun.seconds, wideField, narrowRun.seconds, narrowField,
+                    wideField / narrowField, data ? " (the header's titles included)" : " (goal <= 2)");
+    }
 
     if (!keep) fs::remove_all(dir);
     return 0;

@@ -21,26 +21,12 @@ public:
 
     // Writes text with every "$ID$" replaced by the id.
     void Write(std::u16string_view text) {
-        size_t pos = 0;
-        for (size_t hit; (hit = text.find(kIdPlaceholder, pos)) != std::u16string_view::npos;) {
-            WriteConverted(text.substr(pos, hit - pos));
-            Put(m_id);
-            pos = hit + kIdPlaceholder.size();
-        }
-        WriteConverted(text.substr(pos));
+        if (!m_failed && !WriteUtf8(m_file, text, kIdPlaceholder, m_id)) m_failed = true;
     }
 
     bool Failed() const { return m_failed; }
 
 private:
-    void WriteConverted(std::u16string_view text) {
-        if (!m_failed && !WriteUtf8(m_file, text)) m_failed = true;
-    }
-
-    void Put(const std::string& bytes) {
-        if (!m_failed && std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) m_failed = true;
-    }
-
     std::FILE* m_file;
     std::string m_id;
     bool m_failed = false;

@@ -87,3 +87,24 @@ bool ReadAccessRows(const Text& path, const Text& table, RowList& rows) {
         return false;
     }
 }
+
+std::size_t CountAccessRows(RecordSource& source, const Text& path, const Text& table, std::size_t atMost) {
+    std::size_t count = 0;
+    try {
+        source.Open(AccessConnectionString(path), AccessTableQuery(table));
+        TextList values;
+        while (count < atMost && source.Fetch(values)) ++count;
+    } catch (const std::exception&) {
+        // The markup's reading of the same table has shown the error already.
+    }
+    source.Close();
+    return count;
+}
+
+std::size_t CountAccessRows(const Text& path, const Text& table, std::size_t atMost) {
+    try {
+        return CountAccessRows(*MakeOdbcRecordSource(), path, table, atMost);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+}

@@ -1,6 +1,8 @@
 #pragma once
 // Reads one table of a local Access database for publishing: one row per record, its
 // values joined by kAccessValueSeparator.
+#include <cstddef>
+
 #include "output/row_list.h"
 #include "platform/record_source.h"
 #include "platform/text.h"
@@ -23,3 +25,8 @@ Text AccessErrorMessage(const CDBException& error, const Text& path, const Text&
 // can be read) and gives false; rows read before it stay.
 bool ReadAccessRows(const Text& path, const Text& table, RowList& rows);
 bool ReadAccessRows(RecordSource& source, const Text& path, const Text& table, RowList& rows);
+
+// How many rows ReadAccessRows would append, fetched no further than atMost. Shows no
+// box: a database error ends the count where it happens, as it ends the reading.
+std::size_t CountAccessRows(const Text& path, const Text& table, std::size_t atMost);
+std::size_t CountAccessRows(RecordSource& source, const Text& path, const Text& table, std::size_t atMost);

@@ -9,7 +9,7 @@
 #include "output/access_reader.h"
 #include "output/column_type_guess.h"
 #include "output/csv_reader.h"
-#include "output/read_rows.h"
+#include "output/row_separator.h"
 #include "platform/int_text.h"
 #include "platform/odbc.h"
 #include "platform/trim_space.h"

@@ -12,6 +12,7 @@
 #include "output/character_references.h"
 #include "output/column_filters.h"
 #include "output/js_literal.h"
+#include "output/publishes_rows_as_data.h"
 
 namespace {
 
@@ -238,6 +239,12 @@ void AppendButtons(const Ext& table, Text& out) {
     out += u"],\r\n";
 }
 
+// The rows the markup wrote after the table, as data, drawn only when a page shows them.
+void AppendLocalData(Text& out) {
+    out += u"      deferRender: true,\r\n"
+           u"      data: JSON.parse(document.getElementById('$ID$_rows').textContent),\r\n";
+}
+
 void AppendServerSide(const Ext& table, Text& out) {
     out += u"      processing: true,\r\n"
            u"      serverSide: true,\r\n"
@@ -361,6 +368,7 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     AppendButtons(*this, out);
     if (data == PageData::kCsvLoader) out += kCsvFetch;
     if (data == PageData::kServer) AppendServerSide(*this, out);
+    if (PublishesRowsAsData(*this)) AppendLocalData(out);
     AppendFlagLine(out, u"      info: ", m_bShowInfo, u",\r\n");
     AppendLanguage(*this, out);
     AppendFlagLine(out, u"      lengthChange: ", m_bLengthChange, u",\r\n");

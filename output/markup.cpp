@@ -1,5 +1,7 @@
 // GetHtml: the table element the host places on the page, with the rows of a local
 // source, or the calls to the PHP object that serves the rows of a MySQL table.
+#include "output/markup.h"
+
 #include <new>
 #include <string_view>
 
@@ -8,10 +10,11 @@
 #include "core/helpers.h"
 #include "output/column_filters.h"
 #include "output/csv_reader.h"
+#include "output/html_escaped.h"
 #include "output/php_page.h"
+#include "output/publishes_rows_as_data.h"
 #include "output/read_rows.h"
-#include "output/row_list.h"
-#include "output/row_markup.h"
+#include "output/row_separator.h"
 #include "platform/trim_space.h"
 
 using namespace std::string_view_literals;
@@ -35,6 +38,8 @@ constexpr ClassSwitch kClassSwitches[] = {
 
 constexpr std::u16string_view kBodyEnd = u"</tbody>\r\n"sv;
 constexpr std::u16string_view kTableEnd = u"</table>\r\n"sv;
+constexpr std::u16string_view kDataOpen = u"<script type=\"application/json\" id=\"$ID$_rows\">[\r\n"sv;
+constexpr std::u16string_view kDataClose = u"\r\n]</script>\r\n"sv;
 
 void AppendTableStart(Text& out, const CCorvaneExtension& table, PageData data) {
     out += u"<table class=\""sv;
@@ -59,37 +64,62 @@ void AppendHeader(Text& out, const TextList& columns) {
            u"<tbody>\r\n"sv;
 }
 
-Text BuildMarkup(const CCorvaneExtension& table, const DataSourceTraits& source, RowList& rows) {
+// The end of the table after the body: the footer row, if any, then the table's close.
+void AppendTableEnd(Text& out, std::u16string_view footer) {
+    out += kBodyEnd;
+    out += footer;
+    out += kTableEnd;
+}
+
+// The cells are the designer's own markup; the link target is a setting, and stays one
+// attribute value whatever it holds.
+void AppendLocalRows(Text& out, const CCorvaneExtension& table, const DataSourceTraits& source, RowList& rows,
+                     RowForm form, std::u16string_view footer) {
+    Text target;
+    AppendHtmlEscaped(target, table.m_strUrlTarget);
+    const CellStyle style = {RowSeparator(source.separator, table.m_strSeparator), table.m_bDetectUrls != 0, target,
+                             form, table.m_arrColumns.size()};
+    if (form == RowForm::kBodyRows) {
+        AppendRows(out, rows, style, kBodyEnd.size() + footer.size() + kTableEnd.size());
+        AppendTableEnd(out, footer);
+        return;
+    }
+    // The body stays empty: the script builds the rows from the data after the table.
+    AppendTableEnd(out, footer);
+    out += kDataOpen;
+    AppendRows(out, rows, style, kDataClose.size());
+    out += kDataClose;
+}
+
+}  // namespace
+
+Text TableMarkup(const CCorvaneExtension& table, RowList& rows, RowForm form) {
+    const DataSourceTraits& source = DataSourceOf(table.m_nDataSource);
     Text out;
     AppendTableStart(out, table, source.data);
     AppendHeader(out, table.m_arrColumns);
     const Text footer = HasColumnFilters(table) ? ColumnFilterFooter(table) : Text();
     if (source.data == PageData::kMarkup) {
-        const CellStyle style = {RowSeparator(source.separator, table.m_strSeparator), table.m_bDetectUrls != 0,
-                                 table.m_strUrlTarget};
-        AppendRows(out, rows, style, kBodyEnd.size() + footer.size() + kTableEnd.size());
-    } else if (source.data == PageData::kPhpQuery) {
-        AppendPhpRowsCall(out);
+        AppendLocalRows(out, table, source, rows, form, footer);
+        return out;
     }
-    out += kBodyEnd;
-    out += footer;
-    out += kTableEnd;
+    if (source.data == PageData::kPhpQuery) AppendPhpRowsCall(out);
+    AppendTableEnd(out, footer);
     return out;
 }
 
-}  // namespace
-
 Text CCorvaneExtension::GetHtml(const char16_t*) {
-    const DataSourceTraits& source = DataSourceOf(m_nDataSource);
     RowList rows;
-    ReadRows(source.reader, *this, rows);
+    ReadRows(DataSourceOf(m_nDataSource).reader, *this, rows);
+    // Decided before the rows are written, so that a table written without them keeps its form.
+    const RowForm form = PublishesRowsAsData(*this, rows.Count()) ? RowForm::kData : RowForm::kBodyRows;
     try {
-        return BuildMarkup(*this, source, rows);
+        return TableMarkup(*this, rows, form);
     } catch (const std::bad_alloc&) {
         // Too many rows for the memory there is: the table without them still works.
         rows.Clear();
         try {
-            return BuildMarkup(*this, source, rows);
+            return TableMarkup(*this, rows, form);
         } catch (const std::bad_alloc&) {
             return {};
         }

@@ -6,16 +6,23 @@
 
 namespace {
 
+using Table = CCorvaneExtension;
+
 struct ReaderCall {
     RowReader reader;
-    void (*read)(const CCorvaneExtension& table, RowList& rows);
+    void (*read)(const Table& table, RowList& rows);
+    std::size_t (*count)(const Table& table, std::size_t atMost);
 };
 
 // A reader's errors are its own to show or swallow: publishing goes on with the rows read.
 constexpr ReaderCall kReaderCalls[] = {
-    {RowReader::kCsvFile, [](const CCorvaneExtension& table, RowList& rows) { ReadCsvRows(table.m_strFileName, rows); }},
+    {RowReader::kCsvFile, [](const Table& table, RowList& rows) { ReadCsvRows(table.m_strFileName, rows); },
+     [](const Table& table, std::size_t atMost) { return CountCsvRows(table.m_strFileName, atMost); }},
     {RowReader::kAccessTable,
-     [](const CCorvaneExtension& table, RowList& rows) { ReadAccessRows(table.m_strFileName, table.m_strDbTable, rows); }},
+     [](const Table& table, RowList& rows) { ReadAccessRows(table.m_strFileName, table.m_strDbTable, rows); },
+     [](const Table& table, std::size_t atMost) {
+         return CountAccessRows(table.m_strFileName, table.m_strDbTable, atMost);
+     }},
 };
 
 }  // namespace
@@ -25,11 +32,8 @@ void ReadRows(RowReader reader, const CCorvaneExtension& table, RowList& rows) {
         if (call.reader == reader) call.read(table, rows);
 }
 
-char16_t RowSeparator(SeparatorRule rule, const Text& setting) {
-    switch (rule) {
-        case SeparatorRule::kSettingOrComma: return setting.empty() ? u',' : setting.front();
-        case SeparatorRule::kAccessJoin: return kAccessValueSeparator;
-        case SeparatorRule::kNone: break;
-    }
-    return u'\0';  // no rows to cut
+std::size_t CountRows(RowReader reader, const CCorvaneExtension& table, std::size_t atMost) {
+    for (const ReaderCall& call : kReaderCalls)
+        if (call.reader == reader) return call.count(table, atMost);
+    return 0;
 }

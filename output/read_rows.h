@@ -1,6 +1,7 @@
 #pragma once
-// The rows a local data source yields at publish time, and the character that cuts
-// them into cells.
+// The rows a local data source yields at publish time.
+#include <cstddef>
+
 #include "core/data_sources.h"
 #include "output/row_list.h"
 #include "platform/text.h"
@@ -10,5 +11,6 @@ class CCorvaneExtension;
 // Appends what the reader reads from the table's file; no reader, no rows.
 void ReadRows(RowReader reader, const CCorvaneExtension& table, RowList& rows);
 
-// The character that cuts the source's rows into cells; setting is m_strSeparator.
-char16_t RowSeparator(SeparatorRule rule, const Text& setting);
+// How many rows ReadRows would append, counted no further than atMost and without
+// reading more than that takes; errors are left for ReadRows to show.
+std::size_t CountRows(RowReader reader, const CCorvaneExtension& table, std::size_t atMost);

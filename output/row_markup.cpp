@@ -1,9 +1,16 @@
 #include "output/row_markup.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
+#include "output/json_string.h"
+#include "output/link_cell.h"
+#include "platform/page_buffer.h"
 #include "platform/text_scan.h"
+#include "platform/trim_space.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -13,33 +20,47 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr std::u16string_view kRowOpen = u"   <tr>\r\n"sv;
-constexpr std::u16string_view kRowClose = u"   </tr>\r\n"sv;
-constexpr std::u16string_view kCellOpen = u"      <td>"sv;
-constexpr std::u16string_view kCellClose = u"</td>\r\n"sv;
-constexpr std::u16string_view kLinkOpen = u"<a href=\""sv;
-constexpr std::u16string_view kLinkTarget = u"\" target=\""sv;
-constexpr std::u16string_view kLinkText = u"\">"sv;
-constexpr std::u16string_view kLinkClose = u"</a>"sv;
+struct RowFragments {
+    std::u16string_view gap;  // before every row but the first
+    std::u16string_view rowOpen;
+    std::u16string_view cellOpen;
+    std::u16string_view cellClose;
+    std::u16string_view between;  // between two cells
+    std::u16string_view cellCut;  // cellClose, between and cellOpen, for a separator
+    std::u16string_view rowClose;
+    std::u16string_view linkOpen;
+    std::u16string_view linkTarget;
+    std::u16string_view linkText;
+    std::u16string_view linkClose;
+    bool escape;  // cells become the content of JSON strings
+};
+
+constexpr RowFragments kBodyRows = {
+    u""sv, u"   <tr>\r\n"sv, u"      <td>"sv, u"</td>\r\n"sv, u""sv, u"</td>\r\n      <td>"sv, u"   </tr>\r\n"sv,
+    u"<a href=\""sv, u"\" target=\""sv, u"\">"sv, u"</a>"sv, false,
+};
+
+// The same anchors as the body rows, as JSON text that cannot end the script element.
+constexpr RowFragments kDataRows = {
+    u",\r\n"sv, u"["sv, u"\""sv, u"\""sv, u","sv, u"\",\""sv, u"]"sv,
+    u"\\u003ca href=\\\""sv, u"\\\" target=\\\""sv, u"\\\">"sv, u"\\u003c/a>"sv, true,
+};
+
+// Rows are written into this much scratch and appended from there, never zero-filled first.
+constexpr std::size_t kScratchChars = std::size_t(1) << 15;
+
+// What the table plug-in trims off the markup of a body cell when it reads it: the
+// data form trims the same, so that cells sort, search and export as they do there.
+// That is a line's white space but U+0085, which scripts do not trim, and the no-break
+// space, which reaches the plug-in as "&nbsp;" and stays.
+bool IsCellBlank(char16_t c) { return IsTrimmedSpace(c) && c != 0x0085 && c != 0x00A0; }
 
 template <class Char>
-constexpr std::basic_string_view<Char> Http() {
-    if constexpr (std::is_same_v<Char, char>)
-        return "http"sv;
-    else
-        return u"http"sv;
+std::basic_string_view<Char> CellTrimmed(std::basic_string_view<Char> cell) {
+    return TrimSpace(cell, TrimEnds::kBoth, IsCellBlank);
 }
 
-// Case-sensitive, anywhere in the cell: "http:" or "https:".
-template <class Char>
-bool IsLink(std::basic_string_view<Char> cell) {
-    for (std::size_t at = cell.find(Http<Char>()); at != cell.npos; at = cell.find(Http<Char>(), at + 4)) {
-        const std::basic_string_view<Char> rest = cell.substr(at + 4);
-        if (rest.starts_with(Char(':')) || (rest.size() >= 2 && rest[0] == Char('s') && rest[1] == Char(':')))
-            return true;
-    }
-    return false;
-}
+// ---- Cutting and sizing --------------------------------------------------------------
 
 std::size_t FindSeparator(std::u16string_view row, char16_t separator) { return FindUnit(row, separator); }
 // An ASCII row holds no separator beyond ASCII.
@@ -52,104 +73,309 @@ std::size_t CountSeparators(std::string_view row, char16_t separator) {
     return separator < 0x80 ? CountByte(row, char(separator)) : 0;
 }
 
-// Calls visit for field 0, 1, ... of row: k separators give k + 1 fields.
+// Calls visit for field 0, 1, ... of row (k separators give k + 1 fields) until it
+// returns false.
 template <class Char, class Visit>
 void ForEachField(std::basic_string_view<Char> row, char16_t separator, Visit&& visit) {
     for (;;) {
         const std::size_t cut = FindSeparator(row, separator);
-        visit(row.substr(0, cut));
-        if (cut == row.npos) return;
+        if (!visit(row.substr(0, cut)) || cut == row.npos) return;
         row.remove_prefix(cut + 1);
     }
 }
 
-template <class Char>
-std::size_t RowMarkupSize(std::basic_string_view<Char> row, const CellStyle& style) {
-    std::size_t size = kRowOpen.size() + kRowClose.size();
-    if (!style.detectUrls) {
-        const std::size_t fields = CountSeparators(row, style.separator) + 1;
-        return size + fields * (kCellOpen.size() + kCellClose.size()) + row.size() - (fields - 1);
+// What the rows are written with besides the form.
+struct RowWriting {
+    char16_t separator;
+    bool detectUrls;
+    std::u16string_view target;
+    std::size_t columns;  // of the data form
+};
+
+using Fragments = const RowFragments&;
+
+template <Fragments F>
+std::size_t LinkSize(const RowWriting& w, std::size_t content) {
+    return F.linkOpen.size() + content + F.linkTarget.size() + w.target.size() + F.linkText.size() + content +
+           F.linkClose.size();
+}
+
+template <Fragments F, class Char>
+std::size_t ContentSize(std::basic_string_view<Char> text) {
+    if constexpr (F.escape) return text.size() + JsonExtra(text);
+    return text.size();
+}
+
+template <Fragments F, class Char>
+std::size_t CellSize(const RowWriting& w, std::basic_string_view<Char> field) {
+    constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size();
+    if (w.detectUrls && IsLinkCell(field)) return kCell + LinkSize<F>(w, ContentSize<F>(field));
+    return kCell + ContentSize<F>(F.escape ? CellTrimmed(field) : field);
+}
+
+// Plain ASCII data rows are the bulk of a large table: written in one pass over the row.
+template <Fragments F, class Char>
+bool IsPlainDataRow(const RowWriting& w) {
+    return F.escape && std::is_same_v<Char, char> && !w.detectUrls;
+}
+
+// The body form has a cell for every field; the data form one for every column. A
+// plain ASCII data row is given the room it takes before trimming and leaving out
+// fields, which a row rarely needs, so that sizing it is one quick look at its bytes.
+template <Fragments F, class Char>
+std::size_t RowSize(const RowWriting& w, std::basic_string_view<Char> row) {
+    constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size();
+    std::size_t size = F.rowOpen.size() + F.rowClose.size();
+    if (!F.escape && !w.detectUrls) {
+        const std::size_t separators = CountSeparators(row, w.separator);
+        return size + (separators + 1) * kCell + row.size() - separators;
     }
-    ForEachField(row, style.separator, [&](std::basic_string_view<Char> field) {
-        size += kCellOpen.size() + field.size() + kCellClose.size();
-        if (IsLink(field))
-            size += kLinkOpen.size() + kLinkTarget.size() + style.target.size() + kLinkText.size() + field.size() +
-                    kLinkClose.size();
+    if (IsPlainDataRow<F, Char>(w)) {
+        const std::size_t cells = std::max(CountSeparators(row, w.separator) + 1, w.columns);
+        return size + cells * (kCell + F.between.size()) + ContentSize<F>(row);
+    }
+    std::size_t cells = 0;
+    ForEachField(row, w.separator, [&](std::basic_string_view<Char> field) {
+        if (F.escape && cells == w.columns) return false;
+        if (cells++) size += F.between.size();
+        size += CellSize<F>(w, field);
+        return true;
     });
+    for (; cells < w.columns; ++cells) size += (cells ? F.between.size() : 0) + kCell;
     return size;
 }
+
+// At least what the row takes, found without looking at its characters: every
+// character may be a separator or an escape, every field a link.
+template <Fragments F>
+std::size_t RowBound(const RowWriting& w, std::size_t chars) {
+    constexpr std::size_t kPerChar = F.escape ? 6 : 1;
+    constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size() + F.between.size();
+    std::size_t bound = F.gap.size() + F.rowOpen.size() + F.rowClose.size() + (chars + 1 + w.columns) * kCell;
+    bound += chars * kPerChar;
+    if (w.detectUrls) bound += (chars + 1) * LinkSize<F>(w, 0) + chars * kPerChar;
+    return bound;
+}
+
+// ---- Writing ----------------------------------------------------------------------
 
 char16_t* Put(char16_t* at, std::u16string_view text) {
     std::memcpy(at, text.data(), text.size() * sizeof(char16_t));
     return at + text.size();
 }
 
-// ASCII bytes widened to the characters they are.
-char16_t* Put(char16_t* at, std::string_view ascii) {
-    const char* p = ascii.data();
-    const char* const end = p + ascii.size();
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; end - p >= 16; p += 16, at += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_unpacklo_epi8(bytes, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 8), _mm_unpackhi_epi8(bytes, zero));
+// Writes text, each separator as the cut between two cells and, in the data form,
+// each character that a JSON string cannot hold as it is escaped.
+template <Fragments F>
+char16_t* PutCells(char16_t* at, std::u16string_view text, const RowWriting& w) {
+    for (const char16_t c : text) {
+        if (c == w.separator) {
+            at = Put(at, F.cellCut);
+        } else if (F.escape && JsonExtra(c)) {
+            at = PutJsonEscape(at, c);
+        } else {
+            *at++ = c;
+        }
     }
-#endif
-    while (p < end) *at++ = char16_t(static_cast<unsigned char>(*p++));
     return at;
 }
 
-// Cells cut and copied in one pass over the row, as fields are short.
-template <class Char>
-char16_t* PutPlainCells(char16_t* at, std::basic_string_view<Char> row, char16_t separator) {
-    at = Put(at, kCellOpen);
-    for (const Char c : row) {
-        const auto unit = char16_t(static_cast<std::make_unsigned_t<Char>>(c));
-        if (unit == separator) {
-            at = Put(Put(at, kCellClose), kCellOpen);
+// Writes ASCII bytes from p on, widened to the characters they are, up to the next
+// separator or the end, escaped as PutCells does; p is left where it stopped. Sixteen
+// bytes a step between escapes.
+template <Fragments F>
+char16_t* PutUntilSeparator(char16_t* at, const char*& p, const char* end, char16_t separator) {
+#if defined(__SSE2__)
+    // An ASCII row holds no separator beyond ASCII; 0x80 then matches no byte.
+    const __m128i sep = _mm_set1_epi8(char(separator < 0x80 ? separator : 0x80));
+    const __m128i zero = _mm_setzero_si128();
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Every byte before the separator gives at least one character, so all sixteen
+        // may be stored: what lies past the stop is written over or left unused.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 8), _mm_unpackhi_epi8(v, zero));
+        __m128i special = _mm_cmpeq_epi8(v, sep);
+        if constexpr (F.escape) {
+            const __m128i quoted = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')));
+            const __m128i coded = _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(v, _mm_set1_epi8('<')));
+            special = _mm_or_si128(special, _mm_or_si128(quoted, coded));
+        }
+        const unsigned mask = unsigned(_mm_movemask_epi8(special));
+        if (!mask) {
+            p += 16;
+            at += 16;
+            continue;
+        }
+        const int plain = std::countr_zero(mask);
+        p += plain;
+        at += plain;
+        if (char16_t(*p) == separator) return at;
+        at = PutJsonEscape(at, char16_t(*p++));
+    }
+#endif
+    for (; p < end; ++p) {
+        const char16_t c = char16_t(*p);
+        if (c == separator) return at;
+        if (F.escape && JsonExtra(c)) {
+            at = PutJsonEscape(at, c);
         } else {
-            *at++ = unit;
+            *at++ = c;
         }
     }
-    return Put(at, kCellClose);
+    return at;
 }
 
-// Rows are the bulk of a large page: each is sized first and then written in place.
-template <class Char>
-void AppendRow(Text& out, std::basic_string_view<Char> row, const CellStyle& style) {
-    const std::size_t start = out.size();
-    out.append(RowMarkupSize(row, style), u'\0');
-    char16_t* at = Put(out.data() + start, kRowOpen);
-    if (!style.detectUrls) {
-        Put(PutPlainCells(at, row, style.separator), kRowClose);
+template <Fragments F>
+char16_t* PutCells(char16_t* at, std::string_view ascii, const RowWriting& w) {
+    const char* p = ascii.data();
+    const char* const end = p + ascii.size();
+    for (;;) {
+        at = PutUntilSeparator<F>(at, p, end, w.separator);
+        if (p == end) return at;
+        at = Put(at, F.cellCut);
+        ++p;
+    }
+}
+
+bool IsFieldBlank(char c, char16_t separator) { return char16_t(c) != separator && IsCellBlank(char16_t(c)); }
+
+const char* SkipBlanks(const char* p, const char* end, char16_t separator) {
+    while (p < end && IsFieldBlank(*p, separator)) ++p;
+    return p;
+}
+
+// Takes back what the blanks at the end of the field [start, end) were written as: a
+// blank space as itself, the others as \u escapes.
+char16_t* UnputBlanks(char16_t* at, const char* start, const char* end, char16_t separator) {
+    for (; end > start && IsFieldBlank(end[-1], separator); --end) at -= 1 + JsonExtra(char16_t(end[-1]));
+    return at;
+}
+
+// One pass over the bytes: each cell trimmed as it is written, the row cut or filled
+// up to the columns.
+template <Fragments F>
+char16_t* PutPlainDataRow(char16_t* at, std::string_view row, const RowWriting& w) {
+    at = Put(at, F.rowOpen);
+    if (w.columns == 0) return Put(at, F.rowClose);
+    at = Put(at, F.cellOpen);
+    const char* const end = row.data() + row.size();
+    const char* p = SkipBlanks(row.data(), end, w.separator);
+    std::size_t cells = 1;
+    for (;;) {
+        const char* const field = p;
+        at = PutUntilSeparator<F>(at, p, end, w.separator);
+        at = UnputBlanks(at, field, p, w.separator);
+        if (p == end || cells == w.columns) break;
+        at = Put(at, F.cellCut);
+        ++cells;
+        p = SkipBlanks(p + 1, end, w.separator);
+    }
+    for (; cells < w.columns; ++cells) at = Put(at, F.cellCut);
+    return Put(Put(at, F.cellClose), F.rowClose);
+}
+
+template <Fragments F, class Char>
+char16_t* PutCell(char16_t* at, std::basic_string_view<Char> field, const RowWriting& w) {
+    at = Put(at, F.cellOpen);
+    if (w.detectUrls && IsLinkCell(field)) {
+        at = PutCells<F>(Put(at, F.linkOpen), field, w);
+        at = Put(Put(Put(at, F.linkTarget), w.target), F.linkText);
+        at = Put(PutCells<F>(at, field, w), F.linkClose);
+    } else {
+        at = PutCells<F>(at, F.escape ? CellTrimmed(field) : field, w);
+    }
+    return Put(at, F.cellClose);
+}
+
+template <Fragments F, class Char>
+char16_t* PutRow(char16_t* at, std::basic_string_view<Char> row, const RowWriting& w) {
+    if constexpr (std::is_same_v<Char, char>)
+        if (IsPlainDataRow<F, Char>(w)) return PutPlainDataRow<F>(at, row, w);
+    at = Put(at, F.rowOpen);
+    if (!F.escape && !w.detectUrls) return Put(Put(PutCells<F>(Put(at, F.cellOpen), row, w), F.cellClose), F.rowClose);
+    std::size_t cells = 0;
+    ForEachField(row, w.separator, [&](std::basic_string_view<Char> field) {
+        if (F.escape && cells == w.columns) return false;
+        if (cells++) at = Put(at, F.between);
+        at = PutCell<F>(at, field, w);
+        return true;
+    });
+    for (; cells < w.columns; ++cells) at = Put(Put(cells ? Put(at, F.between) : at, F.cellOpen), F.cellClose);
+    return Put(at, F.rowClose);
+}
+
+// Rows gathered in scratch memory and appended to the output in large pieces.
+class ScratchWriter {
+public:
+    explicit ScratchWriter(Text& out) : m_out(out) {}
+
+    // Room for chars more characters, or null when they do not fit in the scratch.
+    char16_t* Room(std::size_t chars) {
+        if (m_used + chars > kScratchChars) {
+            Flush();
+            if (chars > kScratchChars) return nullptr;
+        }
+        return m_scratch.get() + m_used;
+    }
+    void Commit(const char16_t* end) { m_used = std::size_t(end - m_scratch.get()); }
+    void Flush() {
+        m_out.append(m_scratch.get(), m_used);
+        m_used = 0;
+    }
+
+private:
+    Text& m_out;
+    std::unique_ptr<char16_t[]> m_scratch{new char16_t[kScratchChars]};
+    std::size_t m_used = 0;
+};
+
+template <Fragments F, class Char>
+void AppendRow(ScratchWriter& scratch, Text& out, std::basic_string_view<Char> row, const RowWriting& w, bool first) {
+    if (char16_t* at = scratch.Room(RowBound<F>(w, row.size()))) {
+        if (!first) at = Put(at, F.gap);
+        scratch.Commit(PutRow<F>(at, row, w));
         return;
     }
-    ForEachField(row, style.separator, [&](std::basic_string_view<Char> field) {
-        at = Put(at, kCellOpen);
-        if (style.detectUrls && IsLink(field)) {
-            at = Put(at, kLinkOpen);
-            at = Put(at, field);
-            at = Put(at, kLinkTarget);
-            at = Put(at, style.target);
-            at = Put(at, kLinkText);
-            at = Put(at, field);
-            at = Put(at, kLinkClose);
-        } else {
-            at = Put(at, field);
-        }
-        at = Put(at, kCellClose);
+    // A row too long for the scratch is measured and written in place; the rare
+    // zero-fill of its room is nothing beside writing it.
+    const std::size_t start = out.size();
+    const std::size_t size = (first ? 0 : F.gap.size()) + RowSize<F>(w, row);
+    out.append(size, u'\0');
+    char16_t* at = out.data() + start;
+    if (!first) at = Put(at, F.gap);
+    out.resize(std::size_t(PutRow<F>(at, row, w) - out.data()));
+}
+
+template <Fragments F>
+void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::size_t trailing) {
+    Text target;
+    if (F.escape) {
+        AppendJsonContent(target, style.target);
+    } else {
+        target = style.target;
+    }
+    const RowWriting w = {style.separator, style.detectUrls, target, F.escape ? style.columns : 0};
+    std::size_t size = out.size() + trailing;
+    if (!rows.Empty()) size += (rows.Count() - 1) * F.gap.size();
+    for (std::size_t i = 0; i < rows.Count(); ++i) size += rows[i].Visit([&](auto row) { return RowSize<F>(w, row); });
+    out.reserve(size);
+    PreferLargePages(out.data(), out.capacity() * sizeof(char16_t));
+    ScratchWriter scratch(out);
+    bool first = true;
+    rows.Drain([&](RowView row) {
+        row.Visit([&](auto text) { AppendRow<F>(scratch, out, text, w, first); });
+        first = false;
     });
-    Put(at, kRowClose);
+    scratch.Flush();
 }
 
 }  // namespace
 
-// The rows' memory goes back to the system as the markup takes their place.
+// The rows' memory goes back to the system as the output takes their place.
 void AppendRows(Text& out, RowList& rows, const CellStyle& style, std::size_t trailing) {
-    std::size_t size = out.size() + trailing;
-    for (std::size_t i = 0; i < rows.Count(); ++i)
-        size += rows[i].Visit([&](auto row) { return RowMarkupSize(row, style); });
-    out.reserve(size);
-    rows.Drain([&](RowView row) { row.Visit([&](auto text) { AppendRow(out, text, style); }); });
+    if (style.form == RowForm::kData)
+        AppendRowsInForm<kDataRows>(out, rows, style, trailing);
+    else
+        AppendRowsInForm<kBodyRows>(out, rows, style, trailing);
 }

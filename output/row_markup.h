@@ -1,16 +1,24 @@
 #pragma once
-// Local rows as the table body: each row cut into cells at one separator character,
-// a cell holding a link written as one when asked.
+// Local rows as the table body, or as the rows of a JSON array for the table script:
+// each row cut into cells at one separator character, a cell holding a link written as
+// one when asked.
 #include <cstddef>
 #include <string_view>
 
 #include "output/row_list.h"
 #include "platform/text.h"
 
+enum class RowForm {
+    kBodyRows,  // <tr> elements, the cells' text as it is
+    kData,      // ["cell", ...] arrays joined by commas, each cell a JSON string
+};
+
 struct CellStyle {
     char16_t separator;
     bool detectUrls;
-    std::u16string_view target;  // of the links
+    std::u16string_view target;  // of the links, ready to stand between the quotes of an attribute
+    RowForm form = RowForm::kBodyRows;
+    std::size_t columns = 0;  // data rows with fewer cells get empty ones up to this many
 };
 
 // Appends every row and leaves rows empty. Room for trailing more characters is

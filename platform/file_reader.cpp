@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <new>
 
 namespace {
@@ -12,20 +14,26 @@ namespace {
 class LocalFileReader final : public FileReader {
 public:
     bool ReadAll(const Text& path, PageBuffer& bytes) override {
+        bool whole = false;
+        return ReadFront(path, SIZE_MAX, bytes, whole);
+    }
+
+    bool ReadFront(const Text& path, std::size_t maxBytes, PageBuffer& bytes, bool& whole) override {
         bytes.Release();
         const int fd = open(ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) return false;
-        const bool ok = ReadOpen(fd, bytes);
+        const bool ok = ReadOpen(fd, maxBytes, bytes, whole);
         close(fd);
         if (!ok) bytes.Release();
         return ok;
     }
 
 private:
-    static bool ReadOpen(int fd, PageBuffer& bytes) {
+    static bool ReadOpen(int fd, std::size_t maxBytes, PageBuffer& bytes, bool& whole) {
         struct stat info;
         if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
-        const size_t length = size_t(info.st_size);
+        const size_t length = std::min(size_t(info.st_size), maxBytes);
+        whole = length == size_t(info.st_size);
         try {
             bytes = PageBuffer(length);
         } catch (const std::bad_alloc&) {

@@ -1,18 +1,20 @@
 #include "platform/page_buffer.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <utility>
 
 #if defined(FOLDGRID_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
-#else
-#include <sys/mman.h>
 #endif
 
 namespace {
+
+constexpr std::size_t kLargePage = std::size_t(2) << 20;
 
 std::size_t PageSize() {
     static const std::size_t kPage = std::size_t(sysconf(_SC_PAGESIZE));
@@ -49,10 +51,23 @@ void GiveBack(char* from, std::size_t bytes) { munmap(from, bytes); }
 
 }  // namespace
 
+void PreferLargePages(void* data, std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + kLargePage - 1) & ~std::uintptr_t(kLargePage - 1);
+    const std::uintptr_t last = (start + bytes) & ~std::uintptr_t(kLargePage - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
 PageBuffer::PageBuffer(std::size_t bytes) {
     if (bytes == 0) return;
     m_data = Allocate(bytes);
     m_size = bytes;
+    PreferLargePages(m_data, m_size);
 }
 
 PageBuffer::PageBuffer(PageBuffer&& other) noexcept

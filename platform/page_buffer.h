@@ -13,6 +13,11 @@
 #endif
 #endif
 
+// Asks the system to back the large pages that lie wholly inside [data, data + bytes)
+// with large pages: memory written once from start to end then takes a small part of
+// the page faults. Only an advice; nothing changes for the caller.
+void PreferLargePages(void* data, std::size_t bytes);
+
 class PageBuffer {
 public:
 #if defined(FOLDGRID_ADDRESS_SANITIZER)

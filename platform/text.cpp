@@ -3,6 +3,7 @@
 #include "platform/utf8_sequence.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -62,14 +63,18 @@ size_t Utf8Length(std::u16string_view text) {
     return length;
 }
 
-}  // namespace
-
-std::string ToUtf8(std::u16string_view text) {
-    std::string out(Utf8Length(text), '\0');
-    char* p = out.data();
+// Converts text into out up to the first unit equal to stop when kStops is set; returns
+// the units converted and leaves out past the bytes written.
+template <bool kStops>
+size_t Convert(std::u16string_view text, char16_t stop, char*& out) {
+    char* p = out;
     const char16_t* in = text.data();
     const size_t n = text.size();
-    for (size_t i = 0; i < n;) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i stops = _mm_set1_epi16(short(stop));
+#endif
+    while (i < n) {
 #if defined(__SSE2__)
         // Sixteen ASCII characters at a time: the common case of generated markup.
         if (i + 16 <= n) {
@@ -78,6 +83,15 @@ std::string ToUtf8(std::u16string_view text) {
             const __m128i nonAscii = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF80)));
             if (_mm_movemask_epi8(_mm_cmpeq_epi16(nonAscii, _mm_setzero_si128())) == 0xFFFF) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(a, b));
+                if constexpr (kStops) {
+                    const __m128i hits = _mm_packs_epi16(_mm_cmpeq_epi16(a, stops), _mm_cmpeq_epi16(b, stops));
+                    if (const int mask = _mm_movemask_epi8(hits)) {
+                        // The bytes stored past the stop are written over by what follows.
+                        const int before = std::countr_zero(unsigned(mask));
+                        out = p + before;
+                        return i + size_t(before);
+                    }
+                }
                 p += 16;
                 i += 16;
                 continue;
@@ -88,7 +102,8 @@ std::string ToUtf8(std::u16string_view text) {
         if (i + 4 <= n) {
             std::uint64_t four;
             std::memcpy(&four, in + i, sizeof four);
-            if ((four & 0xFF80FF80FF80FF80ull) == 0) {
+            if ((four & 0xFF80FF80FF80FF80ull) == 0 &&
+                (!kStops || (in[i] != stop && in[i + 1] != stop && in[i + 2] != stop && in[i + 3] != stop))) {
                 p[0] = char(in[i]);
                 p[1] = char(in[i + 1]);
                 p[2] = char(in[i + 2]);
@@ -98,6 +113,7 @@ std::string ToUtf8(std::u16string_view text) {
                 continue;
             }
         }
+        if (kStops && in[i] == stop) break;
         char32_t c = in[i++];
         if (IsHighSurrogate(c) && i < n && IsLowSurrogate(in[i])) {
             c = 0x10000 + ((c - 0xD800) << 10) + (in[i++] - 0xDC00);
@@ -120,8 +136,25 @@ std::string ToUtf8(std::u16string_view text) {
             *p++ = static_cast<char>(0x80 | (c & 0x3F));
         }
     }
+    out = p;
+    return i;
+}
+
+}  // namespace
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string out(Utf8Length(text), '\0');
+    char* p = out.data();
+    Convert<false>(text, u'\0', p);
     return out;
 }
+
+char* PutUtf8(std::u16string_view text, char* out) {
+    Convert<false>(text, u'\0', out);
+    return out;
+}
+
+std::size_t PutUtf8Until(std::u16string_view text, char16_t stop, char*& out) { return Convert<true>(text, stop, out); }
 
 Text FromUtf8(std::string_view bytes) {
     Text out(bytes.size(), u'\0');

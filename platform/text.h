@@ -1,5 +1,6 @@
 #pragma once
 // Texts are 16-bit Unicode everywhere inside; UTF-8 only at the edges.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -28,5 +29,11 @@ struct Rect {
 using HWND = void*;
 
 std::string ToUtf8(std::u16string_view text);
+// Writes the UTF-8 form of text at out, which has room for three bytes a unit; returns
+// the end. A lead surrogate at the end of text has no pair there.
+char* PutUtf8(std::u16string_view text, char* out);
+// As PutUtf8, up to the first unit equal to stop: returns how many units were
+// converted and leaves out past their bytes.
+std::size_t PutUtf8Until(std::u16string_view text, char16_t stop, char*& out);
 // Invalid UTF-8 sequences decode as U+FFFD.
 Text FromUtf8(std::string_view bytes);

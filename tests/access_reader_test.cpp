@@ -106,12 +106,15 @@ public:
     Text connect, sql;
     int closed = 0;
 
+    int fetched = 0;
+
     void Open(const Text& c, const Text& s) override {
         connect = c;
         sql = s;
         if (failAfter < 0) throw CDBException(SQL_ERROR, error);
     }
     bool Fetch(TextList& values) override {
+        ++fetched;
         if (m_next == failAfter) throw CDBException(SQL_ERROR, error);
         if (m_next == 3) return false;
         values = records[m_next++];
@@ -170,6 +173,38 @@ TEST_F(AccessReaderTest, ReadableForeignMessagesPassThrough) {
     ReadAccessRows(source, u"/db.mdb", u"T", rows);
     ASSERT_EQ(g_boxes.size(), 1u);
     EXPECT_EQ(g_boxes[0].message, source.error);
+}
+
+// The count asks for no more records than it needs and stays silent on errors: the
+// markup's reading of the same table shows them.
+TEST_F(AccessReaderTest, CountFetchesAtMostWhatItNeedsAndShowsNothing) {
+    struct Case {
+        int failAfter;
+        std::size_t atMost;
+        std::size_t count;
+        int fetched;
+    };
+    const Case cases[] = {
+        {3, 10, 3, 4},  // all three, and the fetch that finds no more
+        {3, 2, 2, 2},
+        {3, 3, 3, 3},
+        {3, 0, 0, 0},
+        {1, 10, 1, 2},  // the error ends the count where it ends the reading
+        {-1, 10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ScriptedSource source;
+        source.failAfter = c.failAfter;
+        source.error = u"Disk I/O error";
+        EXPECT_EQ(CountAccessRows(source, u"/db.mdb", u"T", c.atMost), c.count) << c.failAfter << " " << c.atMost;
+        EXPECT_EQ(source.fetched, c.fetched) << c.failAfter << " " << c.atMost;
+        EXPECT_EQ(source.sql, u"SELECT * FROM [T]");
+        EXPECT_GE(source.closed, 1);
+    }
+    EXPECT_EQ(CountAccessRows(kNwind, u"Order Details", 5000), 2155u);
+    EXPECT_EQ(CountAccessRows(kNwind, u"Order Details", 1001), 1001u);
+    EXPECT_EQ(CountAccessRows(kNwind, u"No Such Table", 1001), 0u);
+    EXPECT_TRUE(g_boxes.empty());
 }
 
 }  // namespace

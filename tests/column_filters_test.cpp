@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/extension.h"
 #include "core/stored_values.h"
@@ -90,16 +91,27 @@ TEST(ColumnFiltersTest, MarkupEndsInAFooterRowOfEmptyCells) {
               "<tbody>\r\n<?php $GLOBALS['foldgrid']['$ID$']->Rows(); ?>\r\n" + kFooter);
 }
 
-TEST(ColumnFiltersTest, LocalRowsComeBeforeTheFooter) {
-    CCorvaneExtension table;
-    table.m_nDataSource = kCsvLocal;
-    table.m_strFileName = FromUtf8(FOLDGRID_FIXTURES "/csv/blank_lines.csv");
-    kThreeColumns(table);
-    const std::string without = ToUtf8(table.GetHtml(u""));
-    table.m_bColumnFilters = 1;
-    const std::string with = ToUtf8(table.GetHtml(u""));
-    ASSERT_NE(without.find("   </tr>\r\n</tbody>\r\n</table>\r\n"), std::string::npos);
-    EXPECT_EQ(with, without.substr(0, without.size() - std::string("</tbody>\r\n</table>\r\n").size()) + kFooter);
+// As body rows the rows come before it; as data the body is empty and the rows follow
+// the table.
+TEST(ColumnFiltersTest, LocalTablesEndInTheFooterInBothForms) {
+    const std::string end = "</tbody>\r\n</table>\r\n";
+    const std::pair<int, std::string> forms[] = {
+        {kLargeTablesAlwaysRows, "   </tr>\r\n" + end},
+        {kLargeTablesAlwaysData, "<tbody>\r\n" + end + "<script type=\"application/json\""},
+    };
+    for (const auto& [largeTables, around] : forms) {
+        CCorvaneExtension table;
+        table.m_nDataSource = kCsvLocal;
+        table.m_strFileName = FromUtf8(FOLDGRID_FIXTURES "/csv/blank_lines.csv");
+        table.m_nLargeTables = largeTables;
+        kThreeColumns(table);
+        std::string expected = ToUtf8(table.GetHtml(u""));
+        table.m_bColumnFilters = 1;
+        const std::string with = ToUtf8(table.GetHtml(u""));
+        ASSERT_NE(expected.find(around), std::string::npos) << largeTables;
+        expected.replace(expected.find(end), end.size(), kFooter);
+        EXPECT_EQ(with, expected) << largeTables;
+    }
 }
 
 const std::string kScript =

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/large_csv.h"
 #include "tests/support/temp_folder.h"
@@ -24,10 +27,20 @@ struct FixtureCase {
 
 class CsvFixtureTest : public testing::TestWithParam<FixtureCase> {};
 
+// The count follows the same rules as the reading, whether or not it stops early.
+void ExpectCountAgrees(const Text& path, std::size_t rows) {
+    EXPECT_EQ(CountCsvRows(path, 1000), rows);
+    if (rows > 0) {
+        EXPECT_EQ(CountCsvRows(path, rows - 1), rows - 1);
+    }
+    EXPECT_EQ(CountCsvRows(path, 0), 0u);
+}
+
 TEST_P(CsvFixtureTest, ReadsTheLinesOfTheFile) {
     RowList rows;
     EXPECT_TRUE(ReadCsvRows(Fixture(GetParam().file), rows));
     EXPECT_EQ(Texts(rows), GetParam().rows);
+    ExpectCountAgrees(Fixture(GetParam().file), rows.Count());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,6 +80,7 @@ TEST_P(CsvBytesTest, DecodesAndCutsLines) {
     RowList rows;
     EXPECT_TRUE(ReadCsvRows(FromUtf8(path.string()), rows));
     EXPECT_EQ(Texts(rows), GetParam().rows);
+    ExpectCountAgrees(FromUtf8(path.string()), rows.Count());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"utf16_return_inside", std::string("\xff\xfe" "a\0\r\0b\0\r\0\n\0", 12), {u"ab"}}),
     [](const testing::TestParamInfo<BytesCase>& info) { return info.param.name; });
 
+TEST(CsvReaderTest, MissingFileCountsNoRows) {
+    EXPECT_EQ(CountCsvRows(Fixture("no_such_file.csv"), 10), 0u);
+    EXPECT_EQ(CountCsvRows(FromUtf8(FOLDGRID_FIXTURES "/csv"), 10), 0u);
+}
+
 TEST(CsvReaderTest, MissingFileGivesNothingAndFalse) {
     RowList rows;
     rows.Append(u"kept");
@@ -102,6 +121,10 @@ public:
         bytes = PageBuffer(4096);  // what it had read before failing goes unused
         return false;
     }
+    bool ReadFront(const Text& path, std::size_t, PageBuffer& bytes, bool& whole) override {
+        whole = false;
+        return ReadAll(path, bytes);
+    }
     Text lastPath;
 };
 
@@ -111,6 +134,8 @@ TEST(CsvReaderTest, ReadFailureAppendsNothing) {
     EXPECT_FALSE(ReadCsvRows(files, u"/some/file.csv", rows));
     EXPECT_EQ(files.lastPath, u"/some/file.csv");
     EXPECT_TRUE(rows.Empty());
+    EXPECT_EQ(CountCsvRows(files, u"/some/other.csv", 10), 0u);
+    EXPECT_EQ(files.lastPath, u"/some/other.csv");
 }
 
 // Many rows of both kinds across several storage blocks come back whole and in order.
@@ -134,6 +159,65 @@ TEST(CsvReaderTest, LargeFileKeepsEveryRowInOrder) {
     });
     EXPECT_EQ(seen, expected.size());
     EXPECT_TRUE(rows.Empty());
+}
+
+// Reads the local files and notes how much of them each read asked for.
+class RecordingFiles : public FileReader {
+public:
+    bool ReadAll(const Text& path, PageBuffer& bytes) override {
+        fronts.push_back(SIZE_MAX);
+        return LocalFiles().ReadAll(path, bytes);
+    }
+    bool ReadFront(const Text& path, std::size_t maxBytes, PageBuffer& bytes, bool& whole) override {
+        fronts.push_back(maxBytes);
+        return LocalFiles().ReadFront(path, maxBytes, bytes, whole);
+    }
+    std::vector<std::size_t> fronts;
+};
+
+// A count reads the front of the file that holds the rows it needs, taking more only
+// while a longer line or more rows lie beyond it, and never cuts a line short.
+TEST(CsvReaderTest, CountReadsOnlyTheFrontItNeeds) {
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        std::string line;  // repeated
+        std::size_t lines;
+        std::size_t atMost;
+        std::size_t count;
+        std::size_t reads;
+    };
+    const std::string longLine = std::string(300000, 'x') + "\r\n";  // longer than the first read
+    const Case cases[] = {
+        {"short_lines", "1;Anna;Berlin\r\n", 1000000, 1001, 1001, 1},
+        {"long_lines", longLine, 12, 3, 3, 2},
+        {"fewer_rows_than_asked", longLine, 5, 100, 5, 3},
+        {"blank_lines_do_not_count", "\r\n \t\r\n", 200000, 10, 0, 3},
+    };
+    for (const Case& c : cases) {
+        const auto path = folder.path() / (std::string(c.name) + ".csv");
+        {
+            std::ofstream out(path, std::ios::binary);
+            for (std::size_t i = 0; i < c.lines; ++i) out << c.line;
+        }
+        RecordingFiles files;
+        EXPECT_EQ(CountCsvRows(files, FromUtf8(path.string()), c.atMost), c.count) << c.name;
+        EXPECT_EQ(files.fronts.size(), c.reads) << c.name;
+    }
+}
+
+// A zero byte ends the text: a count that meets one in the front reads no further.
+TEST(CsvReaderTest, CountStopsAtAZeroByte) {
+    TempFolder folder;
+    const auto path = folder.path() / "zero.csv";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "a\nb\n" << '\0' << "c\n";
+        for (int i = 0; i < 100000; ++i) out << "row;row\n";
+    }
+    RecordingFiles files;
+    EXPECT_EQ(CountCsvRows(files, FromUtf8(path.string()), 10), 2u);
+    EXPECT_EQ(files.fronts.size(), 1u);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include "core/extension.h"
 #include "core/stored_values.h"
+#include "tests/support/large_csv.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -77,6 +79,24 @@ const char kDefaultScript[] =
 
 TEST(InitScriptTest, DefaultSettingsGiveTheWholeScript) {
     EXPECT_EQ(Script(Adjust{}), kDefaultScript);
+}
+
+// A local table of more than 1,000 rows gets them as data, in front of the information
+// line; the rest of the script is the same.
+TEST(InitScriptTest, LargeLocalTableTakesItsRowsAsData) {
+    TempFolder folder;
+    const auto file = folder.path() / "rows.csv";
+    WriteLargeCsv(file, 1001);
+    std::string expected = kDefaultScript;
+    const std::string info = "      info: true,\r\n";
+    expected.insert(expected.find(info),
+                    "      deferRender: true,\r\n"
+                    "      data: JSON.parse(document.getElementById('$ID$_rows').textContent),\r\n");
+    EXPECT_EQ(Script([&](CCorvaneExtension& t) {
+                  t.m_nDataSource = kCsvLocal;
+                  t.m_strFileName = FromUtf8(file.string());
+              }),
+              expected);
 }
 
 // What the fetched sources write: the renderer (and for a CSV file its cutter) in front

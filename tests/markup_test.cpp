@@ -8,6 +8,8 @@
 
 #include "core/extension.h"
 #include "core/stored_values.h"
+#include "output/markup.h"
+#include "output/read_rows.h"
 #include "platform/message_box.h"
 #include "tests/support/large_csv.h"
 #include "tests/support/temp_folder.h"
@@ -113,16 +115,23 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"own_number_of_cells", "x\ny;z;w;v\n", u";", 0, u"_blank", Row({u"x"}) + Row({u"y", u"z", u"w", u"v"})},
         CsvCase{"empty_fields", "a;;b;\n;\n", u";", 0, u"_blank", Row({u"a", u"", u"b", u""}) + Row({u"", u""})},
         CsvCase{"inserted_unchanged", "<b>&amp;\"</b>|'\n", u"|", 0, u"_blank", Row({u"<b>&amp;\"</b>", u"'"})},
-        CsvCase{"link_default_target", "see https:;x\n", u";", 1, u"_blank",
-                Row({u"<a href=\"see https:\" target=\"_blank\">see https:</a>", u"x"})},
-        CsvCase{"link_detection_off", "see https:\n", u";", 0, u"_blank", Row({u"see https:"})},
-        CsvCase{"links_case_sensitive", "HTTP://a;http:b;httpx;https\n", u";", 1, u"_self",
-                Row({u"HTTP://a", u"<a href=\"http:b\" target=\"_self\">http:b</a>", u"httpx", u"https"})},
-        CsvCase{"link_after_false_start", "http https://q\n", u";", 1, u"_top",
-                Row({u"<a href=\"http https://q\" target=\"_top\">http https://q</a>"})},
+        CsvCase{"link_default_target", "https://see;x\n", u";", 1, u"_blank",
+                Row({u"<a href=\"https://see\" target=\"_blank\">https://see</a>", u"x"})},
+        CsvCase{"link_detection_off", "https://see\n", u";", 0, u"_blank", Row({u"https://see"})},
+        // A link begins with its address, in any case, after any blanks and control characters.
+        CsvCase{"links_any_case", "HTTP://a;x; \x01https://b;http:c;httpx;https\n", u";", 1, u"_self",
+                Row({u"<a href=\"HTTP://a\" target=\"_self\">HTTP://a</a>", u"x",
+                     u"<a href=\" \x01https://b\" target=\"_self\"> \x01https://b</a>", u"http:c", u"httpx", u"https"})},
+        CsvCase{"address_inside_is_no_link", "see https://q;javascript:alert(1)//http://x\n", u";", 1, u"_top",
+                Row({u"see https://q", u"javascript:alert(1)//http://x"})},
         CsvCase{"non_ascii_rows", "K\xc3\xb6ln;x\nplain;y\n", u";", 1, u"_blank", Row({u"Köln", u"x"}) + Row({u"plain", u"y"})},
-        CsvCase{"non_ascii_link", "\xe2\x86\x92 http://\xc3\xa9.fr\n", u";", 1, u"t",
-                Row({u"<a href=\"→ http://é.fr\" target=\"t\">→ http://é.fr</a>"})},
+        CsvCase{"non_ascii_link", "http://\xc3\xa9.fr/\xe2\x86\x92\n", u";", 1, u"t",
+                Row({u"<a href=\"http://é.fr/→\" target=\"t\">http://é.fr/→</a>"})},
+        // The target is a setting: it stays one attribute value whatever it holds.
+        CsvCase{"hostile_target", "http://x\n", u";", 1, u"\"><img src=x onerror=alert(1)>",
+                Row({u"<a href=\"http://x\" target=\"&quot;&gt;&lt;img src=x onerror=alert(1)&gt;\">http://x</a>"})},
+        CsvCase{"quoted_target", "http://x\n", u";", 1, u"a'b&c",
+                Row({u"<a href=\"http://x\" target=\"a&#039;b&amp;c\">http://x</a>"})},
         CsvCase{"non_ascii_separator", "a\xc2\xa7" "b\nc;d\n", u"§", 0, u"_blank", Row({u"a", u"b"}) + Row({u"c;d"})},
         CsvCase{"empty_file", "", u";", 0, u"_blank", u""}),
     [](const testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
@@ -157,23 +166,113 @@ TEST(MarkupTest, AccessRowsAndErrors) {
     SetMessageBoxHandler(previous);
 }
 
-// Many rows: the markup holds every one of them in order, of both storage kinds.
+// ---- Rows as data ------------------------------------------------------------------
+
+const Text kDataOpen = u"<script type=\"application/json\" id=\"$ID$_rows\">[\r\n";
+const Text kDataClose = u"\r\n]</script>\r\n";
+
+// The table of a data-form page: empty body, then the rows, one JSON array each.
+Text DataMarkup(const TextList& rows, const Text& head = kDefaultHead) {
+    Text html = kDefaultOpen + head + kEnd + kDataOpen;
+    bool first = true;
+    for (const Text& row : rows) {
+        if (!first) html += u",\r\n";
+        first = false;
+        html += row;
+    }
+    return html + kDataClose;
+}
+
+// The markup of a local CSV file in the given form, whatever its number of rows.
+Text MarkupInForm(CCorvaneExtension& table, const std::filesystem::path& path, RowForm form) {
+    table.m_nDataSource = kCsvLocal;
+    table.m_strFileName = FromUtf8(path.string());
+    RowList rows;
+    ReadRows(RowReader::kCsvFile, table, rows);
+    return TableMarkup(table, rows, form);
+}
+
+Text MarkupInForm(CCorvaneExtension& table, const std::string& bytes, RowForm form) {
+    TempFolder folder;
+    const auto path = folder.path() / "data.csv";
+    std::ofstream(path, std::ios::binary) << bytes;
+    return MarkupInForm(table, path, form);
+}
+
+struct DataCase {
+    const char* name;
+    std::string bytes;
+    Text separator;
+    std::size_t columns;
+    Text target;  // empty: no link detection
+    TextList rows;
+};
+
+class DataMarkupTest : public testing::TestWithParam<DataCase> {};
+
+// Each cell shows what it shows as a body cell: the designer's markup as it is, trimmed
+// as the table plug-in trims a body cell, and links as the same anchors; only the JSON
+// string around it is escaped, so that no cell can end the rows' element.
+TEST_P(DataMarkupTest, RowsBecomeJsonArrays) {
+    const DataCase& c = GetParam();
+    CCorvaneExtension table;
+    table.m_strSeparator = c.separator;
+    table.m_arrColumns.assign(c.columns, u"C|auto|true|true|true|");
+    table.m_bDetectUrls = !c.target.empty();
+    table.m_strUrlTarget = c.target;
+    Text head = u"<thead>\r\n   <tr>\r\n";
+    for (std::size_t i = 0; i < c.columns; ++i) head += u"      <th>C</th>\r\n";
+    head += u"   </tr>\r\n</thead>\r\n<tbody>\r\n";
+    EXPECT_EQ(MarkupInForm(table, c.bytes, RowForm::kData), DataMarkup(c.rows, head));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataMarkupTest,
+    testing::Values(
+        DataCase{"two_rows", "a;b;c\nd;e;f\n", u";", 3, u"", {u"[\"a\",\"b\",\"c\"]", u"[\"d\",\"e\",\"f\"]"}},
+        DataCase{"escapes", "q\"q;b\\s;<b>x</b>;t\tt\x01;&amp'\n", u";", 5, u"",
+                 {u"[\"q\\\"q\",\"b\\\\s\",\"\\u003cb>x\\u003c/b>\",\"t\\u0009t\\u0001\",\"&amp'\"]"}},
+        DataCase{"cells_trimmed", "a ; b\t;\x0b\x0c;  ;c\n", u";", 5, u"", {u"[\"a\",\"b\",\"\",\"\",\"c\"]"}},
+        DataCase{"short_rows_filled", "a\n;\n", u";", 3, u"", {u"[\"a\",\"\",\"\"]", u"[\"\",\"\",\"\"]"}},
+        DataCase{"long_rows_cut", "a;b;c;d\n", u";", 2, u"", {u"[\"a\",\"b\"]"}},
+        DataCase{"no_columns", "a;b\n", u";", 0, u"", {u"[]"}},
+        DataCase{"blank_separator", "a\t\tb \t c\n", u"\t", 3, u"", {u"[\"a\",\"\",\"b\"]"}},
+        DataCase{"quote_separator", "a\"b\\\"c\n", u"\"", 3, u"", {u"[\"a\",\"b\\\\\",\"c\"]"}},
+        // Rows beyond ASCII: a no-break space reaches the plug-in as "&nbsp;" and stays.
+        DataCase{"non_ascii", "K\xc3\xb6ln ;\xc2\xa0x\xc2\xa0;\xe2\x80\x83y\xe2\x80\x83;a\xe2\x80\xa8" "b\xe2\x80\xa9" "c;\"\xc3\xa9\"\n",
+                 u";", 5, u"",
+                 {u"[\"Köln\",\"\u00a0x\u00a0\",\"y\",\"a\\u2028b\\u2029c\",\"\\\"é\\\"\"]"}},
+        DataCase{"links", "https://x/?a=\"1\"; http://y ;http:z\n", u";", 3, u"_blank",
+                 {u"[\"\\u003ca href=\\\"https://x/?a=\\\"1\\\"\\\" target=\\\"_blank\\\">https://x/?a=\\\"1\\\"\\u003c/a>\","
+                  u"\"\\u003ca href=\\\" http://y \\\" target=\\\"_blank\\\"> http://y \\u003c/a>\",\"http:z\"]"}},
+        DataCase{"non_ascii_link", "http://\xc3\xa9.fr;\xc3\xa9 \n", u";", 2, u"t",
+                 {u"[\"\\u003ca href=\\\"http://é.fr\\\" target=\\\"t\\\">http://é.fr\\u003c/a>\",\"é\"]"}},
+        DataCase{"hostile_target", "http://x\n", u";", 1, u"\"><img src=x onerror=alert(1)>\\</script>",
+                 {u"[\"\\u003ca href=\\\"http://x\\\" target=\\\"&quot;&gt;&lt;img src=x onerror=alert(1)&gt;\\\\&lt;/script&gt;\\\">"
+                  u"http://x\\u003c/a>\"]"}},
+        DataCase{"empty_file", "", u";", 3, u"", {}}),
+    [](const testing::TestParamInfo<DataCase>& info) { return info.param.name; });
+
+// Many rows: the markup holds every one of them in order, of both storage kinds, in
+// both forms.
 TEST(MarkupTest, LargeCsvKeepsEveryRow) {
     TempFolder folder;
     const auto path = folder.path() / "many.csv";
-    Text expected;
+    Text body, data;
     for (const LargeCsvRow& row : WriteLargeCsv(path, 30000)) {
-        const Text link = FromUtf8(row.link);
-        const Text linkCell = u"<a href=\"" + link + u"\" target=\"_blank\">" + link + u"</a>";
-        expected += Row({FromUtf8(row.id), FromUtf8(row.word), linkCell});
+        const Text id = FromUtf8(row.id), word = FromUtf8(row.word), link = FromUtf8(row.link);
+        body += Row({id, word, u"<a href=\"" + link + u"\" target=\"_blank\">" + link + u"</a>"});
+        data += (data.empty() ? u"[\"" : u",\r\n[\"") + id + u"\",\"" + word + u"\",\"\\u003ca href=\\\"" + link +
+                u"\\\" target=\\\"_blank\\\">" + link + u"\\u003c/a>\"]";
     }
     CCorvaneExtension table;
-    table.m_nDataSource = kCsvLocal;
-    table.m_strFileName = FromUtf8(path.string());
     table.m_bDetectUrls = 1;
-    const Text html = table.GetHtml(u"");
-    EXPECT_EQ(html.size(), (kDefaultOpen + kDefaultHead + expected + kEnd).size());
-    EXPECT_TRUE(html == kDefaultOpen + kDefaultHead + expected + kEnd);
+    const Text asRows = MarkupInForm(table, path, RowForm::kBodyRows);
+    EXPECT_EQ(asRows.size(), (kDefaultOpen + kDefaultHead + body + kEnd).size());
+    EXPECT_TRUE(asRows == kDefaultOpen + kDefaultHead + body + kEnd);
+    const Text asData = MarkupInForm(table, path, RowForm::kData);
+    EXPECT_EQ(asData.size(), (kDefaultOpen + kDefaultHead + kEnd + kDataOpen + data + kDataClose).size());
+    EXPECT_TRUE(asData == kDefaultOpen + kDefaultHead + kEnd + kDataOpen + data + kDataClose);
 }
 
 // ---- MySQL -------------------------------------------------------------------------

@@ -75,6 +75,30 @@ TEST(PageWriter, LargeMarkupKeepsPlaceholdersAndSurrogatePairsWhole) {
     EXPECT_EQ(written.substr(start + expected.size(), 8), "</div>\r\n");
 }
 
+// Only the whole placeholder is the id; any other "$" is text, wherever it stands.
+TEST(PageWriter, DollarsThatAreNoPlaceholderStay) {
+    const std::pair<Text, std::string> cases[] = {
+        {u"$", "$"},
+        {u"$$ID$$", "$id7$"},
+        {u"$ID", "$ID"},
+        {u"$I$ID$D$", "$Iid7D$"},
+        {u"$mysql_host = 'x'; echo $ID$;", "$mysql_host = 'x'; echo id7;"},
+        {u"0123456789abcde$ID$0123456789abcdef$ID$", "0123456789abcdeid70123456789abcdefid7"},
+        {u"é$ID$😀$", "\xC3\xA9id7\xF0\x9F\x98\x80$"},
+    };
+    for (const auto& [html, expected] : cases) {
+        TempFolder temp;
+        PageContent page;
+        page.html = html;
+        std::string error;
+        ASSERT_TRUE(WritePage(temp.path() / "index.html", page, u"id7", error)) << error;
+        const std::string written = ReadBytes(temp.path() / "index.html");
+        const std::string open = "<div id=\"cv_id7\">\r\n";
+        const size_t start = written.find(open) + open.size();
+        EXPECT_EQ(written.substr(start, written.find("</div>", start) - start), expected) << ToUtf8(html);
+    }
+}
+
 TEST(PageWriter, AFolderThatIsNotThereFailsWithTheReason) {
     TempFolder temp;
     std::string reason;

@@ -54,7 +54,7 @@ TEST(TextScanTest, ToUtf8Cases) {
 }
 
 TEST(TextScanTest, FastPathsAgreeWithDefinitions) {
-    const char16_t units[] = {u'a', u';', u'\n', u'\r', u'é', u'€', 0xD83D, 0xDE00, 0xDC00, 0x7F, 0x80, 0x800, 0xFFFF};
+    const char16_t units[] = {u'a', u';', u'\n', u'\r', u'é', u'€', 0xD83D, 0xDE00, 0xDC00, 0x7F, 0x80, 0x800, 0xFFFF, u'$'};
     std::mt19937 random(7);
     for (std::size_t length = 0; length < 200; ++length) {
         for (int round = 0; round < 8; ++round) {
@@ -63,6 +63,13 @@ TEST(TextScanTest, FastPathsAgreeWithDefinitions) {
             for (char16_t& c : text)
                 if (random() % 4 == 0) c = units[random() % std::size(units)];
             EXPECT_EQ(ToUtf8(text), Utf8ByDefinition(text));
+            // Converted in place, whole or up to the first "$".
+            std::string room(3 * length + 1, '\0');
+            EXPECT_EQ(std::string(room.data(), PutUtf8(text, room.data())), Utf8ByDefinition(text));
+            char* end = room.data();
+            const std::size_t converted = PutUtf8Until(text, u'$', end);
+            EXPECT_EQ(converted, std::min(text.find(u'$'), length));
+            EXPECT_EQ(std::string(room.data(), end), Utf8ByDefinition(text.substr(0, converted)));
             for (char16_t unit : {u';', u'\n', u'€', char16_t(0xFFFF)}) {
                 EXPECT_EQ(CountUnit(text, unit), std::size_t(std::count(text.begin(), text.end(), unit)));
                 for (std::size_t from = 0; from <= std::min<std::size_t>(length, 20); ++from)

@@ -1,4 +1,7 @@
 // Reads and drives a published table the way a visitor sees it.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { kTableId } from './foldgrid.mjs';
 
 export const kTable = `#${kTableId}`;
@@ -59,4 +62,17 @@ export function Language(page) {
 
 export function Csv(lines, { separator = ';', lineEnd = '\n' } = {}) {
   return lines.map((fields) => fields.join(separator)).join(lineEnd) + lineEnd;
+}
+
+// An export button, by its caption.
+export function Button(page, caption) {
+  return page.locator(`${kWrapper} .dt-buttons .dt-button`, { hasText: caption });
+}
+
+// Clicks an export button and returns the file it makes the browser save.
+export async function Download(page, caption) {
+  const [download] = await Promise.all([page.waitForEvent('download'), Button(page, caption).click()]);
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'foldgrid-download-')), download.suggestedFilename());
+  await download.saveAs(file);
+  return { name: download.suggestedFilename(), file, bytes: fs.readFileSync(file) };
 }

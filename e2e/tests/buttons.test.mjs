@@ -1,14 +1,11 @@
 // Export buttons: each one does its job in the browser with the carried plug-in files.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { LocalFile, PublishTable } from '../lib/foldgrid.mjs';
-import { Csv, Headers, Rows, kWrapper } from '../lib/table.mjs';
+import { Button, Csv, Download, Headers, Rows, kWrapper } from '../lib/table.mjs';
 
 const kRows = [
   ['Apple', 'Fruit', '1.20'],
@@ -24,18 +21,6 @@ const kCaptions = {
   m_strButtonPdf: 'Als PDF',
   m_strButtonPrint: 'Drucken',
 };
-
-function Button(page, caption) {
-  return page.locator(`${kWrapper} .dt-buttons .dt-button`, { hasText: caption });
-}
-
-// Clicks a button and returns the bytes of the file it makes the browser save.
-async function Download(page, caption) {
-  const [download] = await Promise.all([page.waitForEvent('download'), Button(page, caption).click()]);
-  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'foldgrid-download-')), download.suggestedFilename());
-  await download.saveAs(file);
-  return { name: download.suggestedFilename(), file, bytes: fs.readFileSync(file) };
-}
 
 describe('Export buttons', () => {
   let browser;

@@ -48,9 +48,19 @@ function CreateDatabase() {
   `);
 }
 
-// Every way the same rows reach the table.
+// Every way the same rows reach the table; a local file's rows as body rows (as asked) or
+// as data (as above 1,000 rows).
 const kModes = [
-  { name: 'body rows', settings: () => ({ m_nDataSource: 0, m_strFileName: LocalFile('filters.csv', Csv(kRows)) }) },
+  {
+    name: 'body rows',
+    asData: false,
+    settings: () => ({ m_nDataSource: 0, m_strFileName: LocalFile('filters.csv', Csv(kRows)), m_nLargeTables: 1 }),
+  },
+  {
+    name: 'local rows as data',
+    asData: true,
+    settings: () => ({ m_nDataSource: 0, m_strFileName: LocalFile('filters.csv', Csv(kRows)) }),
+  },
   {
     name: 'online CSV',
     settings: () => ({ m_nDataSource: 1, m_nLineEnding: 2, m_strUrl: ServeDataFile('filters.csv', Csv(kRows)) }),
@@ -96,10 +106,13 @@ describe('Column filters', () => {
   });
   after(() => browser.close());
 
-  for (const { name } of kModes) {
+  for (const { name, asData } of kModes) {
     test(`${name}: typing in a column's field searches that column only`, async () => {
       const session = await browser.NewSession();
       const page = await session.Open(urls[name]);
+      if (asData !== undefined) {
+        assert.equal(await page.$$eval('script[type="application/json"]', (s) => s.length), asData ? 1 : 0);
+      }
       const fields = await page.$$eval(`${kTable} tfoot th`, (cells) => cells.map((cell) =>
         cell.querySelector('input')?.getAttribute('placeholder') ?? cell.innerHTML));
       assert.deepEqual(fields, [kPlaceholder, kPlaceholder, kPlaceholder, '']);

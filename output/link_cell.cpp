@@ -1,0 +1,37 @@
+#include "output/link_cell.h"
+
+#include <type_traits>
+
+#include "platform/trim_space.h"
+
+namespace {
+
+constexpr std::string_view kSchemes[] = {"http://", "https://"};
+
+// Browsers drop leading controls and blanks from an address before they read its scheme.
+bool IsSkipped(char16_t c) { return c <= 0x20 || (c >= 0x7F && c <= 0x9F) || IsTrimmedSpace(c); }
+
+char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+
+template <class Char>
+bool StartsWithScheme(std::basic_string_view<Char> cell, std::string_view scheme) {
+    if (cell.size() < scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+        if (Lower(char16_t(static_cast<std::make_unsigned_t<Char>>(cell[i]))) != char16_t(scheme[i])) return false;
+    return true;
+}
+
+template <class Char>
+bool IsLink(std::basic_string_view<Char> cell) {
+    std::size_t start = 0;
+    while (start < cell.size() && IsSkipped(char16_t(static_cast<std::make_unsigned_t<Char>>(cell[start])))) ++start;
+    cell.remove_prefix(start);
+    for (const std::string_view scheme : kSchemes)
+        if (StartsWithScheme(cell, scheme)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool IsLinkCell(std::u16string_view cell) { return IsLink(cell); }
+bool IsLinkCell(std::string_view cell) { return IsLink(cell); }
