@@ -1,6 +1,7 @@
 // The benchmark's cases: one table each, published with the host program, and the pages
-// to time for it: the one the host program wrote, and beside it the body-row form at the
-// same size where the host program writes another.
+// to time for it: the one the host program writes, and beside it the body-row form at the
+// same size where that is another, published with the setting that asks for it or, where
+// there is none, made by hand.
 import fs from 'node:fs';
 import path from 'node:path';
 import { env } from '../../e2e/lib/env.mjs';
@@ -11,6 +12,8 @@ import * as Forms from './page_forms.mjs';
 
 // A table of this many rows or fewer keeps its body rows, whatever its source.
 export const kBodyRowsUpTo = 1000;
+// m_nLargeTables: the local rows as body rows whatever their number.
+const kLargeTablesAlwaysRows = 1;
 
 // The sample table's options: all six buttons, priorities, link detection, selectable rows.
 const kSampleOptions = {
@@ -23,19 +26,20 @@ const kSampleOptions = {
   m_bButtonColVis: 1, m_bButtonCopy: 1, m_bButtonCsv: 1, m_bButtonExcel: 1, m_bButtonPdf: 1, m_bButtonPrint: 1,
 };
 
-// A form is { kind: 'data' | 'server-side' | 'body', byHand, url }; the hand-made ones
-// are written beside the published page, so that they find its carried files.
+// A form is { kind: 'data' | 'server-side' | 'body', how, url }, how it was made beside
+// its kind where the host program would not write it for this table as it is; the
+// hand-made ones are written beside the published page, so that they find its carried files.
 function Publish(name, settings) {
   const url = PublishTable(name, settings);
   const file = path.join(env.www, name, path.basename(new URL(url).pathname));
   return {
     url,
     page: fs.readFileSync(file, 'utf8'),
-    Published: (kind) => ({ kind, byHand: false, url }),
+    Published: (kind) => ({ kind, url }),
     ByHand(kind, page) {
       const handFile = `${kind}-${path.basename(file)}`;
       fs.writeFileSync(path.join(path.dirname(file), handFile), page);
-      return { kind, byHand: true, url: new URL(handFile, url).href };
+      return { kind, how: 'by hand', url: new URL(handFile, url).href };
     },
   };
 }
@@ -52,6 +56,9 @@ async function ServedHead(url) {
   return head;
 }
 
+// The rows element the host program writes after a table whose rows go out as data.
+const IsLocalDataForm = (page) => page.includes(`<script type="application/json" id="${kTableId}_rows">`);
+
 export function LocalCsvCase(rows) {
   const settings = {
     ...kSampleOptions, m_nDataSource: 0, m_strSeparator: ';',
@@ -60,12 +67,10 @@ export function LocalCsvCase(rows) {
   return {
     source: 'local', title: 'CSV (local)', rows,
     async Forms() {
-      const { page, Published, ByHand } = Publish(`bench-local-${rows}`, settings);
-      if (Forms.IsLocalDataForm(page)) {
-        return [Published('data'), ByHand('body', Forms.LocalToBodyForm(page, kTableId))];
-      }
-      if (rows <= kBodyRowsUpTo) return [Published('body')];
-      return [ByHand('data', Forms.LocalToDataForm(page, kTableId, kOrderColumns.length)), Published('body')];
+      const { page, Published } = Publish(`bench-local-${rows}`, settings);
+      if (!IsLocalDataForm(page)) return [Published('body')];
+      const body = Publish(`bench-local-${rows}-body`, { ...settings, m_nLargeTables: kLargeTablesAlwaysRows });
+      return [Published('data'), { ...body.Published('body'), how: 'Large tables setting' }];
     },
   };
 }

@@ -1,17 +1,8 @@
-// The form of a large table's page that `foldgrid publish` does not write, made by hand
-// from the one it does, so that both can be timed at the same size: the body-row form
-// (every row a body row of the markup; the online loader appends rows one element at a
-// time; the MySQL page writes every row into itself) and, until the generator writes it,
-// the local rows as data. Each transform expects the generator's text exactly and stops
-// the run when it finds anything else.
-
-const kBodyOpen = '<tbody>\r\n';
-const kTableEnd = '</tbody>\r\n</table>\r\n';
-const kRowOpen = '   <tr>\r\n';
-const kRowClose = '   </tr>\r\n';
-const kCellOpen = '      <td>';
-const kCellClose = '</td>\r\n';
-const kScriptEnd = '</script>\r\n';
+// The body-row form of a large table's page where no setting makes the host program write
+// it, made by hand from the page it does write, so that both forms can be timed at the
+// same size: the online loader that appends rows one element at a time, and the MySQL page
+// that writes every row into itself. Each transform expects the generator's text exactly
+// and stops the run when it finds anything else.
 
 class FormError extends Error {
   constructor(what) {
@@ -30,65 +21,6 @@ const kJsEscapes = {
 };
 function JsLiteral(text) {
   return text.replace(/[\\'\r\n\u2028\u2029<]/g, (c) => kJsEscapes[c]);
-}
-
-// ---- Local rows (CSV and Access) -----------------------------------------------------
-
-const RowsOpen = (id) => `<script type="application/json" id="${id}_rows">`;
-const LocalDataOptions = (id) => '      deferRender: true,\r\n' +
-  `      data: JSON.parse(document.getElementById('${id}_rows').textContent),\r\n`;
-
-export function IsLocalDataForm(page) {
-  return page.includes('<script type="application/json"');
-}
-
-function BodyRowsMarkup(rows) {
-  return rows.map((cells) => kRowOpen + cells.map((cell) => kCellOpen + cell + kCellClose).join('') + kRowClose)
-    .join('');
-}
-
-// The rows element's cells back into body rows, and the two option lines out of the script.
-export function LocalToBodyForm(page, id) {
-  const at = page.indexOf(RowsOpen(id));
-  const bodyAt = page.lastIndexOf(kBodyOpen + kTableEnd, at);
-  if (at < 0 || bodyAt < 0) throw new FormError('the rows element');
-  const end = page.indexOf(kScriptEnd, at);
-  const rows = JSON.parse(page.slice(at + RowsOpen(id).length, end));
-  const bodyStart = bodyAt + kBodyOpen.length;
-  const markup = page.slice(0, bodyStart) + BodyRowsMarkup(rows) + page.slice(bodyStart, at) +
-    page.slice(end + kScriptEnd.length);
-  return Cut(markup, LocalDataOptions(id), 'the data option lines');
-}
-
-// Until the generator writes the data form itself: the body rows' cells, trimmed as the
-// plug-in trims a body cell (not U+00A0, which the page gives back as "&nbsp;"), one per
-// column, as JSON in which no cell can end the element.
-const kBlank = '[\\t\\n\\v\\f\\r \\u1680\\u2000-\\u200a\\u2028\\u2029\\u202f\\u205f\\u3000\\ufeff]';
-const kCellBlanks = new RegExp(`^${kBlank}+|${kBlank}+$`, 'g');
-
-function JsonRow(cells, columnCount) {
-  const fitted = cells.slice(0, columnCount).map((cell) => cell.replace(kCellBlanks, ''));
-  while (fitted.length < columnCount) fitted.push('');
-  return JSON.stringify(fitted).replace(/[<\u2028\u2029]/g,
-    (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`);
-}
-
-function BodyRows(body) {
-  return body.split(kRowClose).filter((row) => row.startsWith(kRowOpen)).map((row) =>
-    row.slice(kRowOpen.length).split(kCellClose).filter((cell) => cell.startsWith(kCellOpen))
-      .map((cell) => cell.slice(kCellOpen.length)));
-}
-
-export function LocalToDataForm(page, id, columnCount) {
-  const bodyAt = page.indexOf(kBodyOpen, page.indexOf(` id="${id}" `));
-  const endAt = page.indexOf(kTableEnd, bodyAt);
-  const infoAt = page.search(/\r\n {6}info: (true|false),\r\n/);
-  if (bodyAt < 0 || endAt < 0 || infoAt < 0) throw new FormError('the body-row page');
-  const bodyStart = bodyAt + kBodyOpen.length;
-  const tableEnd = endAt + kTableEnd.length;
-  const rows = BodyRows(page.slice(bodyStart, endAt)).map((cells) => JsonRow(cells, columnCount));
-  return page.slice(0, bodyStart) + kTableEnd + RowsOpen(id) + '[\r\n' + rows.join(',\r\n') + '\r\n]' + kScriptEnd +
-    page.slice(tableEnd, infoAt + 2) + LocalDataOptions(id) + page.slice(infoAt + 2);
 }
 
 // ---- CSV (online) --------------------------------------------------------------------

@@ -54,7 +54,7 @@ function Factor(result, results, timeout) {
 function GoalText(result, factor) {
   const [first] = result.measured;
   if (result.rows <= kBodyRowsUpTo && kSwitchingSources.has(result.source)) {
-    return `body rows as before: ${first.kind === 'body' && !first.byHand ? 'met' : 'missed'}`;
+    return `body rows as before: ${first.kind === 'body' && !first.how ? 'met' : 'missed'}`;
   }
   const goal = kGoals.find((g) => g.source === result.source && g.rows === result.rows);
   if (!goal) return '';
@@ -86,7 +86,7 @@ export function ReportLines(results, timeout) {
   for (const result of results) {
     const factor = Factor(result, results, timeout);
     result.measured.forEach((measured, index) => {
-      const form = `${kFormNames[measured.kind]}${measured.byHand ? ' (by hand)' : ''}`;
+      const form = `${kFormNames[measured.kind]}${measured.how ? ` (${measured.how})` : ''}`;
       const runs = measured.runs ? measured.runs.map((ms) => (ms / 1000).toFixed(2)).join(' / ') : '';
       const against = index === 0 && factor ? `${factor.text}${factor.times.toFixed(1)}x faster` : '';
       const goal = index === 0 ? GoalText(result, factor) : '';
