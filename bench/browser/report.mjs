@@ -19,11 +19,14 @@ const Count = (rows) => rows.toLocaleString('en-US');
 // What a goal can ask of the first form: the text, and whether a figure meets it (undefined:
 // a lower bound below the goal, which neither meets nor misses it).
 const kChecks = [
-  { key: 'firstRows', Text: (v) => `first rows within ${v / 1000} s`, Met: (v, m) => m.firstRows <= v },
-  { key: 'page', Text: (v) => `page change within ${v} ms`, Met: (v, m) => m.page <= v },
-  { key: 'search', Text: (v) => `search within ${v} ms`, Met: (v, m) => m.search <= v },
   {
-    key: 'faster', Text: (v) => `${v}x faster than body rows`,
+    key: 'firstRows', name: 'first rows', Text: (v) => `first rows within ${v / 1000} s`,
+    Met: (v, m) => m.firstRows <= v,
+  },
+  { key: 'page', name: 'page change', Text: (v) => `page change within ${v} ms`, Met: (v, m) => m.page <= v },
+  { key: 'search', name: 'search', Text: (v) => `search within ${v} ms`, Met: (v, m) => m.search <= v },
+  {
+    key: 'faster', name: 'faster', Text: (v) => `${v}x faster than body rows`,
     Met: (v, m, factor) => (factor?.times >= v ? true : factor?.atLeast ? undefined : false),
   },
 ];
@@ -60,9 +63,9 @@ function GoalText(result, factor) {
   if (!goal) return '';
   const checks = kChecks.filter((check) => goal[check.key] !== undefined);
   const verdicts = checks.map((check) => ({
-    key: check.key, met: first.firstRows === undefined ? false : check.Met(goal[check.key], first, factor),
+    name: check.name, met: first.firstRows === undefined ? false : check.Met(goal[check.key], first, factor),
   }));
-  const Keys = (met) => verdicts.filter((v) => v.met === met).map((v) => v.key).join(', ');
+  const Keys = (met) => verdicts.filter((v) => v.met === met).map((v) => v.name).join(', ');
   const outcome = [Keys(false) && `missed (${Keys(false)})`, Keys(undefined) && `open (${Keys(undefined)}: ` +
     'body rows need a longer --timeout)'].filter(Boolean).join('; ');
   return `${checks.map((check) => check.Text(goal[check.key])).join(', ')}: ${outcome || 'met'}`;
