@@ -10,7 +10,7 @@
 #include "output/column_type_guess.h"
 #include "output/csv_fields.h"
 #include "output/csv_reader.h"
-#include "output/read_rows.h"
+#include "output/row_separator.h"
 #include "platform/int_text.h"
 #include "platform/odbc.h"
 #include "platform/trim_space.h"

@@ -14,6 +14,7 @@
 #include "output/php_page.h"
 #include "output/publishes_rows_as_data.h"
 #include "output/read_rows.h"
+#include "output/row_separator.h"
 #include "platform/trim_space.h"
 
 using namespace std::string_view_literals;

@@ -4,6 +4,7 @@
 #include "output/access_reader.h"
 #include "output/csv_fields.h"
 #include "output/csv_reader.h"
+#include "output/row_separator.h"
 
 namespace {
 
@@ -45,15 +46,6 @@ std::size_t CountRows(RowReader reader, const CCorvaneExtension& table, std::siz
     for (const ReaderCall& call : kReaderCalls)
         if (call.reader == reader) return call.count(table, atMost);
     return 0;
-}
-
-char16_t RowSeparator(SeparatorRule rule, const Text& setting) {
-    switch (rule) {
-        case SeparatorRule::kSettingOrComma: return setting.empty() ? u',' : setting.front();
-        case SeparatorRule::kAccessJoin: return kAccessValueSeparator;
-        case SeparatorRule::kNone: break;
-    }
-    return u'\0';  // no rows to cut
 }
 
 RowCut RowCutOf(const DataSourceTraits& source, const CCorvaneExtension& table) {

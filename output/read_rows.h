@@ -1,6 +1,5 @@
 #pragma once
-// The rows a local data source yields at publish time, and the character that cuts
-// them into cells.
+// The rows a local data source yields at publish time.
 #include <cstddef>
 
 #include "core/data_sources.h"
@@ -15,9 +14,6 @@ void ReadRows(RowReader reader, const CCorvaneExtension& table, RowList& rows);
 // How many rows ReadRows would append, counted no further than atMost and without
 // reading more than that takes; errors are left for ReadRows to show.
 std::size_t CountRows(RowReader reader, const CCorvaneExtension& table, std::size_t atMost);
-
-// The character that cuts the source's rows into cells; setting is m_strSeparator.
-char16_t RowSeparator(SeparatorRule rule, const Text& setting);
 
 // How the rows that ReadRows appends are cut into cells.
 struct RowCut {

@@ -1,13 +1,14 @@
 // Made-up orders in the shape of the bundled sample: eight columns of text, numbers,
-// dates, formatted amounts and a link, the same rows on every run.
+// dates, formatted amounts and a link, the same rows on every run; the database tables
+// are made of the same names.
 
-const kFirst = ['Anna', 'Ben', 'Carla', 'David', 'Elif', 'Felix', 'Greta', 'Hugo', 'Ines', 'Jonas', 'Klara',
+export const kFirst = ['Anna', 'Ben', 'Carla', 'David', 'Elif', 'Felix', 'Greta', 'Hugo', 'Ines', 'Jonas', 'Klara',
   'Luis', 'Mia', 'Noah', 'Olga', 'Zoë', 'Björn', 'Chloé', 'Łukasz'];
-const kLast = ['Andersen', 'Becker', 'Costa', 'Dubois', 'Fischer', 'García', 'Kowalski', 'Novak', "O'Brien",
+export const kLast = ['Andersen', 'Becker', 'Costa', 'Dubois', 'Fischer', 'García', 'Kowalski', 'Novak', "O'Brien",
   'Rossi', 'Schmidt', 'Tanaka', 'Weber', 'Yilmaz'];
-const kCities = ['Amsterdam', 'Berlin', 'Dublin', 'Kraków', 'Lisbon', 'München', 'Oslo', 'São Paulo', 'Zürich'];
-const kProducts = [['Espresso machine', 249], ['Coffee grinder', 89.5], ['Tea kettle', 54], ["Chef's knife", 119],
-  ['Cutting board', 24.99], ['Stand mixer', 399], ['Toaster', 45.5], ['Rice cooker', 98]];
+export const kCities = ['Amsterdam', 'Berlin', 'Dublin', 'Kraków', 'Lisbon', 'München', 'Oslo', 'São Paulo', 'Zürich'];
+export const kProducts = [['Espresso machine', 249], ['Coffee grinder', 89.5], ['Tea kettle', 54],
+  ["Chef's knife", 119], ['Cutting board', 24.99], ['Stand mixer', 399], ['Toaster', 45.5], ['Rice cooker', 98]];
 
 // Title|type|orderable|searchable|visible|priority, as the sample table has them.
 export const kOrderColumns = [

@@ -1,20 +1,13 @@
 // Order tables in the test database server, filled on the server itself from a generated
 // sequence, so that a million rows take seconds.
 import { RunSql, SqlText } from '../../e2e/lib/mysql.mjs';
+import { kCities, kFirst, kLast, kProducts } from './orders.mjs';
 
 export const kDatabase = 'fg_bench';
 export const kUser = 'fg_bench';
 export const kPassword = 'bench-pass';
 
 const List = (values) => values.map((value) => SqlText(String(value))).join(', ');
-const kFirst = ['Anna', 'Ben', 'Carla', 'David', 'Elif', 'Felix', 'Greta', 'Hugo', 'Ines', 'Jonas', 'Klara', 'Luis',
-  'Mia', 'Noah', 'Olga', 'Zoë', 'Björn', 'Chloé', 'Łukasz'];
-const kLast = ['Andersen', 'Becker', 'Costa', 'Dubois', 'Fischer', 'García', 'Kowalski', 'Novak', "O'Brien",
-  'Rossi', 'Schmidt', 'Tanaka', 'Weber', 'Yilmaz'];
-const kCities = ['Amsterdam', 'Berlin', 'Dublin', 'Kraków', 'Lisbon', 'München', 'Oslo', 'São Paulo', 'Zürich'];
-const kProducts = ['Espresso machine', 'Coffee grinder', 'Tea kettle', "Chef's knife", 'Cutting board',
-  'Stand mixer', 'Toaster', 'Rice cooker'];
-const kPrices = [249, 89.5, 54, 119, 24.99, 399, 45.5, 98];
 
 // How many rows each table holds, as the server counts them.
 export function CountOrderRows(counts) {
@@ -25,6 +18,10 @@ export function CountOrderRows(counts) {
 export function OrdersTable(count) {
   return `orders_${count}`;
 }
+
+// MariaDB's own default: the browser tests start the server with a quarter of it, and a
+// million rows do not fit there, so that every count would read them from outside it.
+const kBufferPoolBytes = 128 * 1024 * 1024;
 
 // Creates the database, its reading user and one order table per count.
 export function CreateOrderTables(counts) {
@@ -40,13 +37,14 @@ export function CreateOrderTables(counts) {
                CONCAT(${pick(kFirst, 'seq * 7')}, ' ', ${pick(kLast, 'seq * 11')}),
                ${pick(kCities, 'seq * 3')},
                DATE_ADD('2023-01-02', INTERVAL (seq * 365) DIV ${count} DAY),
-               ${pick(kProducts, 'seq')},
+               ${pick(kProducts.map(([name]) => name), 'seq')},
                ${quantity},
-               CONCAT('$', FORMAT(${pick(kPrices, 'seq')} * ${quantity}, 2)),
+               CONCAT('$', FORMAT(${pick(kProducts.map(([, price]) => price), 'seq')} * ${quantity}, 2)),
                CONCAT('https://shop.example.com/orders/', 10247 + seq)
         FROM seq_1_to_${count};`;
   });
   RunSql(`
+    SET GLOBAL innodb_buffer_pool_size = ${kBufferPoolBytes};
     DROP DATABASE IF EXISTS ${kDatabase};
     CREATE DATABASE ${kDatabase} CHARACTER SET utf8mb4;
     USE ${kDatabase};

@@ -1,0 +1,102 @@
+// The benchmark's table: every form measured; on each case's first form (the one the host
+// program writes for a large table) its goals and how many times faster it is than the
+// body-row form at the same size.
+import { kBodyRowsUpTo } from './cases.mjs';
+
+// The goals for large tables by source and size; figures in milliseconds.
+const kGoals = [
+  { source: 'local', rows: 100_000, firstRows: 2000, faster: 50 },
+  { source: 'online', rows: 100_000, firstRows: 2500 },
+  { source: 'mysql', rows: 1_000_000, firstRows: 1000, page: 300, search: 1000 },
+];
+// The sources whose form depends on the row count; below it their output stays as it was.
+const kSwitchingSources = new Set(['local', 'mysql']);
+
+const Seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
+const Milliseconds = (ms) => (ms === undefined ? '' : `${Math.round(ms)} ms`);
+const Count = (rows) => rows.toLocaleString('en-US');
+
+// What a goal can ask of the first form: the text, and whether a figure meets it (undefined:
+// a lower bound below the goal, which neither meets nor misses it).
+const kChecks = [
+  {
+    key: 'firstRows', name: 'first rows', Text: (v) => `first rows within ${v / 1000} s`,
+    Met: (v, m) => m.firstRows <= v,
+  },
+  { key: 'page', name: 'page change', Text: (v) => `page change within ${v} ms`, Met: (v, m) => m.page <= v },
+  { key: 'search', name: 'search', Text: (v) => `search within ${v} ms`, Met: (v, m) => m.search <= v },
+  {
+    key: 'faster', name: 'faster', Text: (v) => `${v}x faster than body rows`,
+    Met: (v, m, factor) => (factor?.times >= v ? true : factor?.atLeast ? undefined : false),
+  },
+];
+
+// A body-row form that did not finish is judged by what it took at least: the time limit,
+// or the straight line through the same source's two largest smaller sizes that finished,
+// whichever is longer (body rows grow faster than that line, so both are lower bounds).
+function BodyRowsAtLeast(result, results, timeout) {
+  const smaller = results.filter((r) => r.source === result.source && r.rows < result.rows)
+    .map((r) => ({ rows: r.rows, ms: r.measured.find((m) => m.kind === 'body')?.firstRows }))
+    .filter((r) => r.ms !== undefined).slice(-2);
+  if (smaller.length < 2) return { ms: timeout };
+  const [a, b] = smaller;
+  const line = b.ms + ((result.rows - b.rows) * (b.ms - a.ms)) / (b.rows - a.rows);
+  return { ms: Math.max(timeout, line), line, from: `${Count(a.rows)} and ${Count(b.rows)} rows` };
+}
+
+function Factor(result, results, timeout) {
+  const [first] = result.measured;
+  const body = result.measured.find((m) => m.kind === 'body');
+  if (first.kind === 'body' || !body || first.firstRows === undefined) return undefined;
+  if (body.firstRows !== undefined) return { times: body.firstRows / first.firstRows, text: '' };
+  if (!body.timedOut) return undefined;
+  const atLeast = BodyRowsAtLeast(result, results, timeout);
+  return { times: atLeast.ms / first.firstRows, text: 'over ', atLeast };
+}
+
+function GoalText(result, factor) {
+  const [first] = result.measured;
+  if (result.rows <= kBodyRowsUpTo && kSwitchingSources.has(result.source)) {
+    return `body rows as before: ${first.kind === 'body' && !first.how ? 'met' : 'missed'}`;
+  }
+  const goal = kGoals.find((g) => g.source === result.source && g.rows === result.rows);
+  if (!goal) return '';
+  const checks = kChecks.filter((check) => goal[check.key] !== undefined);
+  const verdicts = checks.map((check) => ({
+    name: check.name, met: first.firstRows === undefined ? false : check.Met(goal[check.key], first, factor),
+  }));
+  const Keys = (met) => verdicts.filter((v) => v.met === met).map((v) => v.name).join(', ');
+  const outcome = [Keys(false) && `missed (${Keys(false)})`, Keys(undefined) && `open (${Keys(undefined)}: ` +
+    'body rows need a longer --timeout)'].filter(Boolean).join('; ');
+  return `${checks.map((check) => check.Text(goal[check.key])).join(', ')}: ${outcome || 'met'}`;
+}
+
+function FirstRowsText(measured, result, results, timeout) {
+  if (measured.firstRows !== undefined) return Seconds(measured.firstRows);
+  if (!measured.timedOut) return measured.note;
+  const atLeast = BodyRowsAtLeast(result, results, timeout);
+  const line = atLeast.line === undefined ? '' : `; straight line from ${atLeast.from}: ${Seconds(atLeast.line)}`;
+  return `not painted within ${timeout / 1000} s${line}`;
+}
+
+const kFormNames = { data: 'data', 'server-side': 'server-side', body: 'body rows' };
+
+export function ReportLines(results, timeout) {
+  const lines = [
+    '| Case | Rows | Form | First rows painted | Runs | Page change | Search | Against body rows | Goal |',
+    '|---|---|---|---|---|---|---|---|---|',
+  ];
+  for (const result of results) {
+    const factor = Factor(result, results, timeout);
+    result.measured.forEach((measured, index) => {
+      const form = `${kFormNames[measured.kind]}${measured.how ? ` (${measured.how})` : ''}`;
+      const runs = measured.runs ? measured.runs.map((ms) => (ms / 1000).toFixed(2)).join(' / ') : '';
+      const against = index === 0 && factor ? `${factor.text}${factor.times.toFixed(1)}x faster` : '';
+      const goal = index === 0 ? GoalText(result, factor) : '';
+      lines.push(`| ${result.title} | ${Count(result.rows)} | ${form} | ` +
+        `${FirstRowsText(measured, result, results, timeout)} | ${runs} | ${Milliseconds(measured.page)} | ` +
+        `${Milliseconds(measured.search)} | ${against} | ${goal} |`);
+    });
+  }
+  return lines;
+}

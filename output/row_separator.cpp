@@ -1,0 +1,12 @@
+#include "output/row_separator.h"
+
+#include "output/access_reader.h"
+
+char16_t RowSeparator(SeparatorRule rule, const Text& setting) {
+    switch (rule) {
+        case SeparatorRule::kSettingOrComma: return setting.empty() ? u',' : setting.front();
+        case SeparatorRule::kAccessJoin: return kAccessValueSeparator;
+        case SeparatorRule::kNone: break;
+    }
+    return u'\0';  // no rows to cut
+}
