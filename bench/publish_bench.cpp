@@ -59,6 +59,30 @@ void AppendRecord(std::string& out, std::mt19937& random, unsigned id) {
     out.append(line, std::size_t(n));
 }
 
+// The same line as a spreadsheet writes it: every text field quoted, some notes holding
+// the separator or a quotation in doubled quotes.
+void AppendQuotedRecord(std::string& out, std::mt19937& random, unsigned id) {
+    char line[320];
+    const unsigned day = random() % 28 + 1, month = random() % 12 + 1, year = 2015 + random() % 10;
+    std::string note;
+    for (unsigned words = random() % 4 + 1; words; --words) {
+        if (!note.empty()) note += random() % 4 ? " " : "; ";
+        if (random() % 5 == 0) {
+            note += "\"\"";
+            note += kWords[random() % std::size(kWords)];
+            note += "\"\"";
+        } else {
+            note += kWords[random() % std::size(kWords)];
+        }
+    }
+    const int n = std::snprintf(line, sizeof line, "%u;\"%s\";\"%s\";%04u-%02u-%02u;%u.%02u;%u;\"%s\";\"%s\"\r\n", id,
+                                kNames[random() % std::size(kNames)], kCities[random() % std::size(kCities)], year,
+                                month, day, unsigned(random() % 100000), unsigned(random() % 100),
+                                unsigned(random() % 500), kCategories[random() % std::size(kCategories)],
+                                note.c_str());
+    out.append(line, std::size_t(n));
+}
+
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
@@ -72,6 +96,15 @@ void WriteCsv(const fs::path& path, std::size_t bytes) {
     std::string out;
     out.reserve(bytes + 256);
     for (unsigned id = 1; out.size() < bytes; ++id) AppendRecord(out, random, id);
+    WriteFile(path, out);
+}
+
+// A spreadsheet's export: the title row, then quoted records.
+void WriteQuotedCsv(const fs::path& path, std::size_t bytes) {
+    std::mt19937 random(42);
+    std::string out = "\"Id\";\"Name\";\"City\";\"Date\";\"Amount\";\"Quantity\";\"Category\";\"Note\"\r\n";
+    out.reserve(bytes + 320);
+    for (unsigned id = 1; out.size() < bytes; ++id) AppendQuotedRecord(out, random, id);
     WriteFile(path, out);
 }
 
@@ -166,10 +199,18 @@ TextList Columns(std::size_t count) {
 // How the rows go into the page; the converter writes either form.
 enum class RowForm { kBodyRows, kData };
 
+// The settings of the extension block a case sets.
+struct Extension {
+    int largeTables = kLargeTablesAutomatic;
+    int spreadsheet = 0;  // m_bHeaderRow and m_bQuotedFields
+};
+
 // Sets the table up as the host does: store it, change the settings, load it back.
-// largeTables goes in with the extension settings, the rest by position.
-void Configure(CCorvaneExtension& table, const fs::path& csv, std::size_t columns, int largeTables) {
+// The extension settings go in with their block, the rest by position.
+void Configure(CCorvaneExtension& table, const fs::path& csv, std::size_t columns, const Extension& extension) {
+    const int largeTables = extension.largeTables;
     table.m_nLargeTables = largeTables;
+    table.m_bHeaderRow = table.m_bQuotedFields = extension.spreadsheet;
     ValueArchive archive;
     table.Serialize(archive);
     if (archive.values.size() <= kStoredSeparator) {
@@ -182,9 +223,11 @@ void Configure(CCorvaneExtension& table, const fs::path& csv, std::size_t column
     archive.values[kStoredSeparator] = Text(1, u';');
     archive.storing = false;
     table.m_nLargeTables = kLargeTablesAutomatic;  // to come back from the archive
+    table.m_bHeaderRow = table.m_bQuotedFields = 0;
     table.Serialize(archive);
     if (table.m_nDataSource != kCsvLocal || table.m_strFileName != Utf16(csv.string()) ||
-        table.m_nLargeTables != largeTables) {
+        table.m_nLargeTables != largeTables || table.m_bQuotedFields != extension.spreadsheet ||
+        table.m_bHeaderRow != extension.spreadsheet) {
         std::fprintf(stderr, "foldgrid_bench: the stored settings did not load\n");
         std::exit(1);
     }
@@ -227,10 +270,10 @@ double Timed(const std::function<void()>& work) {
 }
 
 // Only GetHtml and the writing of the page are timed.
-double PublishThroughModule(const Module& module, const fs::path& csv, std::size_t columns, int largeTables,
+double PublishThroughModule(const Module& module, const fs::path& csv, std::size_t columns, const Extension& extension,
                             const fs::path& page) {
     CCorvaneExtension* table = module.create();
-    Configure(*table, csv, columns, largeTables);
+    Configure(*table, csv, columns, extension);
     const double seconds = Timed([&] {
         Text html = table->GetHtml(u"");
         WriteWholePage(page, html);
@@ -331,6 +374,79 @@ void ConvertOnePass(const fs::path& csv, const fs::path& page, RowForm form, std
     out += json ? "\r\n]</script>\r\n" : "</tbody>\r\n</table>\r\n";
     out += kPageTail;
     flush();
+    std::fclose(file);
+}
+
+// A field of quoted text copied without its quotes, "" as ", JSON-escaped for the data
+// form; p is on the opening quote and is left after the closing one.
+void AppendQuoted(std::string& out, const char*& p, const char* end, bool json) {
+    for (++p;;) {
+        const char* quote = static_cast<const char*>(std::memchr(p, '"', std::size_t(end - p)));
+        const char* stop = quote ? quote : end;
+        if (json) AppendJsonCell(out, {p, stop});
+        else out.append(p, stop);
+        p = stop;
+        if (!quote) return;
+        ++p;
+        if (p == end || *p != '"') return;
+        out += json ? "\\\"" : "\"";
+        ++p;
+    }
+}
+
+// The converter for a spreadsheet's export: skips the title row and takes a record's
+// fields as they come, a quoted one without its quotes, so that its separators and line
+// feeds stay in the cell; blanks and returns around a field go.
+void ConvertQuotedOnePass(const fs::path& csv, const fs::path& page, RowForm form, std::size_t columns) {
+    std::FILE* in = std::fopen(csv.c_str(), "rb");
+    std::string data(fs::file_size(csv), '\0');
+    if (!in || std::fread(data.data(), 1, data.size(), in) != data.size()) std::exit(2);
+    std::fclose(in);
+    std::FILE* file = CreatePage(page);
+    std::string out;
+    out.reserve(1 << 17);
+    const bool json = form == RowForm::kData;
+    out += kPageHead;
+    out += "<table id=\"table1\">\r\n<thead>\r\n   <tr>\r\n   </tr>\r\n</thead>\r\n<tbody>\r\n";
+    if (json) out += "</tbody>\r\n</table>\r\n<script type=\"application/json\" id=\"table1_rows\">[\r\n";
+    const char* p = data.data();
+    const char* const end = p + data.size();
+    std::string dropped;
+    bool titles = true, first = true;
+    for (;;) {
+        while (p < end && IsBlank(*p)) ++p;
+        if (p == end) break;
+        if (!titles) out += json ? (first ? "[" : ",\r\n[") : "   <tr>\r\n";
+        std::size_t cell = 0;
+        for (bool more = true; more; ++cell) {
+            std::string& into = titles || (json && cell >= columns) ? dropped : out;
+            into += json ? (cell ? ",\"" : "\"") : "      <td>";
+            while (p < end && (*p == ' ' || *p == '\t')) ++p;
+            if (p < end && *p == '"') AppendQuoted(into, p, end, json);
+            const char* stop = p;
+            while (stop < end && *stop != ';' && *stop != '\n') ++stop;
+            const Span rest = TrimmedSpan(p, stop);
+            if (json) AppendJsonCell(into, rest);
+            else into.append(rest.begin, rest.end);
+            into += json ? "\"" : "</td>\r\n";
+            more = stop < end && *stop == ';';
+            p = stop < end ? stop + 1 : end;
+            dropped.clear();
+        }
+        if (!titles) {
+            for (; json && cell < columns; ++cell) out += cell ? ",\"\"" : "\"\"";
+            out += json ? "]" : "   </tr>\r\n";
+            first = false;
+        }
+        titles = false;
+        if (out.size() > (1 << 16)) {
+            std::fwrite(out.data(), 1, out.size(), file);
+            out.clear();
+        }
+    }
+    out += json ? "\r\n]</script>\r\n" : "</tbody>\r\n</table>\r\n";
+    out += kPageTail;
+    std::fwrite(out.data(), 1, out.size(), file);
     std::fclose(file);
 }
 
@@ -472,20 +588,25 @@ int main(int argc, char** argv) {
 
     // Each child loads the module first, as a host that has it loaded already; only
     // the publishing itself is timed.
-    auto publish = [&](const fs::path& csv, std::size_t columns, int largeTables, const fs::path& page) -> Run {
-        return [&modulePath, csv, columns, largeTables, page] {
+    auto publish = [&](const fs::path& csv, std::size_t columns, const Extension& extension,
+                       const fs::path& page) -> Run {
+        return [&modulePath, csv, columns, extension, page] {
             return InChild([&] {
                 const Module module = LoadModule(modulePath);
-                return PublishThroughModule(module, csv, columns, largeTables, page);
+                return PublishThroughModule(module, csv, columns, extension, page);
             });
         };
     };
     // The form fixed by the table's setting instead of chosen by the number of rows.
-    auto inForm = [&](const fs::path& csv, std::size_t columns, RowForm form, const fs::path& page) -> Run {
-        return publish(csv, columns, form == RowForm::kData ? kLargeTablesAlwaysData : kLargeTablesAlwaysRows, page);
+    auto inForm = [&](const fs::path& csv, std::size_t columns, RowForm form, const fs::path& page,
+                      int spreadsheet = 0) -> Run {
+        return publish(csv, columns,
+                       {form == RowForm::kData ? kLargeTablesAlwaysData : kLargeTablesAlwaysRows, spreadsheet}, page);
     };
-    auto convert = [](const fs::path& csv, RowForm form, std::size_t columns, const fs::path& page) -> Run {
-        return [=] { return InChild([&] { return Timed([&] { ConvertOnePass(csv, page, form, columns); }); }); };
+    using Converter = void (*)(const fs::path&, const fs::path&, RowForm, std::size_t);
+    auto convert = [](const fs::path& csv, RowForm form, std::size_t columns, const fs::path& page,
+                      Converter converter = ConvertOnePass) -> Run {
+        return [=] { return InChild([&] { return Timed([&] { converter(csv, page, form, columns); }); }); };
     };
 
     PrintHeading("Publishing a local CSV file (8 columns, \";\") as the host does: more than 1,000 rows go as data");
@@ -498,7 +619,7 @@ int main(int argc, char** argv) {
         const fs::path csv = dir / ("data-" + std::to_string(sizes[s] / kMB) + "mb.csv");
         WriteCsv(csv, sizes[s]);
         const auto [ours, yardstick] =
-            BestOfPair(runs, publish(csv, kColumns, kLargeTablesAutomatic, dir / "page-module.html"),
+            BestOfPair(runs, publish(csv, kColumns, {}, dir / "page-module.html"),
                        convert(csv, RowForm::kData, kColumns, dir / "page-convert.html"));
         PrintRatio((std::to_string(sizes[s] / kMB) + " MB").c_str(), csv, ours, yardstick);
         seconds[s] = ours.seconds;
@@ -541,6 +662,37 @@ int main(int argc, char** argv) {
     std::printf("time 100 MB / 10 MB: %.2f (goal <= 11)\n", seconds[2] / seconds[1]);
     std::printf("peak memory at 100 MB: %.2f x file as data, %.2f x file as body rows (goal <= 8)\n",
                 largest.peakBytes / bytes100, rows.peakBytes / bytes100);
+
+    // A spreadsheet's export with its title row and quoted fields, against a converter
+    // that reads the quotes too.
+    PrintHeading("A spreadsheet's export: title row, every text field quoted, some holding \";\" or \"\"");
+    const Extension spreadsheet = {kLargeTablesAutomatic, 1};
+    double quotedSeconds[2] = {};
+    Measure quotedLargest;
+    double quotedRatio = 0;
+    fs::path quoted100;
+    for (std::size_t s = 1; s < std::size(sizes); ++s) {
+        const fs::path csv = dir / ("quoted-" + std::to_string(sizes[s] / kMB) + "mb.csv");
+        WriteQuotedCsv(csv, sizes[s]);
+        const auto [ours, yardstick] =
+            BestOfPair(runs, publish(csv, kColumns, spreadsheet, dir / "page-module.html"),
+                       convert(csv, RowForm::kData, kColumns, dir / "page-convert.html", ConvertQuotedOnePass));
+        PrintRatio((std::to_string(sizes[s] / kMB) + " MB quoted").c_str(), csv, ours, yardstick);
+        quotedSeconds[s - 1] = ours.seconds;
+        quotedLargest = ours;
+        quotedRatio = ours.seconds / yardstick.seconds;
+        quoted100 = csv;
+    }
+    const auto [quotedRows, quotedRowsYardstick] =
+        BestOfPair(runs, inForm(quoted100, kColumns, RowForm::kBodyRows, dir / "page-rows.html", 1),
+                   convert(quoted100, RowForm::kBodyRows, kColumns, dir / "page-convert.html", ConvertQuotedOnePass));
+    PrintRatio("100 MB quoted, body rows", quoted100, quotedRows, quotedRowsYardstick);
+    const double quotedBytes = double(fs::file_size(quoted100));
+    std::printf("\nquoted publishing / converter at 100 MB: %.2f as data, %.2f as body rows (goal <= 3)\n",
+                quotedRatio, quotedRows.seconds / quotedRowsYardstick.seconds);
+    std::printf("quoted time 100 MB / 10 MB: %.2f (goal <= 11)\n", quotedSeconds[1] / quotedSeconds[0]);
+    std::printf("quoted peak memory at 100 MB: %.2f x file as data, %.2f x file as body rows (goal <= 8)\n",
+                quotedLargest.peakBytes / quotedBytes, quotedRows.peakBytes / quotedBytes);
 
     std::printf("\nOne wide row against narrow rows, same bytes\n");
     const fs::path wide = dir / "wide.csv", narrow = dir / "narrow.csv";

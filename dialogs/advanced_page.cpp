@@ -77,12 +77,13 @@ void CAdvancedPage::EnableReadColumns() {
 
 void CAdvancedPage::OnReadColumns() {
     if (!m_generalPage) return;
-    // The header row box as it is ticked now, not as it was when the page was last left.
+    // The CSV boxes as they are ticked now, not as they were when the page was last left.
     UpdateData(true);
     // The General page stored its controls when the designer left it for this one.
     const CGeneralPage& general = *m_generalPage;
-    const DataColumns read = ReadColumnsFromData({general.m_nDataSource, general.m_strFileName,
-                                                  general.m_strSeparator, general.m_strDbTable, m_bHeaderRow != 0});
+    const DataColumns read =
+        ReadColumnsFromData({general.m_nDataSource, general.m_strFileName, general.m_strSeparator,
+                             general.m_strDbTable, m_bHeaderRow != 0, m_bQuotedFields != 0});
     if (!read.error.empty()) {
         AfxMessageBox(read.error, MB_ICONEXCLAMATION);
         return;

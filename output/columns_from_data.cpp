@@ -8,6 +8,7 @@
 #include "core/data_sources.h"
 #include "output/access_reader.h"
 #include "output/column_type_guess.h"
+#include "output/csv_fields.h"
 #include "output/csv_reader.h"
 #include "output/row_separator.h"
 #include "platform/int_text.h"
@@ -22,21 +23,23 @@ Text Quoted(const Text& text) { return u"\"" + text + u"\""; }
 
 DataColumns Failed(Text error) { return {{}, std::move(error)}; }
 
-// The one place that reads a CSV file here, so that encoding, line ends and trimming are
-// publishing's; false when the file cannot be read.
-bool SampleCsvRows(const Text& path, std::size_t maxRows, TextList& lines) {
+// The one place that reads a CSV file here, so that encoding, records, the title row and
+// trimming are publishing's; false when the file cannot be read.
+bool SampleCsvRows(const Text& path, const CsvRules& rules, std::size_t maxRows, Text& titles, TextList& lines) {
     RowList rows;
-    if (!ReadCsvRows(path, rows)) return false;
+    if (!ReadCsvRows(path, rows, rules, &titles)) return false;
     for (std::size_t i = 0; i < rows.Count() && i < maxRows; ++i) lines.push_back(rows[i].ToText());
     return true;
 }
 
-// k separators give k + 1 fields, as the markup cuts a row into cells.
-std::vector<std::u16string_view> CutFields(std::u16string_view line, char16_t separator) {
-    std::vector<std::u16string_view> fields;
-    for (std::size_t cut; (cut = line.find(separator)) != line.npos; line.remove_prefix(cut + 1))
-        fields.push_back(line.substr(0, cut));
-    fields.push_back(line);
+// As the markup cuts a row into cells.
+TextList CutFields(std::u16string_view line, const CsvRules& rules) {
+    TextList fields;
+    ForEachCsvField(line, rules.separator, QuotesGroupFields(rules.quotedFields, rules.separator),
+                    [&fields](std::u16string_view field) {
+                        fields.emplace_back(field);
+                        return true;
+                    });
     return fields;
 }
 
@@ -47,30 +50,32 @@ Text TitleOf(std::u16string_view title, std::size_t column) {
     return text;
 }
 
-DataColumns Definitions(const std::vector<std::u16string_view>& titles, const Guesses& guesses) {
+DataColumns Definitions(const TextList& titles, const Guesses& guesses) {
     DataColumns read;
     for (std::size_t i = 0; i < guesses.size(); ++i) {
-        read.columns.push_back(TitleOf(i < titles.size() ? titles[i] : std::u16string_view(), i) + u'|' +
-                               guesses[i].Type() + u"|true|true|true|");
+        read.columns.push_back(TitleOf(i < titles.size() ? titles[i] : Text(), i) + u'|' + guesses[i].Type() +
+                               u"|true|true|true|");
     }
     return read;
 }
 
 DataColumns ColumnsFromCsv(const ColumnSource& source) {
     if (source.fileName.empty()) return Failed(u"No CSV file is chosen.");
-    const std::size_t titleLines = source.headerRow ? 1 : 0;
+    const CsvRules rules = {RowSeparator(DataSourceOf(source.dataSource).separator, source.separator),
+                            source.headerRow, source.quotedFields};
+    Text titleRow;
     TextList lines;
-    if (!SampleCsvRows(source.fileName, titleLines + kColumnSampleRows, lines))
+    if (!SampleCsvRows(source.fileName, rules, kColumnSampleRows, titleRow, lines))
         return Failed(u"Could not read the CSV file " + Quoted(source.fileName) + u".");
-    if (lines.empty()) return Failed(u"The CSV file " + Quoted(source.fileName) + u" holds no rows.");
+    // A title row is never blank: an empty one means the file holds none.
+    if (lines.empty() && titleRow.empty())
+        return Failed(u"The CSV file " + Quoted(source.fileName) + u" holds no rows.");
 
-    const char16_t separator = RowSeparator(DataSourceOf(source.dataSource).separator, source.separator);
-    std::vector<std::u16string_view> titles;
-    if (source.headerRow) titles = CutFields(lines.front(), separator);
+    const TextList titles = titleRow.empty() ? TextList() : CutFields(titleRow, rules);
     // As many columns as the widest line; a row wider than the titles gets titles of its own.
     Guesses guesses(titles.size());
-    for (std::size_t line = titleLines; line < lines.size(); ++line) {
-        const std::vector<std::u16string_view> fields = CutFields(lines[line], separator);
+    for (const Text& line : lines) {
+        const TextList fields = CutFields(line, rules);
         if (fields.size() > guesses.size()) guesses.resize(fields.size());
         for (std::size_t i = 0; i < fields.size(); ++i) guesses[i].Add(fields[i]);
     }
@@ -102,7 +107,7 @@ DataColumns ColumnsFromAccess(const ColumnSource& source) {
                 guesses[i].Add(value);
             }
         }
-        return Definitions({names.begin(), names.end()}, guesses);
+        return Definitions(names, guesses);
     } catch (const CDBException& error) {
         return Failed(AccessErrorMessage(error, source.fileName, source.dbTable, connected));
     }

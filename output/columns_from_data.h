@@ -1,6 +1,6 @@
 #pragma once
 // Column definitions read from a table's local data while the table is designed: the
-// titles from a CSV file's first line (or Column1, Column2, ...) or from an Access
+// titles from a CSV file's title row (or Column1, Column2, ...) or from an Access
 // table's catalog, each column's type guessed from the first rows. The Advanced page's
 // button and the host's --columns-from-data both read through here.
 #include <cstddef>
@@ -12,11 +12,12 @@ inline constexpr std::size_t kColumnSampleRows = 1000;
 
 // What the reading needs of the table's settings, as the table or the open sheet holds them.
 struct ColumnSource {
-    int dataSource = 0;      // m_nDataSource
-    Text fileName;           // m_strFileName
-    Text separator;          // m_strSeparator
-    Text dbTable;            // m_strDbTable
-    bool headerRow = false;  // m_bHeaderRow
+    int dataSource = 0;         // m_nDataSource
+    Text fileName;              // m_strFileName
+    Text separator;             // m_strSeparator
+    Text dbTable;               // m_strDbTable
+    bool headerRow = false;     // m_bHeaderRow
+    bool quotedFields = false;  // m_bQuotedFields
 };
 
 // A local CSV file or an Access table; a file on the web or a server's table is out of reach.

@@ -11,6 +11,7 @@
 #include "core/helpers.h"
 #include "output/character_references.h"
 #include "output/column_filters.h"
+#include "output/csv_fields.h"
 #include "output/js_literal.h"
 #include "output/publishes_rows_as_data.h"
 
@@ -25,24 +26,24 @@ void TrimTrailing(Text& text, std::u16string_view characters) {
     text.erase(keep == Text::npos ? 0 : keep + 1);
 }
 
-struct LineSplit {
+struct LineEnd {
     LineEnding ending;
-    std::u16string_view line;
+    std::u16string_view literal;  // between the quotes of a script string
 };
 
-constexpr std::u16string_view kSplitAtLf = u"      var lines = text.split('\\n');\r\n";
+constexpr std::u16string_view kLf = u"\\n";
 
-constexpr LineSplit kLineSplits[] = {
-    {kLineEndCrLf, u"      var lines = text.split('\\r\\n');\r\n"},
-    {kLineEndCr, u"      var lines = text.split('\\r');\r\n"},
-    {kLineEndLf, kSplitAtLf},
+constexpr LineEnd kLineEnds[] = {
+    {kLineEndCrLf, u"\\r\\n"},
+    {kLineEndCr, u"\\r"},
+    {kLineEndLf, kLf},
 };
 
-// A stored value not listed splits at LF.
-std::u16string_view LineSplitFor(int stored) {
-    for (const LineSplit& split : kLineSplits)
-        if (split.ending == stored) return split.line;
-    return kSplitAtLf;
+// A stored value not listed ends lines at LF.
+std::u16string_view LineEndFor(int stored) {
+    for (const LineEnd& end : kLineEnds)
+        if (end.ending == stored) return end.literal;
+    return kLf;
 }
 
 // The separator's first character, a surrogate pair kept whole.
@@ -53,34 +54,143 @@ std::u16string_view SeparatorCharacter(const Text& separator) {
     return std::u16string_view(separator).substr(0, pair ? 2 : 1);
 }
 
-// The script's cutter of a fetched file: a line is used only when it is longer than the
-// number of columns, and every row gets exactly one cell per column, so that the plug-in
-// never warns about a short row.
-void AppendCsvRows(const Ext& table, Text& out) {
-    const Text columnCount = IntToStr(int(table.m_arrColumns.size()));
-    out += u"   function csvRows(text)\r\n"
-           u"   {\r\n";
-    out += LineSplitFor(table.m_nLineEnding);
-    out += u"      var rows = [];\r\n"
-           u"      for (var i = 0; i < lines.length; i++)\r\n"
-           u"      {\r\n"
-           u"         if (lines[i].length > ";
+// Every row gets exactly one cell per column, so that the plug-in never warns about a
+// short row.
+void AppendCells(const Text& columnCount, std::u16string_view indent, Text& out) {
+    out += indent;
+    out += u"   while (cells.length < ";
+    out += columnCount;
+    out += u") cells.push('');\r\n";
+    out += indent;
+    out += u"   cells.length = ";
+    out += columnCount;
+    out += u";\r\n";
+    out += indent;
+    out += u"   rows.push(cells);\r\n";
+}
+
+// The title row is the first that holds more than white space; it never becomes a row.
+constexpr std::u16string_view kTitlesDeclared = u"      var titles = true;\r\n";
+
+// The script's cutter of a fetched file, one line a row: a line is used only when it is
+// longer than the number of columns.
+void AppendLineRows(const Ext& table, std::u16string_view separator, const Text& columnCount, Text& out) {
+    out += u"      var lines = text.split('";
+    out += LineEndFor(table.m_nLineEnding);
+    out += u"');\r\n"
+           u"      var rows = [];\r\n";
+    if (table.m_bHeaderRow) out += kTitlesDeclared;
+    out += u"      for (var i = 0; i < lines.length; i++)\r\n"
+           u"      {\r\n";
+    if (table.m_bHeaderRow) {
+        out += u"         if (titles && /\\S/.test(lines[i]))\r\n"
+               u"         {\r\n"
+               u"            titles = false;\r\n"
+               u"         }\r\n"
+               u"         else if (lines[i].length > ";
+    } else {
+        out += u"         if (lines[i].length > ";
+    }
     out += columnCount;
     out += u")\r\n"
            u"         {\r\n"
            u"            var cells = lines[i].split('";
-    AppendJsLiteral(out, SeparatorCharacter(table.m_strSeparator));
-    out += u"');\r\n"
-           u"            while (cells.length < ";
-    out += columnCount;
-    out += u") cells.push('');\r\n"
-           u"            cells.length = ";
-    out += columnCount;
-    out += u";\r\n"
-           u"            rows.push(cells);\r\n"
-           u"         }\r\n"
+    AppendJsLiteral(out, separator);
+    out += u"');\r\n";
+    AppendCells(columnCount, u"         ", out);
+    out += u"         }\r\n"
+           u"      }\r\n";
+}
+
+// Quoted fields, cut in one pass over the text as the local reader cuts them: a record
+// ends at the line ending outside quotes, and is used when it holds more characters than
+// the table has columns, counted as they stand in the file (its quotes and the line
+// breaks inside them too). A carriage return that ends no record is dropped.
+void AppendQuotedRows(const Ext& table, std::u16string_view separator, const Text& columnCount, Text& out) {
+    out += u"      var separator = '";
+    AppendJsLiteral(out, separator);
+    out += u"', lineEnd = '";
+    out += LineEndFor(table.m_nLineEnding);
+    out += u"';\r\n"
+           u"      var rows = [];\r\n";
+    if (table.m_bHeaderRow) out += kTitlesDeclared;
+    out += u"      var at = 0, nextSeparator = -1, nextEnd = -1;\r\n"
+           u"      function next(what, from)\r\n"
+           u"      {\r\n"
+           u"         var found = text.indexOf(what, from);\r\n"
+           u"         return found < 0 ? text.length : found;\r\n"
            u"      }\r\n"
-           u"      return rows;\r\n"
+           u"      while (at < text.length)\r\n"
+           u"      {\r\n"
+           u"         var start = at, end = -1, cells = [];\r\n"
+           u"         while (end < 0)\r\n"
+           u"         {\r\n"
+           u"            var open = at, cell = '', quoted = false;\r\n"
+           u"            while ((text[open] === ' ' || text[open] === '\\t') && text[open] !== separator) open++;\r\n"
+           u"            if (text[open] === '\"')\r\n"
+           u"            {\r\n"
+           u"               quoted = true;\r\n"
+           u"               for (at = open + 1; ; at++)\r\n"
+           u"               {\r\n"
+           u"                  var quote = text.indexOf('\"', at);\r\n"
+           u"                  if (quote < 0)\r\n"
+           u"                  {\r\n"
+           u"                     cell += text.slice(at).replace(/\\s+$/, '');\r\n"
+           u"                     at = text.length;\r\n"
+           u"                     break;\r\n"
+           u"                  }\r\n"
+           u"                  cell += text.slice(at, quote);\r\n"
+           u"                  at = quote + 1;\r\n"
+           u"                  if (text[at] !== '\"') break;\r\n"
+           u"                  cell += '\"';\r\n"
+           u"               }\r\n"
+           u"            }\r\n"
+           u"            if (nextSeparator < at) nextSeparator = next(separator, at);\r\n"
+           u"            if (nextEnd < at) nextEnd = next(lineEnd, at);\r\n"
+           u"            var cut = Math.min(nextSeparator, nextEnd);\r\n"
+           u"            var rest = text.slice(at, cut);\r\n"
+           u"            if (!quoted) cell = rest;\r\n"
+           u"            else if (/[^ \\t]/.test(rest)) cell += rest;\r\n"
+           u"            cells.push(cell.indexOf('\\r') < 0 ? cell : cell.replace(/\\r/g, ''));\r\n"
+           u"            if (cut === nextEnd)\r\n"
+           u"            {\r\n"
+           u"               end = cut;\r\n"
+           u"               at = cut + lineEnd.length;\r\n"
+           u"            }\r\n"
+           u"            else\r\n"
+           u"            {\r\n"
+           u"               at = cut + separator.length;\r\n"
+           u"            }\r\n"
+           u"         }\r\n";
+    if (table.m_bHeaderRow) {
+        out += u"         if (titles)\r\n"
+               u"         {\r\n"
+               u"            titles = !/\\S/.test(text.slice(start, end));\r\n"
+               u"         }\r\n"
+               u"         else if (end - start > ";
+    } else {
+        out += u"         if (end - start > ";
+    }
+    out += columnCount;
+    out += u")\r\n"
+           u"         {\r\n";
+    AppendCells(columnCount, u"         ", out);
+    out += u"         }\r\n"
+           u"      }\r\n";
+}
+
+// The script's cutter of a fetched file.
+void AppendCsvRows(const Ext& table, Text& out) {
+    const Text columnCount = IntToStr(int(table.m_arrColumns.size()));
+    const std::u16string_view separator = SeparatorCharacter(table.m_strSeparator);
+    out += u"   function csvRows(text)\r\n"
+           u"   {\r\n";
+    if (QuotesGroupFields(table.m_bQuotedFields, separator.front())) {
+        AppendQuotedRows(table, separator, columnCount, out);
+    } else {
+        AppendLineRows(table, separator, columnCount, out);
+    }
+    out += u"      return rows;\r\n"
            u"   }\r\n";
 }
 
@@ -102,6 +212,9 @@ constexpr std::u16string_view kCsvFetch =
     u"            .done(function(text) { callback({ data: csvRows(text) }); })\r\n"
     u"            .fail(function() { callback({ data: [] }); });\r\n"
     u"      },\r\n";
+
+constexpr std::u16string_view kOwnScopeOpen = u"   (function()\r\n   {\r\n";
+constexpr std::u16string_view kOwnScopeClose = u"   })();\r\n";
 
 // What browsers skip in front of an address before they read its scheme.
 constexpr std::u16string_view kLeadingSkipped = u"[\\s\\x00-\\x1f\\x7f-\\x9f]";
@@ -358,6 +471,9 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     const PageData data = DataSourceOf(m_nDataSource).data;
     Text out;
     const bool fetched = CellsAreFetched(data);
+    // A host may put several tables' scripts into one ready function: the names the
+    // fetching tables declare are each table's own.
+    if (fetched) out += kOwnScopeOpen;
     if (data == PageData::kCsvLoader) AppendCsvLoader(*this, out);
     if (fetched) AppendCellRenderer(*this, out);
     out += u"   $('#$ID$').DataTable(\r\n"
@@ -392,5 +508,6 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
                u"      $(this).toggleClass('selected');\r\n"
                u"   });\r\n";
     }
+    if (fetched) out += kOwnScopeClose;
     return out;
 }

@@ -77,8 +77,9 @@ void AppendLocalRows(Text& out, const CCorvaneExtension& table, const DataSource
                      RowForm form, std::u16string_view footer) {
     Text target;
     AppendHtmlEscaped(target, table.m_strUrlTarget);
-    const CellStyle style = {RowSeparator(source.separator, table.m_strSeparator), table.m_bDetectUrls != 0, target,
-                             form, table.m_arrColumns.size()};
+    const RowCut cut = RowCutOf(source, table);
+    const CellStyle style = {cut.separator, table.m_bDetectUrls != 0, target, form, table.m_arrColumns.size(),
+                             cut.quoted};
     if (form == RowForm::kBodyRows) {
         AppendRows(out, rows, style, kBodyEnd.size() + footer.size() + kTableEnd.size());
         AppendTableEnd(out, footer);

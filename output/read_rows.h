@@ -14,3 +14,10 @@ void ReadRows(RowReader reader, const CCorvaneExtension& table, RowList& rows);
 // How many rows ReadRows would append, counted no further than atMost and without
 // reading more than that takes; errors are left for ReadRows to show.
 std::size_t CountRows(RowReader reader, const CCorvaneExtension& table, std::size_t atMost);
+
+// How the rows that ReadRows appends are cut into cells.
+struct RowCut {
+    char16_t separator;
+    bool quoted;  // quotes group a field, as a CSV file's quoted fields do
+};
+RowCut RowCutOf(const DataSourceTraits& source, const CCorvaneExtension& table);

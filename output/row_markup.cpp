@@ -6,6 +6,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "output/csv_fields.h"
 #include "output/json_string.h"
 #include "output/link_cell.h"
 #include "platform/page_buffer.h"
@@ -62,26 +63,10 @@ std::basic_string_view<Char> CellTrimmed(std::basic_string_view<Char> cell) {
 
 // ---- Cutting and sizing --------------------------------------------------------------
 
-std::size_t FindSeparator(std::u16string_view row, char16_t separator) { return FindUnit(row, separator); }
-// An ASCII row holds no separator beyond ASCII.
-std::size_t FindSeparator(std::string_view row, char16_t separator) {
-    return separator < 0x80 ? row.find(char(separator)) : row.npos;
-}
-
 std::size_t CountSeparators(std::u16string_view row, char16_t separator) { return CountUnit(row, separator); }
+// An ASCII row holds no separator beyond ASCII.
 std::size_t CountSeparators(std::string_view row, char16_t separator) {
     return separator < 0x80 ? CountByte(row, char(separator)) : 0;
-}
-
-// Calls visit for field 0, 1, ... of row (k separators give k + 1 fields) until it
-// returns false.
-template <class Char, class Visit>
-void ForEachField(std::basic_string_view<Char> row, char16_t separator, Visit&& visit) {
-    for (;;) {
-        const std::size_t cut = FindSeparator(row, separator);
-        if (!visit(row.substr(0, cut)) || cut == row.npos) return;
-        row.remove_prefix(cut + 1);
-    }
 }
 
 // What the rows are written with besides the form.
@@ -90,7 +75,14 @@ struct RowWriting {
     bool detectUrls;
     std::u16string_view target;
     std::size_t columns;  // of the data form
+    bool quoted;
 };
+
+// Calls visit for the value of field 0, 1, ... of row until it returns false.
+template <class Char, class Visit>
+void ForEachField(std::basic_string_view<Char> row, const RowWriting& w, Visit&& visit) {
+    ForEachCsvField(row, w.separator, w.quoted, visit);
+}
 
 using Fragments = const RowFragments&;
 
@@ -119,14 +111,22 @@ bool IsPlainDataRow(const RowWriting& w) {
     return F.escape && std::is_same_v<Char, char> && !w.detectUrls;
 }
 
+// Body rows without links are written in one pass over the row too; quoted fields so
+// only when it is ASCII.
+template <Fragments F, class Char>
+bool IsPlainBodyRow(const RowWriting& w) {
+    return !F.escape && !w.detectUrls && (!w.quoted || std::is_same_v<Char, char>);
+}
+
 // The body form has a cell for every field; the data form one for every column. A
 // plain ASCII data row is given the room it takes before trimming and leaving out
-// fields, which a row rarely needs, so that sizing it is one quick look at its bytes.
+// fields, which a row rarely needs, so that sizing it is one quick look at its bytes;
+// a plain row of quoted fields the room it would take without quoting, which is more.
 template <Fragments F, class Char>
 std::size_t RowSize(const RowWriting& w, std::basic_string_view<Char> row) {
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size();
     std::size_t size = F.rowOpen.size() + F.rowClose.size();
-    if (!F.escape && !w.detectUrls) {
+    if (IsPlainBodyRow<F, Char>(w)) {
         const std::size_t separators = CountSeparators(row, w.separator);
         return size + (separators + 1) * kCell + row.size() - separators;
     }
@@ -135,7 +135,7 @@ std::size_t RowSize(const RowWriting& w, std::basic_string_view<Char> row) {
         return size + cells * (kCell + F.between.size()) + ContentSize<F>(row);
     }
     std::size_t cells = 0;
-    ForEachField(row, w.separator, [&](std::basic_string_view<Char> field) {
+    ForEachField(row, w, [&](std::basic_string_view<Char> field) {
         if (F.escape && cells == w.columns) return false;
         if (cells++) size += F.between.size();
         size += CellSize<F>(w, field);
@@ -180,18 +180,21 @@ char16_t* PutCells(char16_t* at, std::u16string_view text, const RowWriting& w) 
     return at;
 }
 
-// Writes ASCII bytes from p on, widened to the characters they are, up to the next
-// separator or the end, escaped as PutCells does; p is left where it stopped. Sixteen
-// bytes a step between escapes.
+// No ASCII byte is this: a stop that never comes.
+constexpr char16_t kNoStop = 0x80;
+
+// Writes ASCII bytes from p on, widened to the characters they are, up to the next stop
+// (a separator, a quote) or the end, escaped as PutCells does; p is left where it
+// stopped. Sixteen bytes a step between escapes.
 template <Fragments F>
-char16_t* PutUntilSeparator(char16_t* at, const char*& p, const char* end, char16_t separator) {
+char16_t* PutUntil(char16_t* at, const char*& p, const char* end, char16_t stop) {
 #if defined(__SSE2__)
-    // An ASCII row holds no separator beyond ASCII; 0x80 then matches no byte.
-    const __m128i sep = _mm_set1_epi8(char(separator < 0x80 ? separator : 0x80));
+    // An ASCII row holds no stop beyond ASCII; 0x80 then matches no byte.
+    const __m128i sep = _mm_set1_epi8(char(stop < 0x80 ? stop : 0x80));
     const __m128i zero = _mm_setzero_si128();
     while (end - p >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        // Every byte before the separator gives at least one character, so all sixteen
+        // Every byte before the stop gives at least one character, so all sixteen
         // may be stored: what lies past the stop is written over or left unused.
         _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_unpacklo_epi8(v, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 8), _mm_unpackhi_epi8(v, zero));
@@ -210,13 +213,13 @@ char16_t* PutUntilSeparator(char16_t* at, const char*& p, const char* end, char1
         const int plain = std::countr_zero(mask);
         p += plain;
         at += plain;
-        if (char16_t(*p) == separator) return at;
+        if (char16_t(*p) == stop) return at;
         at = PutJsonEscape(at, char16_t(*p++));
     }
 #endif
     for (; p < end; ++p) {
         const char16_t c = char16_t(*p);
-        if (c == separator) return at;
+        if (c == stop) return at;
         if (F.escape && JsonExtra(c)) {
             at = PutJsonEscape(at, c);
         } else {
@@ -231,7 +234,87 @@ char16_t* PutCells(char16_t* at, std::string_view ascii, const RowWriting& w) {
     const char* p = ascii.data();
     const char* const end = p + ascii.size();
     for (;;) {
-        at = PutUntilSeparator<F>(at, p, end, w.separator);
+        at = PutUntil<F>(at, p, end, w.separator);
+        if (p == end) return at;
+        at = Put(at, F.cellCut);
+        ++p;
+    }
+}
+
+// Writes one cell's text, escaped in the data form; a separator in it is text.
+template <Fragments F>
+char16_t* PutContent(char16_t* at, std::u16string_view text) {
+    for (const char16_t c : text) {
+        if (F.escape && JsonExtra(c)) {
+            at = PutJsonEscape(at, c);
+        } else {
+            *at++ = c;
+        }
+    }
+    return at;
+}
+
+template <Fragments F>
+char16_t* PutContent(char16_t* at, std::string_view ascii) {
+    const char* p = ascii.data();
+    return PutUntil<F>(at, p, p + ascii.size(), kNoStop);
+}
+
+template <Fragments F>
+char16_t* PutQuote(char16_t* at) {
+    if (F.escape) return PutJsonEscape(at, u'"');
+    *at++ = u'"';
+    return at;
+}
+
+// Takes back what the bytes [start, end) were written as when they are all blanks that
+// may stand around quotes.
+template <Fragments F>
+char16_t* DropQuoteBlanks(char16_t* at, const char* start, const char* end, char16_t separator) {
+    for (const char* p = start; p < end; ++p)
+        if (!IsQuoteBlank(char16_t(*p), separator)) return at;
+    for (const char* p = start; p < end; ++p) at -= 1 + (F.escape ? JsonExtra(char16_t(*p)) : 0);
+    return at;
+}
+
+// Writes the quoted field whose opening quote p is on, without its quotes and with one
+// quote for two, up to the separator that ends it, and leaves p there.
+template <Fragments F>
+char16_t* PutQuotedField(char16_t* at, const char*& p, const char* end, char16_t separator) {
+    for (++p;;) {
+        at = PutUntil<F>(at, p, end, u'"');
+        if (p == end) return at;  // never closed
+        if (p + 1 < end && p[1] == '"') {
+            at = PutQuote<F>(at);
+            p += 2;
+            continue;
+        }
+        ++p;
+        break;
+    }
+    const char* const rest = p;
+    at = PutUntil<F>(at, p, end, separator);
+    return DropQuoteBlanks<F>(at, rest, p, separator);
+}
+
+// Where a field starts, the opening quote when it is a quoted one, else null.
+const char* OpeningQuote(const char* p, const char* end, char16_t separator) {
+    while (p < end && IsQuoteBlank(char16_t(*p), separator)) ++p;
+    return p < end && *p == '"' ? p : nullptr;
+}
+
+// An ASCII row of quoted fields, as PutCells writes a row without them.
+template <Fragments F>
+char16_t* PutQuotedCells(char16_t* at, std::string_view ascii, const RowWriting& w) {
+    const char* p = ascii.data();
+    const char* const end = p + ascii.size();
+    for (;;) {
+        if (const char* quote = OpeningQuote(p, end, w.separator)) {
+            p = quote;
+            at = PutQuotedField<F>(at, p, end, w.separator);
+        } else {
+            at = PutUntil<F>(at, p, end, w.separator);
+        }
         if (p == end) return at;
         at = Put(at, F.cellCut);
         ++p;
@@ -252,6 +335,55 @@ char16_t* UnputBlanks(char16_t* at, const char* start, const char* end, char16_t
     return at;
 }
 
+// Where a written cell's text ends without the blanks at its end: the bytes [start, stop)
+// were just written up to at, and before them the text ended at shown.
+char16_t* ShownEnd(char16_t* shown, char16_t* at, const char* start, const char* stop) {
+    const char* p = stop;
+    for (; p > start && IsCellBlank(char16_t(p[-1])); --p) at -= 1 + JsonExtra(char16_t(p[-1]));
+    return p == start ? shown : at;
+}
+
+// A quoted field of a data row, trimmed as a cell of the data form is: the blanks at
+// either end of its text go, inside the quotes or not.
+template <Fragments F>
+char16_t* PutTrimmedQuotedField(char16_t* at, const char*& p, const char* end, char16_t separator) {
+    char16_t* const cell = at;
+    char16_t* shown = at;
+    for (++p; p < end && IsCellBlank(char16_t(*p));) ++p;
+    for (;;) {
+        const char* const run = p;
+        at = PutUntil<F>(at, p, end, u'"');
+        shown = ShownEnd(shown, at, run, p);
+        if (p == end) return shown;  // never closed
+        if (p + 1 < end && p[1] == '"') {
+            at = shown = PutQuote<F>(at);
+            p += 2;
+            continue;
+        }
+        ++p;
+        break;
+    }
+    // Blanks alone after the quotes are dropped, and so are the rest's blanks in front.
+    if (shown == cell) p = SkipBlanks(p, end, separator);
+    const char* const run = p;
+    at = PutUntil<F>(at, p, end, separator);
+    return ShownEnd(shown, at, run, p);
+}
+
+template <Fragments F>
+char16_t* PutTrimmedField(char16_t* at, const char*& p, const char* end, const RowWriting& w) {
+    if (w.quoted) {
+        if (const char* quote = OpeningQuote(p, end, w.separator)) {
+            p = quote;
+            return PutTrimmedQuotedField<F>(at, p, end, w.separator);
+        }
+    }
+    p = SkipBlanks(p, end, w.separator);
+    const char* const field = p;
+    at = PutUntil<F>(at, p, end, w.separator);
+    return UnputBlanks(at, field, p, w.separator);
+}
+
 // One pass over the bytes: each cell trimmed as it is written, the row cut or filled
 // up to the columns.
 template <Fragments F>
@@ -260,16 +392,14 @@ char16_t* PutPlainDataRow(char16_t* at, std::string_view row, const RowWriting& 
     if (w.columns == 0) return Put(at, F.rowClose);
     at = Put(at, F.cellOpen);
     const char* const end = row.data() + row.size();
-    const char* p = SkipBlanks(row.data(), end, w.separator);
+    const char* p = row.data();
     std::size_t cells = 1;
     for (;;) {
-        const char* const field = p;
-        at = PutUntilSeparator<F>(at, p, end, w.separator);
-        at = UnputBlanks(at, field, p, w.separator);
+        at = PutTrimmedField<F>(at, p, end, w);
         if (p == end || cells == w.columns) break;
         at = Put(at, F.cellCut);
         ++cells;
-        p = SkipBlanks(p + 1, end, w.separator);
+        ++p;
     }
     for (; cells < w.columns; ++cells) at = Put(at, F.cellCut);
     return Put(Put(at, F.cellClose), F.rowClose);
@@ -279,11 +409,11 @@ template <Fragments F, class Char>
 char16_t* PutCell(char16_t* at, std::basic_string_view<Char> field, const RowWriting& w) {
     at = Put(at, F.cellOpen);
     if (w.detectUrls && IsLinkCell(field)) {
-        at = PutCells<F>(Put(at, F.linkOpen), field, w);
+        at = PutContent<F>(Put(at, F.linkOpen), field);
         at = Put(Put(Put(at, F.linkTarget), w.target), F.linkText);
-        at = Put(PutCells<F>(at, field, w), F.linkClose);
+        at = Put(PutContent<F>(at, field), F.linkClose);
     } else {
-        at = PutCells<F>(at, F.escape ? CellTrimmed(field) : field, w);
+        at = PutContent<F>(at, F.escape ? CellTrimmed(field) : field);
     }
     return Put(at, F.cellClose);
 }
@@ -293,9 +423,17 @@ char16_t* PutRow(char16_t* at, std::basic_string_view<Char> row, const RowWritin
     if constexpr (std::is_same_v<Char, char>)
         if (IsPlainDataRow<F, Char>(w)) return PutPlainDataRow<F>(at, row, w);
     at = Put(at, F.rowOpen);
-    if (!F.escape && !w.detectUrls) return Put(Put(PutCells<F>(Put(at, F.cellOpen), row, w), F.cellClose), F.rowClose);
+    if (IsPlainBodyRow<F, Char>(w)) {
+        at = Put(at, F.cellOpen);
+        if constexpr (std::is_same_v<Char, char>) {
+            at = w.quoted ? PutQuotedCells<F>(at, row, w) : PutCells<F>(at, row, w);
+        } else {
+            at = PutCells<F>(at, row, w);
+        }
+        return Put(Put(at, F.cellClose), F.rowClose);
+    }
     std::size_t cells = 0;
-    ForEachField(row, w.separator, [&](std::basic_string_view<Char> field) {
+    ForEachField(row, w, [&](std::basic_string_view<Char> field) {
         if (F.escape && cells == w.columns) return false;
         if (cells++) at = Put(at, F.between);
         at = PutCell<F>(at, field, w);
@@ -355,7 +493,7 @@ void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::siz
     } else {
         target = style.target;
     }
-    const RowWriting w = {style.separator, style.detectUrls, target, F.escape ? style.columns : 0};
+    const RowWriting w = {style.separator, style.detectUrls, target, F.escape ? style.columns : 0, style.quoted};
     std::size_t size = out.size() + trailing;
     if (!rows.Empty()) size += (rows.Count() - 1) * F.gap.size();
     for (std::size_t i = 0; i < rows.Count(); ++i) size += rows[i].Visit([&](auto row) { return RowSize<F>(w, row); });

@@ -1,7 +1,7 @@
 #pragma once
 // Local rows as the table body, or as the rows of a JSON array for the table script:
-// each row cut into cells at one separator character, a cell holding a link written as
-// one when asked.
+// each row cut into cells at one separator character (outside quotes, for quoted
+// fields), a cell holding a link written as one when asked.
 #include <cstddef>
 #include <string_view>
 
@@ -19,6 +19,7 @@ struct CellStyle {
     std::u16string_view target;  // of the links, ready to stand between the quotes of an attribute
     RowForm form = RowForm::kBodyRows;
     std::size_t columns = 0;  // data rows with fewer cells get empty ones up to this many
+    bool quoted = false;      // rows are CSV records of quoted fields
 };
 
 // Appends every row and leaves rows empty. Room for trailing more characters is

@@ -198,6 +198,22 @@ TEST_F(AdvancedPage, AHeaderLineGivesTheTitlesAndTheListShowsThemAtOnce) {
     EXPECT_EQ(m_table.m_bHeaderRow, 1);
 }
 
+TEST_F(AdvancedPage, QuotedFieldsAsTickedNowKeepTheSeparatorsInsideThem) {
+    m_table.m_nDataSource = kCsvLocal;
+    m_table.m_strFileName = WriteCsv("\"Order\";\"Customer; name\"\n10248;\"Vins; et alcools\"\n");
+    m_table.m_bHeaderRow = 1;
+    m_table.m_arrColumns.clear();
+    RunSheet(
+        [](QWidget* sheet) {
+            ShowPage(sheet, "Advanced");
+            Find<QCheckBox>(sheet->findChild<CAdvancedPage*>(), IDC_QUOTED_FIELDS)->click();
+            ReadButton(sheet)->click();
+        },
+        "IDOK");
+    EXPECT_EQ(m_table.m_arrColumns, (TextList{u"Order|num|true|true|true|", u"Customer; name|string|true|true|true|"}));
+    EXPECT_EQ(m_table.m_bQuotedFields, 1);
+}
+
 TEST_F(AdvancedPage, WithoutAHeaderLineTheColumnsAreNumberedAndAnEmptyListIsFilledWithoutAQuestion) {
     m_table.m_nDataSource = kCsvLocal;
     m_table.m_strFileName = WriteCsv(kOrders);

@@ -134,6 +134,25 @@ TEST_F(CsvColumns, CellsAreCutAtTheTablesSeparatorAsThePageCutsThem) {
               (TextList{u"Column1|string|true|true|true|", u"Column2|string|true|true|true|"}));
 }
 
+// A spreadsheet's export: a title row, quoted values with separators, doubled quotes and
+// line breaks inside; the title row may span lines too.
+TEST_F(CsvColumns, QuotedFieldsAreCutAsThePageCutsThem) {
+    const std::string content =
+        "\"Order\";\"Customer; city\";\"Total\";\"Notes\"\r\n"
+        "10248;\"Vins; Reims\";\"$1,234.50\";\"say \"\"hi\"\"\nsoon\"\r\n"
+        "\"10249\";\"Toms\";\"$5.00\";\"\"\r\n";
+    ColumnSource source = Csv(content, true);
+    source.quotedFields = true;
+    EXPECT_EQ(ReadColumnsFromData(source).columns,
+              (TextList{u"Order|num|true|true|true|", u"Customer; city|string|true|true|true|",
+                        u"Total|num-fmt|true|true|true|", u"Notes|string|true|true|true|"}));
+    // A file of the title row alone still gives its columns.
+    source = Csv("\"A;B\";C\r\n", true);
+    source.quotedFields = true;
+    EXPECT_EQ(ReadColumnsFromData(source).columns,
+              (TextList{u"A;B|string|true|true|true|", u"C|string|true|true|true|"}));
+}
+
 TEST_F(CsvColumns, OnlyTheFirstThousandRowsAreLookedAt) {
     std::string content = "N\n";
     for (std::size_t i = 0; i < kColumnSampleRows; ++i) content += std::to_string(i) + "\n";

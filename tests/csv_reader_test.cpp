@@ -220,4 +220,55 @@ TEST(CsvReaderTest, CountStopsAtAZeroByte) {
     EXPECT_EQ(files.fronts.size(), 1u);
 }
 
+// The rows of one file under each rule: a record is a line, or with quoted fields runs on
+// over line feeds inside quotes; a title row is the first record that is not blank.
+TEST(CsvReaderTest, RulesDecideWhatARowIs) {
+    const std::string bytes = "\r\n  \r\n\"Name\";\"Note\"\r\n\"Ann\";\"two\nlines\"\r\n  Bob ; \"x\" \r\n";
+    struct Case {
+        const char* name;
+        CsvRules rules;
+        TextList rows;
+        const char16_t* titles;
+    };
+    const Case cases[] = {
+        {"lines", {u';', false, false}, {u"\"Name\";\"Note\"", u"\"Ann\";\"two", u"lines\"", u"Bob ; \"x\""}, u""},
+        {"lines_after_titles", {u';', true, false}, {u"\"Ann\";\"two", u"lines\"", u"Bob ; \"x\""}, u"\"Name\";\"Note\""},
+        {"records", {u';', false, true}, {u"\"Name\";\"Note\"", u"\"Ann\";\"two\nlines\"", u"Bob ; \"x\""}, u""},
+        {"records_after_titles", {u';', true, true}, {u"\"Ann\";\"two\nlines\"", u"Bob ; \"x\""}, u"\"Name\";\"Note\""},
+        // A quote cannot group fields that it separates.
+        {"quote_separator", {u'"', false, true}, {u"\"Name\";\"Note\"", u"\"Ann\";\"two", u"lines\"", u"Bob ; \"x\""}, u""},
+    };
+    TempFolder folder;
+    const auto path = folder.path() / "data.csv";
+    std::ofstream(path, std::ios::binary) << bytes;
+    for (const Case& c : cases) {
+        RowList rows;
+        Text titles;
+        EXPECT_TRUE(ReadCsvRows(FromUtf8(path.string()), rows, c.rules, &titles)) << c.name;
+        EXPECT_EQ(Texts(rows), c.rows) << c.name;
+        EXPECT_EQ(titles, c.titles) << c.name;
+        EXPECT_EQ(CountCsvRows(FromUtf8(path.string()), 1000, c.rules), c.rows.size()) << c.name;
+    }
+}
+
+// A quoted field whose line feeds run past the front that a count reads first is one row:
+// the count reads on until the rows it needs are whole.
+TEST(CsvReaderTest, CountReadsOnPastAFieldThatSpansTheFront) {
+    TempFolder folder;
+    const auto path = folder.path() / "long_field.csv";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "Title\r\n\"";
+        for (int i = 0; i < 40000; ++i) out << "line " << i << "\r\n";  // about 400 KB
+        out << "\";end\r\n";
+        for (int i = 0; i < 5; ++i) out << i << ";\"row\"\r\n";
+    }
+    const CsvRules rules = {u';', true, true};
+    RecordingFiles files;
+    EXPECT_EQ(CountCsvRows(files, FromUtf8(path.string()), 3, rules), 3u);
+    EXPECT_EQ(files.fronts.size(), 2u);
+    EXPECT_EQ(CountCsvRows(FromUtf8(path.string()), 100, rules), 6u);
+    EXPECT_EQ(CountCsvRows(FromUtf8(path.string()), 100000, {u';', true, false}), 40006u);
+}
+
 }  // namespace

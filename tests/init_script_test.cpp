@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +7,7 @@
 #include "core/extension.h"
 #include "core/stored_values.h"
 #include "tests/support/large_csv.h"
+#include "tests/support/ready_script_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -101,9 +97,10 @@ TEST(InitScriptTest, LargeLocalTableTakesItsRowsAsData) {
 
 // What the fetched sources write: the renderer (and for a CSV file its cutter) in front
 // of the table creation, the renderer's entry first in columnDefs, and the fetch options
-// where the server-side lines stand.
+// where the server-side lines stand; all of it in a function of its own, so that two
+// tables' names on one page stay apart.
 std::string WithFetchedCells(const std::string& front, const std::string& options) {
-    std::string script = front + kDefaultScript;
+    std::string script = "   (function()\r\n   {\r\n" + front + kDefaultScript + "   })();\r\n";
     const std::string defs = "      columnDefs: [],\r\n";
     script.replace(script.find(defs), defs.size(), "      columnDefs: [{ targets: '_all', render: renderCell }],\r\n");
     script.insert(script.find("      info: true,\r\n"), options);
@@ -310,6 +307,38 @@ const FragmentCase kFragmentCases[] = {
      },
      {"            var cells = lines[i].split('|');\r\n"},
      {}},
+    {"TitleLineIsTheFirstThatIsNotBlank",
+     [](auto& t) {
+         t.m_nDataSource = kCsvOnline;
+         t.m_bHeaderRow = 1;
+     },
+     {"      var rows = [];\r\n"
+      "      var titles = true;\r\n"
+      "      for (var i = 0; i < lines.length; i++)\r\n"
+      "      {\r\n"
+      "         if (titles && /\\S/.test(lines[i]))\r\n"
+      "         {\r\n"
+      "            titles = false;\r\n"
+      "         }\r\n"
+      "         else if (lines[i].length > 3)\r\n"},
+     {}},
+    {"QuotedFieldsAreCutInOnePassByTheLineEnding",
+     [](auto& t) {
+         t.m_nDataSource = kCsvOnline;
+         t.m_bQuotedFields = 1;
+         t.m_nLineEnding = kLineEndLf;
+         t.m_strSeparator = u",";
+     },
+     {"      var separator = ',', lineEnd = '\\n';\r\n", "         if (end - start > 3)\r\n"},
+     {"split(", "titles"}},
+    {"QuoteAsSeparatorCutsLinesOnly",
+     [](auto& t) {
+         t.m_nDataSource = kCsvOnline;
+         t.m_bQuotedFields = 1;
+         t.m_strSeparator = u"\"";
+     },
+     {"            var cells = lines[i].split('\"');\r\n"},
+     {"lineEnd"}},
     {"CarriageReturnLines",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
@@ -486,47 +515,6 @@ TEST(InitScriptTest, QuotedSettingsAreEscaped) {
     }
 }
 
-bool HaveNode() { return std::system("command -v node >/dev/null 2>&1") == 0; }
-
-struct NodeRun {
-    int status = -1;
-    std::string output;
-};
-
-// Runs the script in node against a recording jQuery stand-in (tests/fixtures).
-// data is what a fetch answers; fetchFails makes the page's own fetch fail.
-NodeRun RunInNode(const std::string& script, const std::string& data, bool fetchFails) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("foldgrid_script_" + std::to_string(::getpid()) + "_" +
-                         testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "script.js", std::ios::binary) << script;
-    std::ofstream(folder / "data.txt", std::ios::binary) << data;
-    const std::string command = "node " FOLDGRID_FIXTURES "/run_ready_script.js '" + (folder / "script.js").string() +
-                                "' '" + (folder / "data.txt").string() + "'" + (fetchFails ? " fail" : "") + " 2>&1";
-    NodeRun run;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-        run.status = pclose(pipe);
-    }
-    std::filesystem::remove_all(folder);
-    return run;
-}
-
-// JSON.stringify's form of the texts used here.
-std::string Json(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\\' || c == '"') out += {'\\', c};
-        else if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else out += c;
-    }
-    return out + "\"";
-}
-
 const std::string kHostileUtf8 = ToUtf8(kHostile);
 // What the plug-in receives for a text it shows as markup: the typed "<" as an entity.
 const std::string kHostileMarkupUtf8 = "It's C:\\x &lt;/script>\r\nnext\u2028line";
@@ -624,6 +612,32 @@ const NodeCase kNodeCases[] = {
      "1\thttps://a.test/?x=1&y=2\tz\r\n",
      {"cell.0.1.display = \"https://a.test/?x=1&amp;y=2\""},
      {"linkTarget", "<a"}},
+    {"TitleLineLeftOut",
+     [](auto& t) {
+         t.m_nDataSource = kCsvOnline;
+         t.m_bHeaderRow = 1;
+     },
+     "\r\n  \r\nA;B;C\r\n1;2;3\r\nA;B;C\r\n",
+     {"rows = 2", "cell.0.0.sort = \"1\"", "cell.1.0.sort = \"A\""},
+     {"cell.2."}},
+    // A record counts the characters it holds in the file, quotes and line breaks inside them too.
+    {"QuotedRecordsThatSpanLinesAndTheirLength",
+     [](auto& t) {
+         t.m_nDataSource = kCsvOnline;
+         t.m_bQuotedFields = 1;
+     },
+     "\"a\nb\"\r\n\"ab\"\r\n\"a\"\r\n\"\"\r\n;;\r\n",
+     {"rows = 2", "cell.0.0.sort = \"a\\nb\"", "cell.0.1.sort = \"\"", "cell.1.0.sort = \"ab\""},
+     {"cell.2."}},
+    {"QuotedFieldsAtASeparatorOfTwoUnits",
+     [](auto& t) {
+         t.m_nDataSource = kCsvOnline;
+         t.m_bQuotedFields = 1;
+         t.m_strSeparator = u"\U0001F600";
+     },
+     "\"a\U0001F600b\"\U0001F600c\U0001F600 \"d\"\r\n",
+     {"rows = 1", "cell.0.0.sort = \"a\U0001F600b\"", "cell.0.1.sort = \"c\"", "cell.0.2.sort = \"d\""},
+     {}},
     {"FailedFetchGivesNoRows", OnlineLinks, "1\ta\tb\r\n", {"rows = 0"}, {"cell."}, true},
     {"AjaxCellsAreText",
      AjaxLinks,

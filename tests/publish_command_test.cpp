@@ -139,9 +139,9 @@ TEST_F(PublishTest, PageIsAWholeDocumentWithTheIdFilledInEverywhere) {
         EXPECT_NE(page.find("<body>\r\n<div id=\"cv_" + id + "\">\r\n<table class=\""), std::string::npos) << id;
         EXPECT_NE(page.find(" responsive\" id=\"" + id + "\" width=\"100%\">\r\n"), std::string::npos) << id;
         EXPECT_NE(page.find("</table>\r\n</div>\r\n"), std::string::npos) << id;
-        // The table's own script starts with the renderer of the fetched cells.
+        // The table's own script starts with the renderer of the fetched cells, in a scope of its own.
         EXPECT_NE(page.find("<script type=\"text/javascript\">\r\n$(document).ready(function() {\r\n"
-                            "   var htmlEscapes = "),
+                            "   (function()\r\n   {\r\n   var htmlEscapes = "),
                   std::string::npos)
             << id;
         EXPECT_NE(page.find("\r\n   $('#" + id + "').DataTable(\r\n"), std::string::npos) << id;

@@ -31,12 +31,22 @@ function Run(args) {
   }
 }
 
-// A new table file holding the defaults with the given settings applied.
-export function NewTable(name, settings) {
+// A new table file holding the defaults with the given settings applied; newArgs go to
+// the new command as they are (e.g. ['--columns-from-data']).
+export function NewTable(name, settings, newArgs = []) {
   fs.mkdirSync(path.join(env.work, 'tables'), { recursive: true });
   const tableFile = path.join(env.work, 'tables', `${name}.fgt`);
-  Run(['new', tableFile, ...Assignments(settings)]);
+  Run(['new', tableFile, ...newArgs, ...Assignments(settings)]);
   return tableFile;
+}
+
+// Publishes a table file into the served folder NAME as the page of table id; returns the
+// page's file and its address on the static server.
+export function PublishTableFile(name, tableFile, id = kTableId) {
+  const dir = path.join(env.www, name);
+  fs.rmSync(dir, { recursive: true, force: true });
+  Run(['publish', tableFile, dir, '--id', id]);
+  return { file: path.join(dir, 'index.html'), url: `${env.staticOrigin}/${name}/index.html` };
 }
 
 // Publishes a new table with the given settings into the served folder NAME and returns

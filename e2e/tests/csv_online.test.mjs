@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { env } from '../lib/env.mjs';
-import { PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
+import { LocalFile, NewTable, PublishTable, PublishTableFile, ServeDataFile } from '../lib/foldgrid.mjs';
 import { Csv, Headers, Info, Loaded, Paginate, Rows, Search, SortBy, kTable, kWrapper } from '../lib/table.mjs';
 
 const kColumns = ['City|string|true|true|true|', 'Country|string|true|true|true|', 'Population|num|true|true|true|'];
@@ -77,6 +77,122 @@ async function Download(page, caption) {
   await download.saveAs(file);
   return file;
 }
+
+// ---- Quoted fields ---------------------------------------------------------------------
+
+const Utf16 = (text) => Buffer.concat([Buffer.from([0xFF, 0xFE]), Buffer.from(text, 'utf16le')]);
+
+// Files as spreadsheets write them and as they go wrong, with the cells of a table of three
+// columns: the unit tests' table of cases, whose files the local reader gives the same cells.
+const kQuotedCases = [
+  { name: 'separator inside quotes', file: '"a;b";c;"d;e;f"\r\n', rows: [['a;b', 'c', 'd;e;f']] },
+  { name: 'doubled quotes', file: '"say ""hi""";"""";"""x"""\r\n', rows: [['say "hi"', '"', '"x"']] },
+  { name: 'CRLF inside quotes', file: '"one\r\ntwo";b;c\r\nd;e;f\r\n', rows: [['one\ntwo', 'b', 'c'], ['d', 'e', 'f']] },
+  { name: 'LF inside quotes', file: '"one\ntwo\nthree";b;"c\n""d"""\r\n', rows: [['one\ntwo\nthree', 'b', 'c\n"d"']] },
+  { name: 'empty quoted fields', file: '"";"";x\r\n"";"";""\r\n', rows: [['', '', 'x'], ['', '', '']] },
+  { name: 'a quote inside an unquoted field', file: '5" disk;a"b"c;x""y\r\n', rows: [['5" disk', 'a"b"c', 'x""y']] },
+  { name: 'blanks around quotes', file: 'a; "b" ;\t"c"\t\r\n"x" y;"a"b;w\r\n', rows: [['a', 'b', 'c'], ['x y', 'ab', 'w']] },
+  { name: 'a quote that never closes', file: 'a;b;"c;d\r\ne""f\r\n', rows: [['a', 'b', 'c;d\ne"f']] },
+  {
+    name: 'UTF-16 with quotes',
+    file: Utf16('"Köln; Nord";"東京";"a ""b"""\r\n"x\r\ny";😀;z\r\n'),
+    rows: [['Köln; Nord', '東京', 'a "b"'], ['x\ny', '😀', 'z']],
+  },
+  {
+    name: 'a separator beyond ASCII', separator: '§', file: '"a§b"§c§"d\ne"\r\n', rows: [['a§b', 'c', 'd\ne']],
+  },
+  {
+    name: 'commas and records ending in LF', separator: ',', lineEnding: 2,
+    file: 'a,"b,\r\nc",d\ne,f,g\n', rows: [['a', 'b,\nc', 'd'], ['e', 'f', 'g']],
+  },
+  {
+    name: 'a title row that spans lines', header: true,
+    file: '"Multi\nline";"B";"C"\r\n1;"2";3\r\n', rows: [['1', '2', '3']],
+  },
+];
+
+// The same file through each reader: fetched by the page, and read locally into body rows
+// and into data. Sorting is off, so the rows keep the file's order.
+const kQuotedRoads = [
+  { road: 'fetched', settings: (c, name) => ({ m_nDataSource: 1, m_strUrl: ServeDataFile(`${name}.csv`, c.file) }) },
+  { road: 'local body rows', settings: (c, name) => ({ m_nDataSource: 0, m_strFileName: LocalFile(`${name}.csv`, c.file), m_nLargeTables: 1 }) },
+  { road: 'local data', settings: (c, name) => ({ m_nDataSource: 0, m_strFileName: LocalFile(`${name}.csv`, c.file), m_nLargeTables: 2 }) },
+];
+
+describe('Quoted fields', () => {
+  let browser;
+  before(async () => { browser = await LaunchBrowser(); });
+  after(() => browser.close());
+
+  kQuotedCases.forEach((c, i) => {
+    test(`${c.name}: every reader gives the same cells`, async () => {
+      const session = await browser.NewSession();
+      for (const { road, settings } of kQuotedRoads) {
+        const name = `quoted-${i}-${road.replace(/\W+/g, '-')}`;
+        const url = PublishTable(name, {
+          ...settings(c, name), m_bQuotedFields: 1, m_bHeaderRow: c.header ? 1 : 0, m_strSeparator: c.separator ?? ';',
+          m_nLineEnding: c.lineEnding ?? 0, m_arrColumns: ['A|string|true|true|true|', 'B|string|true|true|true|',
+            'C|string|true|true|true|'], m_bOrdering: 0,
+        });
+        const alerts = await OpenLoaded(session, url);
+        assert.deepEqual(alerts, [], road);
+        assert.deepEqual(await Rows(session.page), c.rows, road);
+      }
+      session.AssertClean();
+      await session.close();
+    });
+  });
+});
+
+// Two online tables whose scripts a host puts into one ready function, each with its own
+// file, separator and line ending.
+describe('Two online tables on one page', () => {
+  let browser;
+  before(async () => { browser = await LaunchBrowser(); });
+  after(() => browser.close());
+
+  test('each fetches and cuts its own file', async () => {
+    const tables = [
+      { id: 'grid1', separator: ',', lineEnding: 0, rows: [['Oslo, Norway', '1'], ['Bergen, Norway', '2']] },
+      { id: 'grid2', separator: '|', lineEnding: 2, rows: [['Riga', 'Latvia'], ['Tartu', 'Estonia'], ['Narva', 'Estonia']] },
+    ];
+    const pages = tables.map((t) => {
+      const file = t.separator === ','
+        ? t.rows.map(([city, n]) => `"${city}",${n}`).join('\r\n') + '\r\n'
+        : t.rows.map((row) => row.join('|')).join('\n') + '\n';
+      const tableFile = NewTable(`two-tables-${t.id}`, {
+        m_nDataSource: 1, m_strUrl: ServeDataFile(`two-tables-${t.id}.csv`, file), m_strSeparator: t.separator,
+        m_nLineEnding: t.lineEnding, m_bQuotedFields: t.separator === ',' ? 1 : 0, m_bOrdering: 0,
+        m_arrColumns: ['First|string|true|true|true|', 'Second|string|true|true|true|'],
+      });
+      return PublishTableFile(`two-tables-${t.id}`, tableFile, t.id);
+    });
+    // The second table's style, markup and ready script go into the first one's page.
+    const [first, second] = pages.map((page) => fs.readFileSync(page.file, 'utf8'));
+    const Part = (html, open, close) => html.slice(html.indexOf(open) + open.length, html.indexOf(close, html.indexOf(open)));
+    const kReady = '$(document).ready(function() {\r\n';
+    const style = Part(second, '<style type="text/css">\r\n', '</style>');
+    const markup = Part(second, '<body>\r\n', '<script type="text/javascript">\r\n' + kReady);
+    const script = Part(second, kReady, '});\r\n</script>');
+    const both = first
+      .replace('</style>', () => style + '</style>')
+      .replace('<script type="text/javascript">\r\n' + kReady, () => markup + '<script type="text/javascript">\r\n' + kReady)
+      .replace(/\}\);\r\n<\/script>\r\n<\/body>/, () => script + '});\r\n</script>\r\n</body>');
+    fs.writeFileSync(pages[0].file, both);
+
+    const session = await browser.NewSession();
+    const { page } = session;
+    await session.Open(pages[0].url);
+    for (const t of tables) {
+      await page.waitForFunction((id) => $.fn.dataTable.isDataTable(`#${id}`) &&
+        $(`#${id}`).DataTable().settings()[0]._bInitComplete, t.id);
+      const rows = await page.$$eval(`#${t.id} > tbody > tr`, (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+      assert.deepEqual(rows, t.rows, t.id);
+    }
+    session.AssertClean();
+    await session.close();
+  });
+});
 
 describe('CSV (online)', () => {
   let browser;

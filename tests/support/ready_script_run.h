@@ -1,0 +1,52 @@
+#pragma once
+// Runs a document-ready script in node against the recording jQuery stand-in of
+// tests/fixtures/run_ready_script.js and collects what it printed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+inline bool HaveNode() { return std::system("command -v node >/dev/null 2>&1") == 0; }
+
+struct NodeRun {
+    int status = -1;
+    std::string output;  // one "path = JSON value" line for each thing the script did
+};
+
+// data is what a fetch answers (bytes, decoded as a browser decodes a fetched text);
+// fetchFails makes the page's own fetch fail.
+inline NodeRun RunInNode(const std::string& script, const std::string& data, bool fetchFails = false) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("foldgrid_script_" + std::to_string(::getpid()) + "_" +
+                         testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "script.js", std::ios::binary) << script;
+    std::ofstream(folder / "data.txt", std::ios::binary) << data;
+    const std::string command = "node " FOLDGRID_FIXTURES "/run_ready_script.js '" + (folder / "script.js").string() +
+                                "' '" + (folder / "data.txt").string() + "'" + (fetchFails ? " fail" : "") + " 2>&1";
+    NodeRun run;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+        run.status = pclose(pipe);
+    }
+    std::filesystem::remove_all(folder);
+    return run;
+}
+
+// JSON.stringify's form of a UTF-8 text without other control characters than these.
+inline std::string Json(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\\' || c == '"') out += {'\\', c};
+        else if (c == '\r') out += "\\r";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else out += c;
+    }
+    return out + "\"";
+}
