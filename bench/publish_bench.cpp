@@ -20,6 +20,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -42,44 +43,36 @@ const char* const kCategories[] = {"Beverages", "Condiments", "Confections", "Da
 const char* const kWords[] = {"shipped", "on time", "partial", "backorder", "express", "returned", "gift",
                               "fragile", "priority", "standard"};
 
-// One line of eight columns: id, name, city, date, amount, quantity, category, note.
-void AppendRecord(std::string& out, std::mt19937& random, unsigned id) {
-    char line[256];
-    const unsigned day = random() % 28 + 1, month = random() % 12 + 1, year = 2015 + random() % 10;
+// How a line of eight columns (id, name, city, date, amount, quantity, category, note) is
+// written: plain, or as a spreadsheet writes it, every text field quoted and some notes
+// holding the separator or a quotation in doubled quotes.
+struct RecordStyle {
+    const char* format;
+    bool quoted;
+};
+constexpr RecordStyle kPlainRecord = {"%u;%s;%s;%04u-%02u-%02u;%u.%02u;%u;%s;%s\r\n", false};
+constexpr RecordStyle kQuotedRecord = {"%u;\"%s\";\"%s\";%04u-%02u-%02u;%u.%02u;%u;\"%s\";\"%s\"\r\n", true};
+
+std::string Note(std::mt19937& random, bool quoted) {
     std::string note;
     for (unsigned words = random() % 4 + 1; words; --words) {
-        if (!note.empty()) note += ' ';
+        if (!note.empty()) note += !quoted || random() % 4 ? " " : "; ";
+        const bool quotation = quoted && random() % 5 == 0;
+        if (quotation) note += "\"\"";
         note += kWords[random() % std::size(kWords)];
+        if (quotation) note += "\"\"";
     }
-    const int n = std::snprintf(line, sizeof line, "%u;%s;%s;%04u-%02u-%02u;%u.%02u;%u;%s;%s\r\n", id,
-                                kNames[random() % std::size(kNames)], kCities[random() % std::size(kCities)], year,
-                                month, day, unsigned(random() % 100000), unsigned(random() % 100),
-                                unsigned(random() % 500), kCategories[random() % std::size(kCategories)],
-                                note.c_str());
-    out.append(line, std::size_t(n));
+    return note;
 }
 
-// The same line as a spreadsheet writes it: every text field quoted, some notes holding
-// the separator or a quotation in doubled quotes.
-void AppendQuotedRecord(std::string& out, std::mt19937& random, unsigned id) {
+void AppendRecord(std::string& out, std::mt19937& random, unsigned id, const RecordStyle& style) {
     char line[320];
     const unsigned day = random() % 28 + 1, month = random() % 12 + 1, year = 2015 + random() % 10;
-    std::string note;
-    for (unsigned words = random() % 4 + 1; words; --words) {
-        if (!note.empty()) note += random() % 4 ? " " : "; ";
-        if (random() % 5 == 0) {
-            note += "\"\"";
-            note += kWords[random() % std::size(kWords)];
-            note += "\"\"";
-        } else {
-            note += kWords[random() % std::size(kWords)];
-        }
-    }
-    const int n = std::snprintf(line, sizeof line, "%u;\"%s\";\"%s\";%04u-%02u-%02u;%u.%02u;%u;\"%s\";\"%s\"\r\n", id,
-                                kNames[random() % std::size(kNames)], kCities[random() % std::size(kCities)], year,
-                                month, day, unsigned(random() % 100000), unsigned(random() % 100),
-                                unsigned(random() % 500), kCategories[random() % std::size(kCategories)],
-                                note.c_str());
+    const std::string note = Note(random, style.quoted);
+    const int n = std::snprintf(line, sizeof line, style.format, id, kNames[random() % std::size(kNames)],
+                                kCities[random() % std::size(kCities)], year, month, day,
+                                unsigned(random() % 100000), unsigned(random() % 100), unsigned(random() % 500),
+                                kCategories[random() % std::size(kCategories)], note.c_str());
     out.append(line, std::size_t(n));
 }
 
@@ -91,21 +84,19 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
     }
 }
 
-void WriteCsv(const fs::path& path, std::size_t bytes) {
+// bytes of records after the title row, if any.
+void WriteCsv(const fs::path& path, std::size_t bytes, const RecordStyle& style = kPlainRecord,
+              std::string_view titles = {}) {
     std::mt19937 random(42);
-    std::string out;
-    out.reserve(bytes + 256);
-    for (unsigned id = 1; out.size() < bytes; ++id) AppendRecord(out, random, id);
+    std::string out(titles);
+    out.reserve(bytes + 320);
+    for (unsigned id = 1; out.size() < bytes; ++id) AppendRecord(out, random, id, style);
     WriteFile(path, out);
 }
 
 // A spreadsheet's export: the title row, then quoted records.
 void WriteQuotedCsv(const fs::path& path, std::size_t bytes) {
-    std::mt19937 random(42);
-    std::string out = "\"Id\";\"Name\";\"City\";\"Date\";\"Amount\";\"Quantity\";\"Category\";\"Note\"\r\n";
-    out.reserve(bytes + 320);
-    for (unsigned id = 1; out.size() < bytes; ++id) AppendQuotedRecord(out, random, id);
-    WriteFile(path, out);
+    WriteCsv(path, bytes, kQuotedRecord, "\"Id\";\"Name\";\"City\";\"Date\";\"Amount\";\"Quantity\";\"Category\";\"Note\"\r\n");
 }
 
 // rows lines of fields fields each, every field the same ten characters.
