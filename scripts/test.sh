@@ -17,11 +17,11 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFOLDGRID_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# The harnesses are single processes; five run side by side in about half a minute.
+# The harnesses are single processes; six run side by side in about half a minute.
 cmake -S . -B build-fuzz -DFOLDGRID_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-fuzz -j "$jobs"
-UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-fuzz --output-on-failure -j 5
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-fuzz --output-on-failure -j 6
 
 if [ -x e2e/run.sh ]; then
   e2e/run.sh

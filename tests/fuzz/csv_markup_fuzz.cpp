@@ -1,22 +1,19 @@
 // A local CSV file published as table rows, under every separator and link setting (the
 // input's first byte picks one, the rest is the file). The body must hold exactly the
 // file's non-blank lines, trimmed, each cut into cells at the separator; a cell is its
-// field, or a link whose address and text are the field.
-#include <unistd.h>
-
+// field, or, when the field is a web address and links are on, a link whose address and
+// text are the field.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/extension.h"
 #include "core/stored_values.h"
-#include "platform/code_page.h"
-#include "platform/trim_space.h"
+#include "csv_fuzz_support.h"
 
 using namespace std::string_view_literals;
 
@@ -39,64 +36,10 @@ constexpr std::u16string_view kTargets[] = {u"_blank"sv, u""sv, u"\"><b>x</b>"sv
 // Files of more lines are the publishing benchmark's; these reach every path.
 constexpr std::size_t kMostLines = 256;
 
-class InputFile {
-public:
-    InputFile() {
-        const char* folder = std::getenv("TMPDIR");
-        m_path = std::string(folder && *folder ? folder : "/tmp") + "/foldgrid_csv_fuzz_XXXXXX";
-        m_fd = mkstemp(m_path.data());
-        if (m_fd < 0) {
-            std::perror("mkstemp");
-            std::abort();
-        }
-    }
-    ~InputFile() {
-        close(m_fd);
-        unlink(m_path.c_str());
-    }
-
-    void Write(const std::uint8_t* data, std::size_t size) {
-        if (ftruncate(m_fd, 0) != 0 || (size && pwrite(m_fd, data, size, 0) != ssize_t(size))) {
-            std::perror("writing the CSV file");
-            std::abort();
-        }
-    }
-    Text Path() const { return FromUtf8(m_path); }
-
-private:
-    std::string m_path;
-    int m_fd = -1;
-};
-
-Text Trimmed(Text line) {
-    line.erase(std::remove(line.begin(), line.end(), u'\r'), line.end());
-    const auto notSpace = [](char16_t c) { return !IsTrimmedSpace(c); };
-    line.erase(std::find_if(line.rbegin(), line.rend(), notSpace).base(), line.end());
-    line.erase(line.begin(), std::find_if(line.begin(), line.end(), notSpace));
-    return line;
-}
-
-// The reader's rules, plainly: FF FE starts UTF-16LE, anything else is 8-bit text up to
-// its first zero byte, decoded line by line.
+// The reader's rules: the non-blank lines, trimmed.
 std::vector<Text> ExpectedRows(const std::uint8_t* data, std::size_t size) {
-    std::vector<Text> lines;
-    if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE) {
-        lines.emplace_back();
-        for (std::size_t i = 0; i + 1 < size; i += 2) {
-            const char16_t unit = char16_t(data[i] | (data[i + 1] << 8));
-            if (unit == u'\n') lines.emplace_back();
-            else lines.back() += unit;
-        }
-    } else {
-        const std::string_view text(reinterpret_cast<const char*>(data), std::find(data, data + size, 0) - data);
-        for (std::size_t start = 0; start <= text.size();) {
-            const std::size_t feed = std::min(text.find('\n', start), text.size());
-            lines.push_back(AnsiToText(text.substr(start, feed - start)));
-            start = feed + 1;
-        }
-    }
     std::vector<Text> rows;
-    for (Text& line : lines)
+    for (Text& line : DecodedLines(data, size))
         if (Text row = Trimmed(std::move(line)); !row.empty()) rows.push_back(std::move(row));
     return rows;
 }
@@ -117,12 +60,6 @@ std::vector<std::u16string_view> Fields(std::u16string_view row, char16_t separa
     std::abort();
 }
 
-bool Take(std::u16string_view& text, std::u16string_view part) {
-    if (!text.starts_with(part)) return false;
-    text.remove_prefix(part.size());
-    return true;
-}
-
 // The target's form is the markup's to choose (it may escape it); the field's is not.
 bool TakeLink(std::u16string_view& cell, std::u16string_view field) {
     std::u16string_view rest = cell;
@@ -130,8 +67,6 @@ bool TakeLink(std::u16string_view& cell, std::u16string_view field) {
     const Text close = Text(u"\">") + Text(field) + u"</a>";
     const std::size_t end = rest.find(u"</td>\r\n"sv);
     if (end == rest.npos || end < close.size() || rest.substr(end - close.size(), close.size()) != close) return false;
-    // Only a field that names "http" somewhere may become a link.
-    if (field.find(u"http"sv) == field.npos) return false;
     cell = rest.substr(end);
     return true;
 }
@@ -143,8 +78,9 @@ void CheckBody(std::u16string_view body, const std::vector<Text>& rows, const Se
         if (!Take(rest, u"   <tr>\r\n"sv)) Fail("a row does not open where it should", setting, rest);
         for (const std::u16string_view field : Fields(row, separator)) {
             if (!Take(rest, u"      <td>"sv)) Fail("a cell does not open where it should", setting, rest);
-            if (!(setting.detectUrls && TakeLink(rest, field)) && !Take(rest, field))
-                Fail("a cell is not its field", setting, rest);
+            // A field becomes a link exactly when it is a web address.
+            if (setting.detectUrls && IsWebAddress(field) ? !TakeLink(rest, field) : !Take(rest, field))
+                Fail("a cell is not its field, or not its link", setting, rest);
             if (!Take(rest, u"</td>\r\n"sv)) Fail("a cell does not close after its field", setting, rest);
         }
         if (!Take(rest, u"   </tr>\r\n"sv)) Fail("a row does not close after its cells", setting, rest);

@@ -12,7 +12,7 @@ foldgrid=${1:-$repo/build}/foldgrid
 
 corpus=$here/corpus
 rm -rf "$corpus"
-mkdir -p "$corpus"/{stored_table,csv_markup,js_literal,php_literal,text_decoders}
+mkdir -p "$corpus"/{stored_table,csv_markup,csv_quoted,js_literal,php_literal,text_decoders}
 
 # Texts with everything that could end a literal, interpolate or break a line.
 hostile=(
@@ -49,6 +49,16 @@ csv '\x05before\x00after\nhidden\n' zero_byte.csv
   > "$corpus/csv_markup/utf16_mark.csv"
 { printf '\x0A\xff\xfe'; printf 'a\tb\rc\t😀x\n\n' | iconv -f UTF-8 -t UTF-16LE; printf 'z'; } \
   > "$corpus/csv_markup/utf16_odd_length.csv"
+
+# Quoted CSV files; the first byte picks the form, title row, links and separator (see
+# csv_quoted_fuzz.cpp).
+quoted() { printf '%b' "$1" > "$corpus/csv_quoted/$2"; }
+quoted '\x00"a;b";c;"d\r\ne"\r\n5" disk;x""y;"say ""hi"""\r\n' separators_quotes_line_breaks.csv
+quoted '\x0f"Name","City"\r\n "Smith, J" ,"Oslo"x,z\n"never closed,\n  https://a.test ,b\n' title_row_blanks_unclosed.csv
+quoted '\x31"a\xc3\xa9b"\xc3\xa9c\xc3\xa9"d\ne"\n' separator_beyond_ascii.csv
+quoted '\x29""\t""\tx\n\t"\t"\t\n"""";"\r\n"\n' empty_and_blank_fields.csv
+{ printf '\x27\xff\xfe'; printf '"K\xc3\xb6ln; N";"\xe6\x9d\xb1";"a ""b"""\r\n"x\r\ny";\xf0\x9f\x98\x80;z\r\n' | iconv -f UTF-8 -t UTF-16LE; } \
+  > "$corpus/csv_quoted/utf16_quotes.csv"
 
 # Texts for the literal writers, as UTF-16LE.
 for i in "${!hostile[@]}"; do

@@ -1,0 +1,107 @@
+#pragma once
+// What the CSV harnesses share: the file the table reads, the reader's decoding rules
+// written plainly, and a cursor over the published text.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/code_page.h"
+#include "platform/text.h"
+#include "platform/trim_space.h"
+
+// One temporary file, rewritten for every run.
+class InputFile {
+public:
+    InputFile() {
+        const char* folder = std::getenv("TMPDIR");
+        m_path = std::string(folder && *folder ? folder : "/tmp") + "/foldgrid_csv_fuzz_XXXXXX";
+        m_fd = mkstemp(m_path.data());
+        if (m_fd < 0) {
+            std::perror("mkstemp");
+            std::abort();
+        }
+    }
+    ~InputFile() {
+        close(m_fd);
+        unlink(m_path.c_str());
+    }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    void Write(const std::uint8_t* data, std::size_t size) {
+        if (ftruncate(m_fd, 0) != 0 || (size && pwrite(m_fd, data, size, 0) != ssize_t(size))) {
+            std::perror("writing the CSV file");
+            std::abort();
+        }
+    }
+    Text Path() const { return FromUtf8(m_path); }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+};
+
+// The file's lines as the reader decodes them, carriage returns removed: FF FE starts
+// UTF-16LE, anything else is 8-bit text up to its first zero byte, decoded line by line.
+inline std::vector<Text> DecodedLines(const std::uint8_t* data, std::size_t size) {
+    std::vector<Text> lines;
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE) {
+        lines.emplace_back();
+        for (std::size_t i = 0; i + 1 < size; i += 2) {
+            const char16_t unit = char16_t(data[i] | (data[i + 1] << 8));
+            if (unit == u'\n') lines.emplace_back();
+            else lines.back() += unit;
+        }
+    } else {
+        const std::string_view text(reinterpret_cast<const char*>(data), std::find(data, data + size, 0) - data);
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t feed = std::min(text.find('\n', start), text.size());
+            lines.push_back(AnsiToText(text.substr(start, feed - start)));
+            start = feed + 1;
+        }
+    }
+    for (Text& line : lines) line.erase(std::remove(line.begin(), line.end(), u'\r'), line.end());
+    return lines;
+}
+
+inline Text TrimmedBy(Text text, bool (*isSpace)(char16_t)) {
+    const auto notSpace = [isSpace](char16_t c) { return !isSpace(c); };
+    text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
+    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
+    return text;
+}
+
+inline Text Trimmed(Text text) {
+    return TrimmedBy(std::move(text), [](char16_t c) { return IsTrimmedSpace(c); });
+}
+
+// A web address, as browsers read one: after leading blanks and controls, http:// or
+// https:// in any case.
+inline bool IsWebAddress(std::u16string_view cell) {
+    const auto skipped = [](char16_t c) { return c <= 0x20 || (c >= 0x7F && c <= 0x9F) || IsTrimmedSpace(c); };
+    while (!cell.empty() && skipped(cell.front())) cell.remove_prefix(1);
+    for (const std::u16string_view scheme : {std::u16string_view(u"http://"), std::u16string_view(u"https://")}) {
+        if (cell.size() < scheme.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < scheme.size() && same; ++i) {
+            const char16_t c = cell[i];
+            same = (c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) == scheme[i];
+        }
+        if (same) return true;
+    }
+    return false;
+}
+
+// Moves text past part when it starts with it.
+inline bool Take(std::u16string_view& text, std::u16string_view part) {
+    if (!text.starts_with(part)) return false;
+    text.remove_prefix(part.size());
+    return true;
+}
