@@ -11,6 +11,7 @@
 #include "core/helpers.h"
 #include "output/character_references.h"
 #include "output/column_filters.h"
+#include "output/column_flags.h"
 #include "output/csv_fields.h"
 #include "output/js_literal.h"
 #include "output/publishes_rows_as_data.h"
@@ -264,10 +265,6 @@ void AppendCellRenderer(const Ext& table, Text& out) {
            u"   }\r\n";
 }
 
-// The column editor stores "true" or "false"; any other text (a typo, a missing field)
-// takes the plug-in's own default, which is also the editor's.
-std::u16string_view ColumnFlag(std::u16string_view field) { return field == u"false" ? u"false" : u"true"; }
-
 // A minus sign and decimal digits within the int range; anything else, blanks included, is none.
 std::optional<int> WholeNumber(std::u16string_view text) {
     std::string digits;
@@ -297,11 +294,11 @@ void AppendColumns(const Ext& table, Text& out) {
             out += u'\'';
         }
         out += u", orderable: ";
-        out += ColumnFlag(ExtractField(column, 2, u'|'));
+        out += Bool(ColumnFlagSet(column, kColumnOrderable));
         out += u", searchable: ";
-        out += ColumnFlag(ExtractField(column, 3, u'|'));
+        out += Bool(ColumnFlagSet(column, kColumnSearchable));
         out += u", visible: ";
-        out += ColumnFlag(ExtractField(column, 4, u'|'));
+        out += Bool(ColumnFlagSet(column, kColumnVisible));
         out += u"}";
     }
     out += u"],\r\n";
