@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/code_page.h"
+#include "platform/utf8_sequence.h"
 
 namespace {
 
@@ -85,11 +86,9 @@ void AppendCodePoint(Text& out, char32_t codePoint) {
     if (codePoint >= 0x80 && codePoint < 0xA0) {
         // Numeric references in this range mean Windows-1252, as in browsers.
         out += AnsiToText(std::string(1, char(codePoint)));
-    } else if (codePoint < 0x10000) {
-        out += char16_t(codePoint);
     } else {
-        out += char16_t(0xD800 + ((codePoint - 0x10000) >> 10));
-        out += char16_t(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
+        char16_t units[2];
+        out.append(units, PutUtf16(codePoint, units));
     }
 }
 

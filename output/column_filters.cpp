@@ -3,27 +3,15 @@
 #include <string_view>
 
 #include "core/extension.h"
-#include "core/helpers.h"
+#include "output/column_flags.h"
 #include "output/js_literal.h"
 
 using namespace std::string_view_literals;
 
-namespace {
-
-constexpr int kSearchableField = 3;
-
-}  // namespace
-
-std::vector<int> SearchableColumns(const TextList& columns) {
-    std::vector<int> searchable;
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (ExtractField(columns[i], kSearchableField, u'|') != u"false") searchable.push_back(int(i));
-    return searchable;
-}
-
 // Without searching the plug-in ignores every column's search too.
 bool HasColumnFilters(const CCorvaneExtension& table) {
-    return table.m_bColumnFilters && table.m_bSearching && !SearchableColumns(table.m_arrColumns).empty();
+    return table.m_bColumnFilters && table.m_bSearching &&
+           !FlaggedColumns(table.m_arrColumns, kColumnSearchable).empty();
 }
 
 // In the footer because the responsive plug-in hides a column's footer cell with its header
@@ -50,12 +38,7 @@ void AppendColumnFilterScript(Text& out, const CCorvaneExtension& table) {
            u"         return info.serverSide ? 400 : info.recordsTotal > 20000 ? 200 : 0;\r\n"
            u"      }\r\n"
            u"      table.columns(["sv;
-    bool first = true;
-    for (const int column : SearchableColumns(table.m_arrColumns)) {
-        if (!first) out += u", "sv;
-        first = false;
-        out += IntToStr(column);
-    }
+    out += PositionList(FlaggedColumns(table.m_arrColumns, kColumnSearchable));
     out += u"]).every(function()\r\n"
            u"      {\r\n"
            u"         var column = this;\r\n"

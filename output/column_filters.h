@@ -1,15 +1,9 @@
 #pragma once
 // A search field under each searchable column that searches that column alone: the
 // footer row that holds the fields, and the script that fills and drives it.
-#include <vector>
-
 #include "platform/text.h"
 
 class CCorvaneExtension;
-
-// The positions of the columns that the table searches; as the script reads the flag,
-// only "false" clears it.
-std::vector<int> SearchableColumns(const TextList& columns);
 
 // On when asked for, the table searches at all and some column may be searched.
 bool HasColumnFilters(const CCorvaneExtension& table);

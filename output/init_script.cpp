@@ -11,6 +11,7 @@
 #include "core/helpers.h"
 #include "output/character_references.h"
 #include "output/column_filters.h"
+#include "output/column_flags.h"
 #include "output/csv_fields.h"
 #include "output/js_literal.h"
 #include "output/publishes_rows_as_data.h"
@@ -56,21 +57,48 @@ std::u16string_view SeparatorCharacter(const Text& separator) {
 
 // Every row gets exactly one cell per column, so that the plug-in never warns about a
 // short row.
-void AppendCells(const Text& columnCount, std::u16string_view indent, Text& out) {
-    out += indent;
-    out += u"   while (cells.length < ";
+void AppendCells(const Text& columnCount, Text& out) {
+    out += u"            while (cells.length < ";
     out += columnCount;
-    out += u") cells.push('');\r\n";
-    out += indent;
-    out += u"   cells.length = ";
+    out += u") cells.push('');\r\n"
+           u"            cells.length = ";
     out += columnCount;
-    out += u";\r\n";
-    out += indent;
-    out += u"   rows.push(cells);\r\n";
+    out += u";\r\n"
+           u"            rows.push(cells);\r\n";
 }
 
 // The title row is the first that holds more than white space; it never becomes a row.
 constexpr std::u16string_view kTitlesDeclared = u"      var titles = true;\r\n";
+
+// How a cutter tells its title row, and how long a record is.
+struct RecordTests {
+    std::u16string_view titleTest;
+    std::u16string_view titleStep;  // run in place of using the record while titleTest holds
+    std::u16string_view length;
+};
+
+// Opens the block of a record that becomes a row: one longer than the number of columns,
+// the title row aside.
+void AppendRowTest(const Ext& table, const RecordTests& tests, const Text& columnCount, Text& out) {
+    out += u"         if (";
+    if (table.m_bHeaderRow) {
+        out += tests.titleTest;
+        out += u")\r\n"
+               u"         {\r\n"
+               u"            ";
+        out += tests.titleStep;
+        out += u"\r\n"
+               u"         }\r\n"
+               u"         else if (";
+    }
+    out += tests.length;
+    out += u" > ";
+    out += columnCount;
+    out += u")\r\n"
+           u"         {\r\n";
+}
+
+constexpr std::u16string_view kRowAndLoopClosed = u"         }\r\n      }\r\n";
 
 // The script's cutter of a fetched file, one line a row: a line is used only when it is
 // longer than the number of columns.
@@ -82,24 +110,12 @@ void AppendLineRows(const Ext& table, std::u16string_view separator, const Text&
     if (table.m_bHeaderRow) out += kTitlesDeclared;
     out += u"      for (var i = 0; i < lines.length; i++)\r\n"
            u"      {\r\n";
-    if (table.m_bHeaderRow) {
-        out += u"         if (titles && /\\S/.test(lines[i]))\r\n"
-               u"         {\r\n"
-               u"            titles = false;\r\n"
-               u"         }\r\n"
-               u"         else if (lines[i].length > ";
-    } else {
-        out += u"         if (lines[i].length > ";
-    }
-    out += columnCount;
-    out += u")\r\n"
-           u"         {\r\n"
-           u"            var cells = lines[i].split('";
+    AppendRowTest(table, {u"titles && /\\S/.test(lines[i])", u"titles = false;", u"lines[i].length"}, columnCount, out);
+    out += u"            var cells = lines[i].split('";
     AppendJsLiteral(out, separator);
     out += u"');\r\n";
-    AppendCells(columnCount, u"         ", out);
-    out += u"         }\r\n"
-           u"      }\r\n";
+    AppendCells(columnCount, out);
+    out += kRowAndLoopClosed;
 }
 
 // Quoted fields, cut in one pass over the text as the local reader cuts them: a record
@@ -162,21 +178,10 @@ void AppendQuotedRows(const Ext& table, std::u16string_view separator, const Tex
            u"               at = cut + separator.length;\r\n"
            u"            }\r\n"
            u"         }\r\n";
-    if (table.m_bHeaderRow) {
-        out += u"         if (titles)\r\n"
-               u"         {\r\n"
-               u"            titles = !/\\S/.test(text.slice(start, end));\r\n"
-               u"         }\r\n"
-               u"         else if (end - start > ";
-    } else {
-        out += u"         if (end - start > ";
-    }
-    out += columnCount;
-    out += u")\r\n"
-           u"         {\r\n";
-    AppendCells(columnCount, u"         ", out);
-    out += u"         }\r\n"
-           u"      }\r\n";
+    AppendRowTest(table, {u"titles", u"titles = !/\\S/.test(text.slice(start, end));", u"end - start"}, columnCount,
+                  out);
+    AppendCells(columnCount, out);
+    out += kRowAndLoopClosed;
 }
 
 // The script's cutter of a fetched file.
@@ -260,10 +265,6 @@ void AppendCellRenderer(const Ext& table, Text& out) {
            u"   }\r\n";
 }
 
-// The column editor stores "true" or "false"; any other text (a typo, a missing field)
-// takes the plug-in's own default, which is also the editor's.
-std::u16string_view ColumnFlag(std::u16string_view field) { return field == u"false" ? u"false" : u"true"; }
-
 // A minus sign and decimal digits within the int range; anything else, blanks included, is none.
 std::optional<int> WholeNumber(std::u16string_view text) {
     std::string digits;
@@ -293,11 +294,11 @@ void AppendColumns(const Ext& table, Text& out) {
             out += u'\'';
         }
         out += u", orderable: ";
-        out += ColumnFlag(ExtractField(column, 2, u'|'));
+        out += Bool(ColumnFlagSet(column, kColumnOrderable));
         out += u", searchable: ";
-        out += ColumnFlag(ExtractField(column, 3, u'|'));
+        out += Bool(ColumnFlagSet(column, kColumnSearchable));
         out += u", visible: ";
-        out += ColumnFlag(ExtractField(column, 4, u'|'));
+        out += Bool(ColumnFlagSet(column, kColumnVisible));
         out += u"}";
     }
     out += u"],\r\n";

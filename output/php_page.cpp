@@ -1,8 +1,8 @@
 #include "output/php_page.h"
 
 #include "core/extension.h"
-#include "core/helpers.h"
 #include "output/column_filters.h"
+#include "output/column_flags.h"
 #include "output/php_table_class.h"
 
 using namespace std::string_view_literals;
@@ -30,9 +30,6 @@ constexpr TextSetting kConnectionSettings[] = {
     {u"password"sv, &CCorvaneExtension::m_strMySqlPassword},
     {u"database"sv, &CCorvaneExtension::m_strMySqlDatabase},
 };
-
-constexpr int kOrderableField = 2;
-constexpr int kSearchableField = 3;
 
 void AppendQuoted(Text& out, std::u16string_view text) {
     out += u'\'';
@@ -62,16 +59,8 @@ Text Query(const CCorvaneExtension& table) {
     return sql;
 }
 
-// The positions of the columns whose flag is set; as the table's script reads the flags,
-// only "false" clears one.
-Text FlaggedColumns(const TextList& columns, int field) {
-    Text list;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (ExtractField(columns[i], field, u'|') == u"false") continue;
-        if (!list.empty()) list += u", "sv;
-        list += IntToStr(int(i));
-    }
-    return u"array(" + list + u")";
+Text PhpPositions(const TextList& columns, ColumnFlag flag) {
+    return u"array(" + PositionList(FlaggedColumns(columns, flag)) + u")";
 }
 
 Text LinkTarget(const CCorvaneExtension& table) {
@@ -90,8 +79,8 @@ void AppendSettings(Text& out, const CCorvaneExtension& table) {
     Text sql;
     AppendQuoted(sql, Query(table));
     AppendProperty(out, u"sql"sv, sql);
-    AppendProperty(out, u"orderable"sv, FlaggedColumns(table.m_arrColumns, kOrderableField));
-    AppendProperty(out, u"searchable"sv, FlaggedColumns(table.m_arrColumns, kSearchableField));
+    AppendProperty(out, u"orderable"sv, PhpPositions(table.m_arrColumns, kColumnOrderable));
+    AppendProperty(out, u"searchable"sv, PhpPositions(table.m_arrColumns, kColumnSearchable));
     AppendProperty(out, u"target"sv, LinkTarget(table));
 }
 

@@ -14,3 +14,16 @@ export function RunSql(sql) {
 export function SqlText(text) {
   return `'${text.replace(/\\/g, '\\\\').replace(/'/g, "''")}'`;
 }
+
+// A new database made of the given tables, which the user may only read, from the address
+// the published pages connect from.
+export function CreateReadOnlyDatabase({ database, user, password, tables }) {
+  RunSql(`
+    DROP DATABASE IF EXISTS \`${database}\`;
+    CREATE DATABASE \`${database}\` CHARACTER SET utf8mb4;
+    USE \`${database}\`;
+    ${tables}
+    CREATE OR REPLACE USER ${SqlText(user)}@'127.0.0.1' IDENTIFIED BY ${SqlText(password)};
+    GRANT SELECT ON \`${database}\`.* TO ${SqlText(user)}@'127.0.0.1';
+  `);
+}

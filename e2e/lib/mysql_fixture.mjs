@@ -1,7 +1,7 @@
 // A MySQL table of more rows than a page carries, with the texts that a search, a link
 // or an escape can get wrong at known ids.
 import { env } from './env.mjs';
-import { RunSql, SqlText } from './mysql.mjs';
+import { CreateReadOnlyDatabase, SqlText } from './mysql.mjs';
 
 export const kItemsDatabase = 'fg_items';
 export const kItemsUser = 'fg_items_reader';
@@ -35,15 +35,12 @@ export const kItemColumns = [
 
 export function CreateItems() {
   const Value = (v) => (v === null ? 'NULL' : typeof v === 'number' ? String(v) : SqlText(v));
-  RunSql(`
-    DROP DATABASE IF EXISTS ${kItemsDatabase};
-    CREATE DATABASE ${kItemsDatabase} CHARACTER SET utf8mb4;
-    CREATE TABLE ${kItemsDatabase}.items (id INT PRIMARY KEY, label VARCHAR(80), city VARCHAR(40), site VARCHAR(200),
-      grade INT) CHARACTER SET utf8mb4;
-    INSERT INTO ${kItemsDatabase}.items VALUES ${kItems.map((row) => `(${row.map(Value).join(', ')})`).join(',\n')};
-    CREATE OR REPLACE USER ${SqlText(kItemsUser)}@'127.0.0.1' IDENTIFIED BY ${SqlText(kItemsPassword)};
-    GRANT SELECT ON ${kItemsDatabase}.* TO ${SqlText(kItemsUser)}@'127.0.0.1';
-  `);
+  CreateReadOnlyDatabase({
+    database: kItemsDatabase, user: kItemsUser, password: kItemsPassword, tables: `
+      CREATE TABLE items (id INT PRIMARY KEY, label VARCHAR(80), city VARCHAR(40), site VARCHAR(200), grade INT)
+        CHARACTER SET utf8mb4;
+      INSERT INTO items VALUES ${kItems.map((row) => `(${row.map(Value).join(', ')})`).join(',\n')};`,
+  });
 }
 
 export const kItemsConnection = {

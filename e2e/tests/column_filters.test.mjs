@@ -6,7 +6,7 @@ import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { env } from '../lib/env.mjs';
 import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
-import { RunSql, SqlText } from '../lib/mysql.mjs';
+import { CreateReadOnlyDatabase, SqlText } from '../lib/mysql.mjs';
 import { Answer, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
 import { Csv, FilterColumn, Headers, Info, Rows, kTable, kWrapper } from '../lib/table.mjs';
 import { MakeRow, kColumns as kAjaxColumns, kRowCount as kAjaxRowCount } from '../servers/ajax_server.mjs';
@@ -37,15 +37,12 @@ const kPassword = 'filters-pass';
 
 function CreateDatabase() {
   const values = kRows.map(([id, ...texts]) => `(${id}, ${texts.map(SqlText).join(', ')})`).join(',\n');
-  RunSql(`
-    DROP DATABASE IF EXISTS ${kDatabase};
-    CREATE DATABASE ${kDatabase} CHARACTER SET utf8mb4;
-    CREATE TABLE ${kDatabase}.people (id INT PRIMARY KEY, name VARCHAR(80), city VARCHAR(80), note VARCHAR(80))
-      CHARACTER SET utf8mb4;
-    INSERT INTO ${kDatabase}.people VALUES ${values};
-    CREATE OR REPLACE USER ${SqlText(kUser)}@'127.0.0.1' IDENTIFIED BY ${SqlText(kPassword)};
-    GRANT SELECT ON ${kDatabase}.* TO ${SqlText(kUser)}@'127.0.0.1';
-  `);
+  CreateReadOnlyDatabase({
+    database: kDatabase, user: kUser, password: kPassword, tables: `
+      CREATE TABLE people (id INT PRIMARY KEY, name VARCHAR(80), city VARCHAR(80), note VARCHAR(80))
+        CHARACTER SET utf8mb4;
+      INSERT INTO people VALUES ${values};`,
+  });
 }
 
 // Every way the same rows reach the table; a local file's rows as body rows (as asked) or

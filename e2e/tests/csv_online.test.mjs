@@ -3,13 +3,11 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { env } from '../lib/env.mjs';
 import { LocalFile, NewTable, PublishTable, PublishTableFile, ServeDataFile } from '../lib/foldgrid.mjs';
-import { Csv, Headers, Info, Loaded, Paginate, Rows, Search, SortBy, kTable, kWrapper } from '../lib/table.mjs';
+import { Csv, Download, Headers, Info, Loaded, Paginate, Rows, Search, SortBy, kTable, kWrapper } from '../lib/table.mjs';
 
 const kColumns = ['City|string|true|true|true|', 'Country|string|true|true|true|', 'Population|num|true|true|true|'];
 // In the plug-in's initial order (first column, by code unit).
@@ -69,14 +67,6 @@ const kOrderColumns = [['Order', 'num', 1], ['Customer', 'string', 2], ['Date', 
 
 const CellsBy = (key, dir) => kOrders.slice().sort((a, b) => (dir === 'asc' ? a[key] - b[key] : b[key] - a[key]))
   .slice(0, 3).map((o) => o.cells);
-
-async function Download(page, caption) {
-  const [download] = await Promise.all([page.waitForEvent('download'),
-    page.locator(`${kWrapper} .dt-buttons .dt-button`, { hasText: caption }).click()]);
-  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'foldgrid-download-')), download.suggestedFilename());
-  await download.saveAs(file);
-  return file;
-}
 
 // ---- Quoted fields ---------------------------------------------------------------------
 
@@ -360,12 +350,12 @@ describe('CSV (online)', () => {
       const session = await browser.NewSession();
       const { page } = session;
       await OpenLoaded(session, url);
-      const csv = fs.readFileSync(await Download(page, 'CSV'), 'utf8').replace(/^\uFEFF/, '').split(/\r?\n/);
+      const csv = fs.readFileSync((await Download(page, 'CSV')).file, 'utf8').replace(/^\uFEFF/, '').split(/\r?\n/);
       assert.equal(csv.length, kRowCount + 1);
       assert.equal(csv[0], kOrderColumns.map(([title]) => `"${title}"`).join(','));
       assert.deepEqual(csv.slice(1).map((line) => line.replace(/^"|"$/g, '').split('","')).sort(),
         kOrders.map((o) => o.cells).sort());
-      const sheet = execFileSync('unzip', ['-p', await Download(page, 'Excel'), 'xl/worksheets/sheet1.xml'],
+      const sheet = execFileSync('unzip', ['-p', (await Download(page, 'Excel')).file, 'xl/worksheets/sheet1.xml'],
         { encoding: 'utf8', maxBuffer: 1 << 28 });
       const rows = sheet.match(/<row /g).length;
       assert.equal(rows, kRowCount + 2, 'the title, the header and every row');

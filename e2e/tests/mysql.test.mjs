@@ -4,7 +4,7 @@ import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
 import { env } from '../lib/env.mjs';
 import { PublishTable } from '../lib/foldgrid.mjs';
-import { RunSql, SqlText } from '../lib/mysql.mjs';
+import { CreateReadOnlyDatabase, SqlText } from '../lib/mysql.mjs';
 import { Rows, kTable } from '../lib/table.mjs';
 
 const kDatabase = 'fg_people';
@@ -22,15 +22,12 @@ const kPeople = [
 
 function CreateDatabase() {
   const values = kPeople.map((row) => `(${row[0]}, ${row.slice(1).map(SqlText).join(', ')})`).join(',\n');
-  RunSql(`
-    DROP DATABASE IF EXISTS ${kDatabase};
-    CREATE DATABASE ${kDatabase} CHARACTER SET utf8mb4;
-    CREATE TABLE ${kDatabase}.people (id INT PRIMARY KEY, name VARCHAR(80), city VARCHAR(80), site VARCHAR(200))
-      CHARACTER SET utf8mb4;
-    INSERT INTO ${kDatabase}.people VALUES ${values};
-    CREATE OR REPLACE USER ${SqlText(kUser)}@'127.0.0.1' IDENTIFIED BY ${SqlText(kPassword)};
-    GRANT SELECT ON ${kDatabase}.* TO ${SqlText(kUser)}@'127.0.0.1';
-  `);
+  CreateReadOnlyDatabase({
+    database: kDatabase, user: kUser, password: kPassword, tables: `
+      CREATE TABLE people (id INT PRIMARY KEY, name VARCHAR(80), city VARCHAR(80), site VARCHAR(200))
+        CHARACTER SET utf8mb4;
+      INSERT INTO people VALUES ${values};`,
+  });
 }
 
 const Columns = (...titles) => titles.map((title) => `${title}|string|true|true|true|`);

@@ -5,7 +5,7 @@ import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { PublishTable } from '../lib/foldgrid.mjs';
-import { RunSql, SqlText } from '../lib/mysql.mjs';
+import { CreateReadOnlyDatabase } from '../lib/mysql.mjs';
 import { CellHtml, CreateItems, kItems, kItemsConnection } from '../lib/mysql_fixture.mjs';
 import { Answer, DrawQuery, PhpLog, PhpProblems } from '../lib/mysql_protocol.mjs';
 import { Rows, kTable } from '../lib/table.mjs';
@@ -18,17 +18,13 @@ const kNamedUser = 'Zoë_ünïcode';
 const kNamedPassword = 'pässwörd ✓';
 
 function CreateNamed() {
-  RunSql(`
-    DROP DATABASE IF EXISTS \`${kNamedDatabase}\`;
-    CREATE DATABASE \`${kNamedDatabase}\` CHARACTER SET utf8mb4;
-    USE \`${kNamedDatabase}\`;
-    CREATE TABLE small (id INT PRIMARY KEY, label VARCHAR(40)) CHARACTER SET utf8mb4;
-    INSERT INTO small VALUES (1, 'ünï 😀'), (2, 'two');
-    CREATE TABLE large (id INT PRIMARY KEY, label VARCHAR(40)) CHARACTER SET utf8mb4;
-    INSERT INTO large SELECT seq, CONCAT('row ', seq) FROM seq_1_to_1001;
-    CREATE OR REPLACE USER ${SqlText(kNamedUser)}@'127.0.0.1' IDENTIFIED BY ${SqlText(kNamedPassword)};
-    GRANT SELECT ON \`${kNamedDatabase}\`.* TO ${SqlText(kNamedUser)}@'127.0.0.1';
-  `);
+  CreateReadOnlyDatabase({
+    database: kNamedDatabase, user: kNamedUser, password: kNamedPassword, tables: `
+      CREATE TABLE small (id INT PRIMARY KEY, label VARCHAR(40)) CHARACTER SET utf8mb4;
+      INSERT INTO small VALUES (1, 'ünï 😀'), (2, 'two');
+      CREATE TABLE large (id INT PRIMARY KEY, label VARCHAR(40)) CHARACTER SET utf8mb4;
+      INSERT INTO large SELECT seq, CONCAT('row ', seq) FROM seq_1_to_1001;`,
+  });
 }
 
 const Folder = (name) => `mysql-faults-${name.replace(/\W+/g, '-')}`;
