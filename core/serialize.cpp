@@ -25,22 +25,8 @@ constexpr StoredMember kStoredMembers[] = {FOLDGRID_STORED_SETTINGS(FOLDGRID_STO
 #undef FOLDGRID_STORED_MEMBER
 static_assert(std::size(kStoredMembers) + 1 == kStoredValueCount);
 
-constexpr bool KindMatchesMember(const StoredMember& value) {
-    switch (value.kind) {
-        case StoredKind::kInt:
-        case StoredKind::kFlag: return std::holds_alternative<int CCorvaneExtension::*>(value.member);
-        case StoredKind::kColor: return std::holds_alternative<COLORREF CCorvaneExtension::*>(value.member);
-        case StoredKind::kText: return std::holds_alternative<Text CCorvaneExtension::*>(value.member);
-        case StoredKind::kTextList: return std::holds_alternative<TextList CCorvaneExtension::*>(value.member);
-        case StoredKind::kTextMap: return std::holds_alternative<TextMap CCorvaneExtension::*>(value.member);
-        case StoredKind::kVersion: return false;
-    }
-    return false;
-}
-static_assert(std::all_of(std::begin(kStoredMembers), std::end(kStoredMembers), KindMatchesMember),
-              "a stored kind disagrees with its member's type");
-
-// The block holds flags and ints as decimal texts and texts as they are; nothing else.
+// The block holds flags and ints as decimal texts and texts as they are; a member of
+// another type stops the build here.
 using ExtensionMemberPointer = std::variant<int CCorvaneExtension::*, Text CCorvaneExtension::*>;
 
 struct ExtensionMember {
@@ -58,16 +44,24 @@ constexpr ExtensionMember kExtensionMembers[] = {FOLDGRID_EXTENSION_SETTINGS(FOL
 constexpr std::string_view kExtensionNames[] = {FOLDGRID_EXTENSION_SETTINGS(FOLDGRID_EXTENSION_NAME)};
 #undef FOLDGRID_EXTENSION_NAME
 
-constexpr bool KindMatchesExtensionMember(const ExtensionMember& value) {
-    switch (value.kind) {
-        case StoredKind::kInt:
-        case StoredKind::kFlag: return std::holds_alternative<int CCorvaneExtension::*>(value.member);
-        case StoredKind::kText: return std::holds_alternative<Text CCorvaneExtension::*>(value.member);
-        default: return false;
-    }
+// The kinds each member type is stored as.
+constexpr bool StoredAs(StoredKind kind, int CCorvaneExtension::*) {
+    return kind == StoredKind::kInt || kind == StoredKind::kFlag;
 }
-static_assert(std::all_of(std::begin(kExtensionMembers), std::end(kExtensionMembers), KindMatchesExtensionMember),
-              "an extension setting's kind disagrees with its member's type, or the block cannot hold it");
+constexpr bool StoredAs(StoredKind kind, COLORREF CCorvaneExtension::*) { return kind == StoredKind::kColor; }
+constexpr bool StoredAs(StoredKind kind, Text CCorvaneExtension::*) { return kind == StoredKind::kText; }
+constexpr bool StoredAs(StoredKind kind, TextList CCorvaneExtension::*) { return kind == StoredKind::kTextList; }
+constexpr bool StoredAs(StoredKind kind, TextMap CCorvaneExtension::*) { return kind == StoredKind::kTextMap; }
+
+template <class Setting>
+constexpr bool KindMatchesMember(const Setting& setting) {
+    return std::visit([&](auto member) { return StoredAs(setting.kind, member); }, setting.member);
+}
+static_assert(std::all_of(std::begin(kStoredMembers), std::end(kStoredMembers), KindMatchesMember<StoredMember>),
+              "a stored kind disagrees with its member's type");
+static_assert(std::all_of(std::begin(kExtensionMembers), std::end(kExtensionMembers),
+                          KindMatchesMember<ExtensionMember>),
+              "an extension setting's kind disagrees with its member's type");
 
 template <class... F>
 struct Overload : F... {

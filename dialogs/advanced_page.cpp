@@ -3,7 +3,6 @@
 #include <QComboBox>
 
 #include "dialogs/general_page.h"
-#include "dialogs/help_document.h"
 #include "output/columns_from_data.h"
 #include "platform/int_text.h"
 #include "platform/message_box.h"
@@ -33,7 +32,7 @@ Text ReplaceQuestion(std::size_t current, std::size_t read) {
 
 }  // namespace
 
-CAdvancedPage::CAdvancedPage() : CPropertyPage(kAdvancedPageTemplate) {}
+CAdvancedPage::CAdvancedPage() : CTablePage(kAdvancedPageTemplate) {}
 
 PageControls<CAdvancedPage> CAdvancedPage::Controls() { return kControls; }
 
@@ -42,11 +41,6 @@ std::span<const MessageEntry> CAdvancedPage::GetMessageMap() const {
         OnEvent(IDC_READ_COLUMNS, ControlEvent::Clicked, &CAdvancedPage::OnReadColumns),
     };
     return kMap;
-}
-
-void CAdvancedPage::DoDataExchange(CDataExchange* pDX) {
-    CPropertyPage::DoDataExchange(pDX);
-    ExchangeControls(pDX, *this);
 }
 
 bool CAdvancedPage::OnInitDialog() {
@@ -61,12 +55,6 @@ bool CAdvancedPage::OnInitDialog() {
 bool CAdvancedPage::OnSetActive() {
     EnableReadColumns();
     return CPropertyPage::OnSetActive();
-}
-
-bool CAdvancedPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->code == PSN_HELP) ShowHelpDocument();
-    return CPropertyPage::OnNotify(wParam, lParam, pResult);
 }
 
 void CAdvancedPage::EnableReadColumns() {

@@ -2,12 +2,11 @@
 // CAdvancedPage: the sheet's "Advanced" page: how a CSV file is read, how the rows of a
 // large table reach the page, column filters, and the button that reads the column
 // definitions from the data source chosen on the General page.
-#include "dialogs/page_control.h"
-#include "platform/ui/property_page.h"
+#include "dialogs/table_page.h"
 
 class CGeneralPage;
 
-class CAdvancedPage : public CPropertyPage {
+class CAdvancedPage : public CTablePage<CAdvancedPage> {
     Q_OBJECT
 
 public:
@@ -29,10 +28,8 @@ public:
     bool OnInitDialog() override;
     // The designer may have picked another source on the General page since.
     bool OnSetActive() override;
-    bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageEntry> GetMessageMap() const override;
 
 private:

@@ -10,7 +10,6 @@
 #include "dialogs/column_list.h"
 #include "dialogs/custom_sql_dlg.h"
 #include "dialogs/edit_field_dlg.h"
-#include "dialogs/help_document.h"
 #include "dialogs/prefix_search.h"
 #include "dialogs/tables.h"
 #include "platform/ui/combo_box.h"
@@ -138,7 +137,7 @@ private:
 
 }  // namespace
 
-CGeneralPage::CGeneralPage() : CPropertyPage(kGeneralPageTemplate) {}
+CGeneralPage::CGeneralPage() : CTablePage(kGeneralPageTemplate) {}
 
 PageControls<CGeneralPage> CGeneralPage::Controls() { return kControls; }
 
@@ -159,12 +158,11 @@ std::span<const MessageEntry> CGeneralPage::GetMessageMap() const {
 }
 
 void CGeneralPage::DoDataExchange(CDataExchange* pDX) {
-    CPropertyPage::DoDataExchange(pDX);
     // The controls with code of their own are the template's; finding them is all they need.
     m_listColumns = GetDlgItemAs<QTreeWidget>(IDC_COLUMNS);
     m_comboTables = GetDlgItemAs<QComboBox>(IDC_TABLE);
     m_spinPageLength = GetDlgItemAs<CSpinButtonCtrl>(IDC_PAGE_LENGTH_SPIN);
-    ExchangeControls(pDX, *this);
+    CTablePage::DoDataExchange(pDX);
 }
 
 bool CGeneralPage::OnInitDialog() {
@@ -194,12 +192,6 @@ TextList CGeneralPage::Columns() const { return m_listColumns ? ReadColumnList(m
 void CGeneralPage::ReplaceColumns(const TextList& columns) {
     m_arrColumns = columns;
     if (m_listColumns) SetUpColumnList(m_listColumns, columns);
-}
-
-bool CGeneralPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->code == PSN_HELP) ShowHelpDocument();
-    return CPropertyPage::OnNotify(wParam, lParam, pResult);
 }
 
 void CGeneralPage::ShowSourceControls() {

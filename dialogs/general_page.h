@@ -2,14 +2,13 @@
 // CGeneralPage: the data source and its settings, the column definitions, the table's
 // options and its export buttons. The controls of all five sources share one group box;
 // the page shows those of the selected source.
-#include "dialogs/page_control.h"
-#include "platform/ui/property_page.h"
+#include "dialogs/table_page.h"
 
 class CSpinButtonCtrl;
 class QComboBox;
 class QTreeWidget;
 
-class CGeneralPage : public CPropertyPage {
+class CGeneralPage : public CTablePage<CGeneralPage> {
     Q_OBJECT
 
 public:
@@ -61,7 +60,6 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

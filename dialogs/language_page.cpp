@@ -1,6 +1,5 @@
 #include "dialogs/language_page.h"
 
-#include "dialogs/help_document.h"
 #include "resources/language_page_template.h"
 
 namespace {
@@ -42,17 +41,6 @@ constexpr PageControl<CLanguagePage> kControls[] = {
 
 }  // namespace
 
-CLanguagePage::CLanguagePage() : CPropertyPage(u"Language") {}
+CLanguagePage::CLanguagePage() : CTablePage(u"Language") {}
 
 PageControls<CLanguagePage> CLanguagePage::Controls() { return kControls; }
-
-void CLanguagePage::DoDataExchange(CDataExchange* pDX) {
-    CPropertyPage::DoDataExchange(pDX);
-    ExchangeControls(pDX, *this);
-}
-
-bool CLanguagePage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->code == PSN_HELP) ShowHelpDocument();
-    return CPropertyPage::OnNotify(wParam, lParam, pResult);
-}

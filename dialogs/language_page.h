@@ -1,10 +1,9 @@
 #pragma once
 // CLanguagePage: the sheet's "Language" page, 24 one-line edits for the texts the
 // published table shows by itself. Texts are taken exactly as typed.
-#include "dialogs/page_control.h"
-#include "platform/ui/property_page.h"
+#include "dialogs/table_page.h"
 
-class CLanguagePage : public CPropertyPage {
+class CLanguagePage : public CTablePage<CLanguagePage> {
     Q_OBJECT
 
 public:
@@ -38,10 +37,4 @@ public:
     Text m_strButtonPdf;
     // The placeholder of the column filters' search fields.
     Text m_strLangColumnFilter;
-
-    // Help opens the help document here too, as on the other pages.
-    bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
 };

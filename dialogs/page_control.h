@@ -6,7 +6,8 @@
 //   constexpr PageControl<CLanguagePage> kControls[] = {
 //       {IDC_LANG_NEXT, Exchange::Text, &CCorvaneExtension::m_strLangNext, &CLanguagePage::m_strLangNext}, ...};
 //   PageControls<CLanguagePage> CLanguagePage::Controls() { return kControls; }
-//   void CLanguagePage::DoDataExchange(CDataExchange* pDX) { ...; ExchangeControls(pDX, *this); }
+//
+// and the page's base (dialogs/table_page.h) exchanges them.
 #include <span>
 #include <type_traits>
 #include <variant>

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include "controls/color_picker.h"
-#include "dialogs/help_document.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/data_exchange.h"
 #include "resources/style_page_template.h"
@@ -88,7 +87,7 @@ const MessageEntry kMessageMap[] = {
 }  // namespace
 
 CStylePage::CStylePage()
-    : CPropertyPage(kStylePageTemplate), m_ctlColors(std::make_unique<CColorPicker[]>(kColorCount)) {}
+    : CTablePage(kStylePageTemplate), m_ctlColors(std::make_unique<CColorPicker[]>(kColorCount)) {}
 
 CStylePage::~CStylePage() = default;
 
@@ -111,9 +110,8 @@ void CStylePage::AttachControls(CDataExchange* pDX) {
 }
 
 void CStylePage::DoDataExchange(CDataExchange* pDX) {
-    CPropertyPage::DoDataExchange(pDX);
     AttachControls(pDX);
-    ExchangeControls(pDX, *this);
+    CTablePage::DoDataExchange(pDX);
 }
 
 bool CStylePage::OnInitDialog() {
@@ -144,12 +142,6 @@ bool CStylePage::OnInitDialog() {
 
     for (int id : kTransparentColors) Picker(id)->SetDefaultLabel(u"transparent");
     return result;
-}
-
-bool CStylePage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->code == PSN_HELP) ShowHelpDocument();
-    return CPropertyPage::OnNotify(wParam, lParam, pResult);
 }
 
 void CStylePage::OnSelChangeFontName() {

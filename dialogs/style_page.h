@@ -7,11 +7,10 @@
 
 #include "controls/color_picker.h"
 #include "controls/font_combo.h"
-#include "dialogs/page_control.h"
-#include "platform/ui/property_page.h"
+#include "dialogs/table_page.h"
 #include "platform/ui/spin_button.h"
 
-class CStylePage : public CPropertyPage {
+class CStylePage : public CTablePage<CStylePage> {
     Q_OBJECT
 
 public:
@@ -57,8 +56,6 @@ public:
     COLORREF m_clrButtonHover = 0;
 
     bool OnInitDialog() override;
-    // Help opens the help document; every notification then goes on to the page's own handling.
-    bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void OnSelChangeFontName();
     void OnSelChangeFontSize();
 

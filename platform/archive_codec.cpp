@@ -146,13 +146,21 @@ TextList GetTextList(ByteReader& src) {
     return list;
 }
 
-void PutTextMap(Bytes& dst, const TextMap& map) {
-    PutCount(dst, static_cast<std::uint32_t>(map.size()));
-    for (const auto& [key, value] : map) {
+namespace {
+
+// A map and a list of pairs are stored alike: a count, then each key and its value.
+template <class Entries>
+void PutKeyedTexts(Bytes& dst, const Entries& entries) {
+    PutCount(dst, static_cast<std::uint32_t>(entries.size()));
+    for (const auto& [key, value] : entries) {
         PutText(dst, key);
         PutText(dst, value);
     }
 }
+
+}  // namespace
+
+void PutTextMap(Bytes& dst, const TextMap& map) { PutKeyedTexts(dst, map); }
 
 void GetTextMap(ByteReader& src, TextMap& map) {
     // An entry is at least two one-byte texts.
@@ -163,13 +171,7 @@ void GetTextMap(ByteReader& src, TextMap& map) {
     }
 }
 
-void PutTextPairs(Bytes& dst, const TextPairs& pairs) {
-    PutCount(dst, static_cast<std::uint32_t>(pairs.size()));
-    for (const auto& [key, value] : pairs) {
-        PutText(dst, key);
-        PutText(dst, value);
-    }
-}
+void PutTextPairs(Bytes& dst, const TextPairs& pairs) { PutKeyedTexts(dst, pairs); }
 
 TextPairs GetTextPairs(ByteReader& src) {
     // A pair is at least two one-byte texts.
