@@ -44,12 +44,7 @@ bool ParseBreakpoint(const Text& key, int& width) {
 }
 
 StoredFacts ReadFacts(const Bytes& stored, const std::string& origin) {
-    StoredTable table;
-    try {
-        table = DecodeStoredTable(stored);
-    } catch (const ArchiveError& error) {
-        throw HostError("damaged table file " + origin + ": " + error.what());
-    }
+    const StoredTable table = DecodeTableFile(stored, origin);
     StoredFacts facts;
     facts.dataSource = Stored(table, "m_nDataSource").number;
     facts.fileName = Stored(table, "m_strFileName").text;
