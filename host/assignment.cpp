@@ -137,12 +137,7 @@ void ApplyAssignment(StoredTable& table, std::string_view assignment) {
 
 Bytes AssignAndRestore(const Module& module, const Bytes& stored, const CommandArgs& assignments,
                        const std::string& origin, ColumnList columns) {
-    StoredTable table;
-    try {
-        table = DecodeStoredTable(stored);
-    } catch (const ArchiveError& error) {
-        throw HostError("damaged table file " + origin + ": " + error.what());
-    }
+    StoredTable table = DecodeTableFile(stored, origin);
     for (const std::string& assignment : assignments) ApplyAssignment(table, assignment);
     if (columns == ColumnList::kFromData) ReadColumnsFromTableData(table);
     TableObject object = LoadTableObject(module, EncodeStoredTable(table), origin);

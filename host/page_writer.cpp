@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/int_text.h"
 #include "platform/replacement_file.h"
 
 namespace {
@@ -46,11 +47,6 @@ Text EscapeHtml(const Text& text) {
     return out;
 }
 
-Text NumberText(int value) {
-    const std::string digits = std::to_string(value);
-    return Text(digits.begin(), digits.end());
-}
-
 void WriteDocument(PageStream& out, const PageContent& page) {
     out.Write(page.startOfPage);
     out.Write(u"<!DOCTYPE html>\r\n<html lang=\"");
@@ -69,7 +65,7 @@ void WriteDocument(PageStream& out, const PageContent& page) {
     out.Write(page.css);
     for (const auto& [width, rule] : page.breakpointRules) {
         out.Write(u"@media (max-width: ");
-        out.Write(NumberText(width));
+        out.Write(IntToStr(width));
         out.Write(u"px)\r\n{\r\n");
         out.Write(rule);
         out.Write(u"}\r\n");

@@ -44,12 +44,7 @@ bool ParseBreakpoint(const Text& key, int& width) {
 }
 
 StoredFacts ReadFacts(const Bytes& stored, const std::string& origin) {
-    StoredTable table;
-    try {
-        table = DecodeStoredTable(stored);
-    } catch (const ArchiveError& error) {
-        throw HostError("damaged table file " + origin + ": " + error.what());
-    }
+    const StoredTable table = DecodeTableFile(stored, origin);
     StoredFacts facts;
     facts.dataSource = Stored(table, "m_nDataSource").number;
     facts.fileName = Stored(table, "m_strFileName").text;
@@ -174,17 +169,14 @@ bool IsLanguageTag(const Text& tag) {
     }
 }
 
-bool IsIdCharacter(char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
-           c == u'-';
-}
+bool IsIdCharacter(char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'_' || c == u'-'; }
 
 }  // namespace
 
 void CheckPublishOptions(const PublishOptions& options) {
     // The id lands in element ids, style selectors and script strings as it is.
     const bool idUsable = !options.id.empty() && std::all_of(options.id.begin(), options.id.end(), IsIdCharacter) &&
-                          !(options.id[0] >= u'0' && options.id[0] <= u'9') && options.id[0] != u'-';
+                          !IsAsciiDigit(options.id[0]) && options.id[0] != u'-';
     if (!idUsable) {
         throw HostError("--id '" + ToUtf8(options.id) +
                         "' must start with a letter or _ and hold only letters, digits, _ and -");

@@ -125,14 +125,15 @@ void WriteFileAtomically(const std::string& path, const Bytes& bytes, Existing e
     WriteFileAtomically(path, bytes.data(), bytes.size(), existing);
 }
 
-StoredTable ReadStoredTable(const std::string& path) {
-    const Bytes bytes = ReadFileBytes(path);
+StoredTable DecodeTableFile(const Bytes& bytes, const std::string& origin) {
     try {
         return DecodeStoredTable(bytes);
     } catch (const ArchiveError& error) {
-        throw HostError("damaged table file " + path + ": " + error.what());
+        throw HostError("damaged table file " + origin + ": " + error.what());
     }
 }
+
+StoredTable ReadStoredTable(const std::string& path) { return DecodeTableFile(ReadFileBytes(path), path); }
 
 TableObject LoadTableObject(const Module& module, const Bytes& bytes, const std::string& origin) {
     TableObject object = module.CreateObject();
@@ -152,11 +153,7 @@ TableObject LoadTableObject(const Module& module, const Bytes& bytes, const std:
 TableObject OpenTable(const Module& module, const std::string& path) {
     const Bytes bytes = ReadFileBytes(path);
     // Decoding by name first gives the clearer message for a damaged file.
-    try {
-        DecodeStoredTable(bytes);
-    } catch (const ArchiveError& error) {
-        throw HostError("damaged table file " + path + ": " + error.what());
-    }
+    DecodeTableFile(bytes, path);
     return LoadTableObject(module, bytes, path);
 }
 
@@ -168,10 +165,6 @@ Bytes StoreObject(CCorvaneExtension& object) {
 }
 
 void StoreTable(CCorvaneExtension& object, const std::string& path) { WriteFileAtomically(path, StoreObject(object)); }
-
-TextMap ReadBreakpointMap(const std::string& path) {
-    return ReadStoredTable(path)[FindStoredSetting("m_mapBreakpointData")].map;
-}
 
 TextList TakeFolderOptions(CommandArgs& args) {
     TextList folders;

@@ -23,7 +23,8 @@ void WriteFileAtomically(const std::string& path, const void* data, std::size_t 
                          Existing existing = Existing::kReplace);
 void WriteFileAtomically(const std::string& path, const Bytes& bytes, Existing existing = Existing::kReplace);
 
-// The stored values by name; HostError naming the file and the damaged setting.
+// The stored values by name; HostError naming the file (origin) and the damaged setting.
+StoredTable DecodeTableFile(const Bytes& bytes, const std::string& origin);
 StoredTable ReadStoredTable(const std::string& path);
 
 // The stored sequence loaded into a live module object through Serialize.
@@ -33,9 +34,6 @@ TableObject OpenTable(const Module& module, const std::string& path);
 // What the object's Serialize stores.
 Bytes StoreObject(CCorvaneExtension& object);
 void StoreTable(CCorvaneExtension& object, const std::string& path);
-
-// The stored per-breakpoint values of a table file (key: breakpoint, value: size).
-TextMap ReadBreakpointMap(const std::string& path);
 
 // Removes every "--folder ENTRY" (or "--folder=ENTRY") from args and returns the
 // entries in order, ready for SetPublishFolders; HostError when ENTRY is missing.
