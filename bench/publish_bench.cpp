@@ -310,24 +310,56 @@ void AppendJsonCell(std::string& out, Span cell) {
     out.append(run, cell.end);
 }
 
-// Reads the file once and writes each non-blank line as a row of cells cut at ";":
-// body rows, or JSON rows of columns trimmed cells after the table.
-void ConvertOnePass(const fs::path& csv, const fs::path& page, RowForm form, std::size_t columns) {
+std::string ReadWhole(const fs::path& csv) {
     std::FILE* in = std::fopen(csv.c_str(), "rb");
     std::string data(fs::file_size(csv), '\0');
     if (!in || std::fread(data.data(), 1, data.size(), in) != data.size()) std::exit(2);
     std::fclose(in);
-    std::FILE* file = CreatePage(page);
-    std::string out;
-    out.reserve(1 << 17);
-    auto flush = [&] {
-        std::fwrite(out.data(), 1, out.size(), file);
-        out.clear();
-    };
+    return data;
+}
+
+// A converter's page: its start, the rows as the converter appends them to Out(), written
+// out in pieces, and its end.
+class ConvertedPage {
+public:
+    ConvertedPage(const fs::path& page, RowForm form) : m_file(CreatePage(page)), m_json(form == RowForm::kData) {
+        m_out.reserve(1 << 17);
+        m_out += kPageHead;
+        m_out += "<table id=\"table1\">\r\n<thead>\r\n   <tr>\r\n   </tr>\r\n</thead>\r\n<tbody>\r\n";
+        if (m_json) m_out += "</tbody>\r\n</table>\r\n<script type=\"application/json\" id=\"table1_rows\">[\r\n";
+    }
+    ConvertedPage(const ConvertedPage&) = delete;
+    ConvertedPage& operator=(const ConvertedPage&) = delete;
+
+    std::string& Out() { return m_out; }
+    void FlushWhenFull() {
+        if (m_out.size() > (1 << 16)) Flush();
+    }
+    void Finish() {
+        m_out += m_json ? "\r\n]</script>\r\n" : "</tbody>\r\n</table>\r\n";
+        m_out += kPageTail;
+        Flush();
+        std::fclose(m_file);
+    }
+
+private:
+    void Flush() {
+        std::fwrite(m_out.data(), 1, m_out.size(), m_file);
+        m_out.clear();
+    }
+
+    std::FILE* m_file;
+    bool m_json;
+    std::string m_out;
+};
+
+// Reads the file once and writes each non-blank line as a row of cells cut at ";":
+// body rows, or JSON rows of columns trimmed cells after the table.
+void ConvertOnePass(const fs::path& csv, const fs::path& page, RowForm form, std::size_t columns) {
+    const std::string data = ReadWhole(csv);
+    ConvertedPage converted(page, form);
+    std::string& out = converted.Out();
     const bool json = form == RowForm::kData;
-    out += kPageHead;
-    out += "<table id=\"table1\">\r\n<thead>\r\n   <tr>\r\n   </tr>\r\n</thead>\r\n<tbody>\r\n";
-    if (json) out += "</tbody>\r\n</table>\r\n<script type=\"application/json\" id=\"table1_rows\">[\r\n";
     const char* p = data.data();
     const char* const end = p + data.size();
     bool first = true;
@@ -359,13 +391,10 @@ void ConvertOnePass(const fs::path& csv, const fs::path& page, RowForm form, std
             }
             out += "   </tr>\r\n";
         }
-        if (out.size() > (1 << 16)) flush();
+        converted.FlushWhenFull();
         p = lineEnd + 1;
     }
-    out += json ? "\r\n]</script>\r\n" : "</tbody>\r\n</table>\r\n";
-    out += kPageTail;
-    flush();
-    std::fclose(file);
+    converted.Finish();
 }
 
 // A field of quoted text copied without its quotes, "" as ", JSON-escaped for the data
@@ -389,17 +418,10 @@ void AppendQuoted(std::string& out, const char*& p, const char* end, bool json) 
 // fields as they come, a quoted one without its quotes, so that its separators and line
 // feeds stay in the cell; blanks and returns around a field go.
 void ConvertQuotedOnePass(const fs::path& csv, const fs::path& page, RowForm form, std::size_t columns) {
-    std::FILE* in = std::fopen(csv.c_str(), "rb");
-    std::string data(fs::file_size(csv), '\0');
-    if (!in || std::fread(data.data(), 1, data.size(), in) != data.size()) std::exit(2);
-    std::fclose(in);
-    std::FILE* file = CreatePage(page);
-    std::string out;
-    out.reserve(1 << 17);
+    const std::string data = ReadWhole(csv);
+    ConvertedPage converted(page, form);
+    std::string& out = converted.Out();
     const bool json = form == RowForm::kData;
-    out += kPageHead;
-    out += "<table id=\"table1\">\r\n<thead>\r\n   <tr>\r\n   </tr>\r\n</thead>\r\n<tbody>\r\n";
-    if (json) out += "</tbody>\r\n</table>\r\n<script type=\"application/json\" id=\"table1_rows\">[\r\n";
     const char* p = data.data();
     const char* const end = p + data.size();
     std::string dropped;
@@ -430,15 +452,9 @@ void ConvertQuotedOnePass(const fs::path& csv, const fs::path& page, RowForm for
             first = false;
         }
         titles = false;
-        if (out.size() > (1 << 16)) {
-            std::fwrite(out.data(), 1, out.size(), file);
-            out.clear();
-        }
+        converted.FlushWhenFull();
     }
-    out += json ? "\r\n]</script>\r\n" : "</tbody>\r\n</table>\r\n";
-    out += kPageTail;
-    std::fwrite(out.data(), 1, out.size(), file);
-    std::fclose(file);
+    converted.Finish();
 }
 
 // ---- Measuring ---------------------------------------------------------------------

@@ -35,14 +35,16 @@ inline std::size_t FindSeparator(std::string_view text, char16_t separator, std:
     return separator < 0x80 ? text.find(char(separator), from) : text.npos;
 }
 
+}  // namespace csv_fields_detail
+
+// Whether the text after a closing quote is dropped: nothing but blanks that may stand
+// around quotes.
 template <class Char>
 bool AllQuoteBlanks(std::basic_string_view<Char> text, char16_t separator) {
     for (const Char c : text)
-        if (!IsQuoteBlank(Unit(c), separator)) return false;
+        if (!IsQuoteBlank(csv_fields_detail::Unit(c), separator)) return false;
     return true;
 }
-
-}  // namespace csv_fields_detail
 
 // Calls visit(value) for field 0, 1, ... of a record (trimmed, without carriage returns)
 // until it returns false; k separators outside quotes give k + 1 fields. A value lives

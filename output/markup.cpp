@@ -9,12 +9,10 @@
 #include "core/extension.h"
 #include "core/helpers.h"
 #include "output/column_filters.h"
-#include "output/csv_reader.h"
 #include "output/html_escaped.h"
 #include "output/php_page.h"
 #include "output/publishes_rows_as_data.h"
 #include "output/read_rows.h"
-#include "output/row_separator.h"
 #include "platform/trim_space.h"
 
 using namespace std::string_view_literals;

@@ -69,25 +69,16 @@ std::size_t CountSeparators(std::string_view row, char16_t separator) {
     return separator < 0x80 ? CountByte(row, char(separator)) : 0;
 }
 
-// What the rows are written with besides the form.
-struct RowWriting {
-    char16_t separator;
-    bool detectUrls;
-    std::u16string_view target;
-    std::size_t columns;  // of the data form
-    bool quoted;
-};
-
 // Calls visit for the value of field 0, 1, ... of row until it returns false.
 template <class Char, class Visit>
-void ForEachField(std::basic_string_view<Char> row, const RowWriting& w, Visit&& visit) {
+void ForEachField(std::basic_string_view<Char> row, const CellStyle& w, Visit&& visit) {
     ForEachCsvField(row, w.separator, w.quoted, visit);
 }
 
 using Fragments = const RowFragments&;
 
 template <Fragments F>
-std::size_t LinkSize(const RowWriting& w, std::size_t content) {
+std::size_t LinkSize(const CellStyle& w, std::size_t content) {
     return F.linkOpen.size() + content + F.linkTarget.size() + w.target.size() + F.linkText.size() + content +
            F.linkClose.size();
 }
@@ -99,7 +90,7 @@ std::size_t ContentSize(std::basic_string_view<Char> text) {
 }
 
 template <Fragments F, class Char>
-std::size_t CellSize(const RowWriting& w, std::basic_string_view<Char> field) {
+std::size_t CellSize(const CellStyle& w, std::basic_string_view<Char> field) {
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size();
     if (w.detectUrls && IsLinkCell(field)) return kCell + LinkSize<F>(w, ContentSize<F>(field));
     return kCell + ContentSize<F>(F.escape ? CellTrimmed(field) : field);
@@ -107,14 +98,14 @@ std::size_t CellSize(const RowWriting& w, std::basic_string_view<Char> field) {
 
 // Plain ASCII data rows are the bulk of a large table: written in one pass over the row.
 template <Fragments F, class Char>
-bool IsPlainDataRow(const RowWriting& w) {
+bool IsPlainDataRow(const CellStyle& w) {
     return F.escape && std::is_same_v<Char, char> && !w.detectUrls;
 }
 
 // Body rows without links are written in one pass over the row too; quoted fields so
 // only when it is ASCII.
 template <Fragments F, class Char>
-bool IsPlainBodyRow(const RowWriting& w) {
+bool IsPlainBodyRow(const CellStyle& w) {
     return !F.escape && !w.detectUrls && (!w.quoted || std::is_same_v<Char, char>);
 }
 
@@ -123,7 +114,7 @@ bool IsPlainBodyRow(const RowWriting& w) {
 // fields, which a row rarely needs, so that sizing it is one quick look at its bytes;
 // a plain row of quoted fields the room it would take without quoting, which is more.
 template <Fragments F, class Char>
-std::size_t RowSize(const RowWriting& w, std::basic_string_view<Char> row) {
+std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size();
     std::size_t size = F.rowOpen.size() + F.rowClose.size();
     if (IsPlainBodyRow<F, Char>(w)) {
@@ -148,7 +139,7 @@ std::size_t RowSize(const RowWriting& w, std::basic_string_view<Char> row) {
 // At least what the row takes, found without looking at its characters: every
 // character may be a separator or an escape, every field a link.
 template <Fragments F>
-std::size_t RowBound(const RowWriting& w, std::size_t chars) {
+std::size_t RowBound(const CellStyle& w, std::size_t chars) {
     constexpr std::size_t kPerChar = F.escape ? 6 : 1;
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size() + F.between.size();
     std::size_t bound = F.gap.size() + F.rowOpen.size() + F.rowClose.size() + (chars + 1 + w.columns) * kCell;
@@ -164,19 +155,19 @@ char16_t* Put(char16_t* at, std::u16string_view text) {
     return at + text.size();
 }
 
+// Writes c, in the data form escaped when a JSON string cannot hold it as it is.
+template <Fragments F>
+char16_t* PutChar(char16_t* at, char16_t c) {
+    if (F.escape && JsonExtra(c)) return PutJsonEscape(at, c);
+    *at++ = c;
+    return at;
+}
+
 // Writes text, each separator as the cut between two cells and, in the data form,
 // each character that a JSON string cannot hold as it is escaped.
 template <Fragments F>
-char16_t* PutCells(char16_t* at, std::u16string_view text, const RowWriting& w) {
-    for (const char16_t c : text) {
-        if (c == w.separator) {
-            at = Put(at, F.cellCut);
-        } else if (F.escape && JsonExtra(c)) {
-            at = PutJsonEscape(at, c);
-        } else {
-            *at++ = c;
-        }
-    }
+char16_t* PutCells(char16_t* at, std::u16string_view text, const CellStyle& w) {
+    for (const char16_t c : text) at = c == w.separator ? Put(at, F.cellCut) : PutChar<F>(at, c);
     return at;
 }
 
@@ -220,37 +211,15 @@ char16_t* PutUntil(char16_t* at, const char*& p, const char* end, char16_t stop)
     for (; p < end; ++p) {
         const char16_t c = char16_t(*p);
         if (c == stop) return at;
-        if (F.escape && JsonExtra(c)) {
-            at = PutJsonEscape(at, c);
-        } else {
-            *at++ = c;
-        }
+        at = PutChar<F>(at, c);
     }
     return at;
-}
-
-template <Fragments F>
-char16_t* PutCells(char16_t* at, std::string_view ascii, const RowWriting& w) {
-    const char* p = ascii.data();
-    const char* const end = p + ascii.size();
-    for (;;) {
-        at = PutUntil<F>(at, p, end, w.separator);
-        if (p == end) return at;
-        at = Put(at, F.cellCut);
-        ++p;
-    }
 }
 
 // Writes one cell's text, escaped in the data form; a separator in it is text.
 template <Fragments F>
 char16_t* PutContent(char16_t* at, std::u16string_view text) {
-    for (const char16_t c : text) {
-        if (F.escape && JsonExtra(c)) {
-            at = PutJsonEscape(at, c);
-        } else {
-            *at++ = c;
-        }
-    }
+    for (const char16_t c : text) at = PutChar<F>(at, c);
     return at;
 }
 
@@ -258,23 +227,6 @@ template <Fragments F>
 char16_t* PutContent(char16_t* at, std::string_view ascii) {
     const char* p = ascii.data();
     return PutUntil<F>(at, p, p + ascii.size(), kNoStop);
-}
-
-template <Fragments F>
-char16_t* PutQuote(char16_t* at) {
-    if (F.escape) return PutJsonEscape(at, u'"');
-    *at++ = u'"';
-    return at;
-}
-
-// Takes back what the bytes [start, end) were written as when they are all blanks that
-// may stand around quotes.
-template <Fragments F>
-char16_t* DropQuoteBlanks(char16_t* at, const char* start, const char* end, char16_t separator) {
-    for (const char* p = start; p < end; ++p)
-        if (!IsQuoteBlank(char16_t(*p), separator)) return at;
-    for (const char* p = start; p < end; ++p) at -= 1 + (F.escape ? JsonExtra(char16_t(*p)) : 0);
-    return at;
 }
 
 // Writes the quoted field whose opening quote p is on, without its quotes and with one
@@ -285,7 +237,7 @@ char16_t* PutQuotedField(char16_t* at, const char*& p, const char* end, char16_t
         at = PutUntil<F>(at, p, end, u'"');
         if (p == end) return at;  // never closed
         if (p + 1 < end && p[1] == '"') {
-            at = PutQuote<F>(at);
+            at = PutChar<F>(at, u'"');
             p += 2;
             continue;
         }
@@ -293,8 +245,9 @@ char16_t* PutQuotedField(char16_t* at, const char*& p, const char* end, char16_t
         break;
     }
     const char* const rest = p;
+    char16_t* const quotedEnd = at;
     at = PutUntil<F>(at, p, end, separator);
-    return DropQuoteBlanks<F>(at, rest, p, separator);
+    return AllQuoteBlanks(std::string_view(rest, std::size_t(p - rest)), separator) ? quotedEnd : at;
 }
 
 // Where a field starts, the opening quote when it is a quoted one, else null.
@@ -303,13 +256,14 @@ const char* OpeningQuote(const char* p, const char* end, char16_t separator) {
     return p < end && *p == '"' ? p : nullptr;
 }
 
-// An ASCII row of quoted fields, as PutCells writes a row without them.
-template <Fragments F>
-char16_t* PutQuotedCells(char16_t* at, std::string_view ascii, const RowWriting& w) {
+// An ASCII row, as PutCells writes 16-bit text; with quoted fields, a quoted one without
+// its quotes. Whether they are is fixed for the whole row, and so kept out of its loop.
+template <Fragments F, bool kQuoted>
+char16_t* PutCells(char16_t* at, std::string_view ascii, const CellStyle& w) {
     const char* p = ascii.data();
     const char* const end = p + ascii.size();
     for (;;) {
-        if (const char* quote = OpeningQuote(p, end, w.separator)) {
+        if (const char* quote = kQuoted ? OpeningQuote(p, end, w.separator) : nullptr) {
             p = quote;
             at = PutQuotedField<F>(at, p, end, w.separator);
         } else {
@@ -356,7 +310,7 @@ char16_t* PutTrimmedQuotedField(char16_t* at, const char*& p, const char* end, c
         shown = ShownEnd(shown, at, run, p);
         if (p == end) return shown;  // never closed
         if (p + 1 < end && p[1] == '"') {
-            at = shown = PutQuote<F>(at);
+            at = shown = PutChar<F>(at, u'"');
             p += 2;
             continue;
         }
@@ -371,7 +325,7 @@ char16_t* PutTrimmedQuotedField(char16_t* at, const char*& p, const char* end, c
 }
 
 template <Fragments F>
-char16_t* PutTrimmedField(char16_t* at, const char*& p, const char* end, const RowWriting& w) {
+char16_t* PutTrimmedField(char16_t* at, const char*& p, const char* end, const CellStyle& w) {
     if (w.quoted) {
         if (const char* quote = OpeningQuote(p, end, w.separator)) {
             p = quote;
@@ -387,7 +341,7 @@ char16_t* PutTrimmedField(char16_t* at, const char*& p, const char* end, const R
 // One pass over the bytes: each cell trimmed as it is written, the row cut or filled
 // up to the columns.
 template <Fragments F>
-char16_t* PutPlainDataRow(char16_t* at, std::string_view row, const RowWriting& w) {
+char16_t* PutPlainDataRow(char16_t* at, std::string_view row, const CellStyle& w) {
     at = Put(at, F.rowOpen);
     if (w.columns == 0) return Put(at, F.rowClose);
     at = Put(at, F.cellOpen);
@@ -406,7 +360,7 @@ char16_t* PutPlainDataRow(char16_t* at, std::string_view row, const RowWriting& 
 }
 
 template <Fragments F, class Char>
-char16_t* PutCell(char16_t* at, std::basic_string_view<Char> field, const RowWriting& w) {
+char16_t* PutCell(char16_t* at, std::basic_string_view<Char> field, const CellStyle& w) {
     at = Put(at, F.cellOpen);
     if (w.detectUrls && IsLinkCell(field)) {
         at = PutContent<F>(Put(at, F.linkOpen), field);
@@ -419,14 +373,14 @@ char16_t* PutCell(char16_t* at, std::basic_string_view<Char> field, const RowWri
 }
 
 template <Fragments F, class Char>
-char16_t* PutRow(char16_t* at, std::basic_string_view<Char> row, const RowWriting& w) {
+char16_t* PutRow(char16_t* at, std::basic_string_view<Char> row, const CellStyle& w) {
     if constexpr (std::is_same_v<Char, char>)
         if (IsPlainDataRow<F, Char>(w)) return PutPlainDataRow<F>(at, row, w);
     at = Put(at, F.rowOpen);
     if (IsPlainBodyRow<F, Char>(w)) {
         at = Put(at, F.cellOpen);
         if constexpr (std::is_same_v<Char, char>) {
-            at = w.quoted ? PutQuotedCells<F>(at, row, w) : PutCells<F>(at, row, w);
+            at = w.quoted ? PutCells<F, true>(at, row, w) : PutCells<F, false>(at, row, w);
         } else {
             at = PutCells<F>(at, row, w);
         }
@@ -469,7 +423,7 @@ private:
 };
 
 template <Fragments F, class Char>
-void AppendRow(ScratchWriter& scratch, Text& out, std::basic_string_view<Char> row, const RowWriting& w, bool first) {
+void AppendRow(ScratchWriter& scratch, Text& out, std::basic_string_view<Char> row, const CellStyle& w, bool first) {
     if (char16_t* at = scratch.Room(RowBound<F>(w, row.size()))) {
         if (!first) at = Put(at, F.gap);
         scratch.Commit(PutRow<F>(at, row, w));
@@ -493,7 +447,9 @@ void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::siz
     } else {
         target = style.target;
     }
-    const RowWriting w = {style.separator, style.detectUrls, target, F.escape ? style.columns : 0, style.quoted};
+    CellStyle w = style;
+    w.target = target;
+    if (!F.escape) w.columns = 0;
     std::size_t size = out.size() + trailing;
     if (!rows.Empty()) size += (rows.Count() - 1) * F.gap.size();
     for (std::size_t i = 0; i < rows.Count(); ++i) size += rows[i].Visit([&](auto row) { return RowSize<F>(w, row); });

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,16 +72,11 @@ inline std::vector<Text> DecodedLines(const std::uint8_t* data, std::size_t size
     return lines;
 }
 
-inline Text TrimmedBy(Text text, bool (*isSpace)(char16_t)) {
-    const auto notSpace = [isSpace](char16_t c) { return !isSpace(c); };
-    text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
-    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
-    return text;
+inline Text TrimmedBy(std::u16string_view text, bool (*isSpace)(char16_t)) {
+    return Text(TrimSpace(text, TrimEnds::kBoth, isSpace));
 }
 
-inline Text Trimmed(Text text) {
-    return TrimmedBy(std::move(text), [](char16_t c) { return IsTrimmedSpace(c); });
-}
+inline Text Trimmed(std::u16string_view text) { return TrimmedBy(text, IsTrimmedSpace); }
 
 // A web address, as browsers read one: after leading blanks and controls, http:// or
 // https:// in any case.
@@ -97,6 +93,37 @@ inline bool IsWebAddress(std::u16string_view cell) {
         if (same) return true;
     }
     return false;
+}
+
+// What stands in page after open and before close, which ends the page; none when
+// either is not there.
+inline std::optional<std::u16string_view> Between(std::u16string_view page, std::u16string_view open,
+                                                  std::u16string_view close) {
+    const std::size_t start = page.find(open);
+    if (start == page.npos || !page.ends_with(close)) return std::nullopt;
+    const std::size_t from = start + open.size();
+    return page.substr(from, page.size() - close.size() - from);
+}
+
+// The file's first byte as a separator of its own, so that the fuzzer finds separators
+// no one thought of; own holds it.
+inline std::u16string_view OwnSeparator(const std::uint8_t* file, std::size_t size, char16_t& own) {
+    own = size ? char16_t(file[0]) : u';';
+    return std::u16string_view(&own, 1);
+}
+
+// An input is a setting byte, then the file: run(path, choice, file, size) publishes the
+// file written to path, unless it has more than mostLines lines.
+template <class Run>
+int RunOnFile(const std::uint8_t* data, std::size_t size, std::size_t mostLines, Run&& run) {
+    if (size == 0) return 0;
+    const std::uint8_t* file = data + 1;
+    const std::size_t fileSize = size - 1;
+    if (std::size_t(std::count(file, file + fileSize, '\n')) > mostLines) return 0;
+    static InputFile input;
+    input.Write(file, fileSize);
+    run(input.Path(), data[0], file, fileSize);
+    return 0;
 }
 
 // Moves text past part when it starts with it.

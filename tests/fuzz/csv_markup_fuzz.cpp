@@ -3,11 +3,11 @@
 // file's non-blank lines, trimmed, each cut into cells at the separator; a cell is its
 // field, or, when the field is a web address and links are on, a link whose address and
 // text are the field.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -40,7 +40,7 @@ constexpr std::size_t kMostLines = 256;
 std::vector<Text> ExpectedRows(const std::uint8_t* data, std::size_t size) {
     std::vector<Text> rows;
     for (Text& line : DecodedLines(data, size))
-        if (Text row = Trimmed(std::move(line)); !row.empty()) rows.push_back(std::move(row));
+        if (Text row = Trimmed(line); !row.empty()) rows.push_back(std::move(row));
     return rows;
 }
 
@@ -97,12 +97,9 @@ void Publish(const Text& path, const std::vector<Text>& rows, const Setting& set
     table.m_strUrlTarget = Text(setting.target);
     const Text html = table.GetHtml(nullptr);
     table.GetDocumentReadyScript();
-    constexpr std::u16string_view kBodyStart = u"<tbody>\r\n"sv;
-    constexpr std::u16string_view kBodyEnd = u"</tbody>\r\n</table>\r\n"sv;
-    const std::size_t start = html.find(kBodyStart);
-    if (start == html.npos || !std::u16string_view(html).ends_with(kBodyEnd)) Fail("no table body", setting, html);
-    const std::size_t from = start + kBodyStart.size();
-    CheckBody(std::u16string_view(html).substr(from, html.size() - kBodyEnd.size() - from), rows, setting);
+    const std::optional<std::u16string_view> body = Between(html, u"<tbody>\r\n"sv, u"</tbody>\r\n</table>\r\n"sv);
+    if (!body) Fail("no table body", setting, html);
+    CheckBody(*body, rows, setting);
 }
 
 // The first byte picks the setting, the rest is the file: one publish a run, as a publish
@@ -110,27 +107,17 @@ void Publish(const Text& path, const std::vector<Text>& rows, const Setting& set
 Setting SettingOf(std::uint8_t choice, const std::uint8_t* file, std::size_t size, char16_t& own) {
     const std::size_t separators = std::size(kSeparators) + 1;
     const std::size_t links = choice / separators % (std::size(kTargets) + 1);
-    std::u16string_view separator;
-    if (choice % separators < std::size(kSeparators)) {
-        separator = kSeparators[choice % separators];
-    } else {
-        // Any byte of its own, so that the fuzzer finds separators no one thought of.
-        own = size ? char16_t(file[0]) : u';';
-        separator = std::u16string_view(&own, 1);
-    }
+    const std::u16string_view separator =
+        choice % separators < std::size(kSeparators) ? kSeparators[choice % separators] : OwnSeparator(file, size, own);
     return {separator, links != 0, links ? kTargets[links - 1] : u""sv};
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const std::uint8_t* file = data + 1;
-    const std::size_t fileSize = size - 1;
-    if (std::size_t(std::count(file, file + fileSize, '\n')) > kMostLines) return 0;
-    static InputFile input;
-    input.Write(file, fileSize);
-    char16_t own;
-    Publish(input.Path(), ExpectedRows(file, fileSize), SettingOf(data[0], file, fileSize, own));
-    return 0;
+    return RunOnFile(data, size, kMostLines, [](const Text& path, std::uint8_t choice, const std::uint8_t* file,
+                                                std::size_t fileSize) {
+        char16_t own;
+        Publish(path, ExpectedRows(file, fileSize), SettingOf(choice, file, fileSize, own));
+    });
 }

@@ -68,7 +68,7 @@ std::vector<Text> Records(std::vector<Text> lines, char16_t separator, bool quot
         Text record = std::move(lines[i]);
         while (quoted && i + 1 < lines.size() && EndsInQuotes(Trimmed(record), separator))
             record += u'\n' + lines[++i];
-        if (Text trimmed = Trimmed(std::move(record)); !trimmed.empty()) records.push_back(std::move(trimmed));
+        if (Text trimmed = Trimmed(record); !trimmed.empty()) records.push_back(std::move(trimmed));
     }
     return records;
 }
@@ -261,19 +261,14 @@ void Publish(const Text& path, const std::vector<std::vector<Text>>& rows, const
     const Text html = table.GetHtml(nullptr);
     const std::u16string_view page(html);
     if (setting.asData) {
-        constexpr std::u16string_view kOpen = u"<script type=\"application/json\" id=\"$ID$_rows\">"sv;
-        constexpr std::u16string_view kClose = u"</script>\r\n"sv;
-        const std::size_t start = page.find(kOpen);
-        if (start == page.npos || !page.ends_with(kClose)) Fail("no rows element", setting, page);
-        const std::size_t from = start + kOpen.size();
-        CheckData(page.substr(from, page.size() - kClose.size() - from), rows, setting);
+        const std::optional<std::u16string_view> data =
+            Between(page, u"<script type=\"application/json\" id=\"$ID$_rows\">"sv, u"</script>\r\n"sv);
+        if (!data) Fail("no rows element", setting, page);
+        CheckData(*data, rows, setting);
     } else {
-        constexpr std::u16string_view kBodyStart = u"<tbody>\r\n"sv;
-        constexpr std::u16string_view kBodyEnd = u"</tbody>\r\n</table>\r\n"sv;
-        const std::size_t start = page.find(kBodyStart);
-        if (start == page.npos || !page.ends_with(kBodyEnd)) Fail("no table body", setting, page);
-        const std::size_t from = start + kBodyStart.size();
-        CheckBody(page.substr(from, page.size() - kBodyEnd.size() - from), rows, setting);
+        const std::optional<std::u16string_view> body = Between(page, u"<tbody>\r\n"sv, u"</tbody>\r\n</table>\r\n"sv);
+        if (!body) Fail("no table body", setting, page);
+        CheckBody(*body, rows, setting);
     }
 }
 
@@ -281,27 +276,17 @@ void Publish(const Text& path, const std::vector<std::vector<Text>>& rows, const
 // list is the file's first byte as its own separator.
 Setting SettingOf(std::uint8_t choice, const std::uint8_t* file, std::size_t size, char16_t& own) {
     const std::size_t pick = std::size_t(choice >> 3) % (std::size(kSeparators) + 1);
-    std::u16string_view typed;
-    if (pick < std::size(kSeparators)) {
-        typed = kSeparators[pick];
-    } else {
-        own = size ? char16_t(file[0]) : u';';
-        typed = std::u16string_view(&own, 1);
-    }
+    const std::u16string_view typed = pick < std::size(kSeparators) ? kSeparators[pick] : OwnSeparator(file, size, own);
     return {typed.front(), typed, (choice & 2) != 0, (choice & 4) != 0, (choice & 1) != 0};
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const std::uint8_t* file = data + 1;
-    const std::size_t fileSize = size - 1;
-    if (std::size_t(std::count(file, file + fileSize, '\n')) > kMostLines) return 0;
-    static InputFile input;
-    input.Write(file, fileSize);
-    char16_t own;
-    const Setting setting = SettingOf(data[0], file, fileSize, own);
-    Publish(input.Path(), ExpectedRows(file, fileSize, setting), setting);
-    return 0;
+    return RunOnFile(data, size, kMostLines, [](const Text& path, std::uint8_t choice, const std::uint8_t* file,
+                                                std::size_t fileSize) {
+        char16_t own;
+        const Setting setting = SettingOf(choice, file, fileSize, own);
+        Publish(path, ExpectedRows(file, fileSize, setting), setting);
+    });
 }
