@@ -1,7 +1,6 @@
 #pragma once
 // Messages between a colour button, its popup and the button's parent, and the
 // special colour values they carry.
-#include "core/stored_values.h"
 #include "platform/text.h"
 
 constexpr unsigned WM_USER = 0x0400;
@@ -10,9 +9,6 @@ constexpr unsigned WM_COLOR_DROPDOWN = WM_USER + 1002;
 constexpr unsigned WM_COLOR_CLOSEUP = WM_USER + 1003;
 constexpr unsigned WM_COLOR_SELENDOK = WM_USER + 1004;
 constexpr unsigned WM_COLOR_SELENDCANCEL = WM_USER + 1005;
-
-// The colour button's default colour, under the platform's name.
-constexpr COLORREF CLR_DEFAULT = kDefaultColor;
 
 // Owner-drawn item states, values as the platform defines them.
 constexpr unsigned ODS_SELECTED = 0x0001;

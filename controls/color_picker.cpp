@@ -11,6 +11,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/system_metrics.h"
+#include "platform/ui/window_text.h"
 
 CColorPicker::CColorPicker(QWidget* parent)
     : QPushButton(parent), m_crColor(RefFromColor(GetSysColor(SysColor::ButtonFace))) {

@@ -1,7 +1,9 @@
 #include <climits>
 
 #include "core/extension.h"
-#include "core/helpers.h"
+#include "core/pixel_size.h"
+#include "core/text_fields.h"
+#include "platform/int_text.h"
 
 namespace {
 

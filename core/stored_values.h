@@ -46,6 +46,6 @@ enum LargeTables : int {
 };
 
 // A colour setting holding this shows the colour button's default: transparent in the page.
-constexpr COLORREF kDefaultColor = 0xFF000000;
+constexpr COLORREF kDefaultColor = CLR_DEFAULT;
 // m_clrLine holding this draws no header, footer or bottom line.
 constexpr COLORREF kNoLine = 0x00FEFEFE;

@@ -3,11 +3,11 @@
 #include <QComboBox>
 
 #include "dialogs/general_page.h"
-#include "output/columns_from_data.h"
 #include "platform/int_text.h"
 #include "platform/message_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/message_box_window.h"
+#include "readers/columns_from_data.h"
 #include "resources/advanced_page_template.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "core/helpers.h"
+#include "core/text_fields.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
-#include "core/helpers.h"
+#include "core/folder_paths.h"
 #include "core/stored_values.h"
 #include "dialogs/column_list.h"
 #include "dialogs/custom_sql_dlg.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/host_error.h"
-#include "output/columns_from_data.h"
+#include "readers/columns_from_data.h"
 
 namespace {
 

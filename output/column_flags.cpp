@@ -1,6 +1,7 @@
 #include "output/column_flags.h"
 
-#include "core/helpers.h"
+#include "core/text_fields.h"
+#include "platform/int_text.h"
 
 bool ColumnFlagSet(const Text& column, ColumnFlag flag) { return ExtractField(column, flag, u'|') != u"false"; }
 

@@ -1,6 +1,6 @@
 // The page-header tags for the carried files, and what the page needs from the host.
 #include "core/extension.h"
-#include "core/helpers.h"
+#include "core/text_fields.h"
 #include "output/carried_file_need.h"
 
 namespace {

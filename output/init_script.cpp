@@ -8,13 +8,14 @@
 
 #include "core/data_sources.h"
 #include "core/extension.h"
-#include "core/helpers.h"
+#include "core/text_fields.h"
 #include "output/character_references.h"
 #include "output/column_filters.h"
 #include "output/column_flags.h"
-#include "output/csv_fields.h"
 #include "output/js_literal.h"
 #include "output/publishes_rows_as_data.h"
+#include "platform/int_text.h"
+#include "readers/csv_fields.h"
 
 namespace {
 

@@ -7,13 +7,14 @@
 
 #include "core/data_sources.h"
 #include "core/extension.h"
-#include "core/helpers.h"
+#include "core/text_fields.h"
 #include "output/column_filters.h"
 #include "output/html_escaped.h"
 #include "output/php_page.h"
 #include "output/publishes_rows_as_data.h"
-#include "output/read_rows.h"
+#include "output/source_settings_of.h"
 #include "platform/trim_space.h"
+#include "readers/read_rows.h"
 
 using namespace std::string_view_literals;
 
@@ -75,7 +76,7 @@ void AppendLocalRows(Text& out, const CCorvaneExtension& table, const DataSource
                      RowForm form, std::u16string_view footer) {
     Text target;
     AppendHtmlEscaped(target, table.m_strUrlTarget);
-    const RowCut cut = RowCutOf(source, table);
+    const RowCut cut = RowCutOf(source, SourceSettingsOf(table));
     const CellStyle style = {cut.separator, table.m_bDetectUrls != 0, target, form, table.m_arrColumns.size(),
                              cut.quoted};
     if (form == RowForm::kBodyRows) {
@@ -109,7 +110,7 @@ Text TableMarkup(const CCorvaneExtension& table, RowList& rows, RowForm form) {
 
 Text CCorvaneExtension::GetHtml(const char16_t*) {
     RowList rows;
-    ReadRows(DataSourceOf(m_nDataSource).reader, *this, rows);
+    ReadRows(DataSourceOf(m_nDataSource).reader, SourceSettingsOf(*this), rows);
     // Decided before the rows are written, so that a table written without them keeps its form.
     const RowForm form = PublishesRowsAsData(*this, rows.Count()) ? RowForm::kData : RowForm::kBodyRows;
     try {

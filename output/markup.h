@@ -1,8 +1,8 @@
 #pragma once
 // The markup GetHtml returns, from rows already read and in the form chosen for them.
-#include "output/row_list.h"
 #include "output/row_markup.h"
 #include "platform/text.h"
+#include "readers/row_list.h"
 
 class CCorvaneExtension;
 

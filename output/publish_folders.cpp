@@ -2,7 +2,8 @@
 #include "output/publish_folders.h"
 
 #include "core/extension.h"
-#include "core/helpers.h"
+#include "core/folder_paths.h"
+#include "core/text_fields.h"
 #include "output/lower_case.h"
 
 namespace {

@@ -3,7 +3,8 @@
 #include "core/data_sources.h"
 #include "core/extension.h"
 #include "core/stored_values.h"
-#include "output/read_rows.h"
+#include "output/source_settings_of.h"
+#include "readers/read_rows.h"
 
 namespace {
 
@@ -27,6 +28,6 @@ bool PublishesRowsAsData(const CCorvaneExtension& table, std::size_t rowCount) {
 
 bool PublishesRowsAsData(const CCorvaneExtension& table) {
     return Decide(table, [&table] {
-        return CountRows(DataSourceOf(table.m_nDataSource).reader, table, kRowsAsDataAbove + 1);
+        return CountRows(DataSourceOf(table.m_nDataSource).reader, SourceSettingsOf(table), kRowsAsDataAbove + 1);
     });
 }

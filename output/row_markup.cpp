@@ -6,12 +6,12 @@
 #include <memory>
 #include <type_traits>
 
-#include "output/csv_fields.h"
 #include "output/json_string.h"
 #include "output/link_cell.h"
 #include "platform/page_buffer.h"
 #include "platform/text_scan.h"
 #include "platform/trim_space.h"
+#include "readers/csv_fields.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

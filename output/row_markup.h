@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "output/row_list.h"
 #include "platform/text.h"
+#include "readers/row_list.h"
 
 enum class RowForm {
     kBodyRows,  // <tr> elements, the cells' text as it is

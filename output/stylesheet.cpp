@@ -4,10 +4,12 @@
 #include <array>
 #include <string_view>
 
+#include "core/colors.h"
 #include "core/extension.h"
-#include "core/helpers.h"
+#include "core/pixel_size.h"
 #include "core/stored_values.h"
 #include "output/column_filters.h"
+#include "platform/int_text.h"
 
 namespace {
 

@@ -17,6 +17,8 @@ using TextPairs = std::vector<std::pair<Text, Text>>;
 
 // Colour as 0x00BBGGRR, red in the low byte.
 using COLORREF = std::uint32_t;
+// The colour buttons' default colour, under the platform's name.
+constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 
 struct Rect {
     int left = 0;

@@ -1,4 +1,4 @@
-#include "output/access_reader.h"
+#include "readers/access_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "controls/color_popup.h"
 #include "controls/system_colors.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/window_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Reading column definitions from a table's local data: the type each column's values
 // call for, titles and columns from CSV files, and an Access table's catalog and records.
-#include "output/columns_from_data.h"
+#include "readers/columns_from_data.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/stored_values.h"
-#include "output/column_type_guess.h"
+#include "readers/column_type_guess.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -82,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColumnTypes, ::testing::ValuesIn(kTypeCases),
 
 class CsvColumns : public ::testing::Test {
 protected:
-    ColumnSource Csv(const std::string& content, bool headerRow, const Text& separator = u";") {
+    SourceSettings Csv(const std::string& content, bool headerRow, const Text& separator = u";") {
         std::ofstream(m_file, std::ios::binary) << content;
-        ColumnSource source;
+        SourceSettings source;
         source.dataSource = kCsvLocal;
         source.fileName = FromUtf8(m_file.string());
         source.separator = separator;
@@ -141,7 +141,7 @@ TEST_F(CsvColumns, QuotedFieldsAreCutAsThePageCutsThem) {
         "\"Order\";\"Customer; city\";\"Total\";\"Notes\"\r\n"
         "10248;\"Vins; Reims\";\"$1,234.50\";\"say \"\"hi\"\"\nsoon\"\r\n"
         "\"10249\";\"Toms\";\"$5.00\";\"\"\r\n";
-    ColumnSource source = Csv(content, true);
+    SourceSettings source = Csv(content, true);
     source.quotedFields = true;
     EXPECT_EQ(ReadColumnsFromData(source).columns,
               (TextList{u"Order|num|true|true|true|", u"Customer; city|string|true|true|true|",
@@ -170,7 +170,7 @@ TEST_F(CsvColumns, EncodingsAreReadAsPublishingReadsThem) {
 }
 
 TEST_F(CsvColumns, WhatCannotBeReadIsSaidInOneSentence) {
-    ColumnSource source = Csv("", true);
+    SourceSettings source = Csv("", true);
     EXPECT_EQ(ReadColumnsFromData(source).error, u"The CSV file \"" + source.fileName + u"\" holds no rows.");
     source.fileName = u"/no/such/file.csv";
     EXPECT_EQ(ReadColumnsFromData(source).error, u"Could not read the CSV file \"/no/such/file.csv\".");
@@ -185,7 +185,7 @@ TEST(ColumnSources, OnlyLocalDataIsWithinReach) {
     for (int source : {kCsvLocal, kAccessLocal}) EXPECT_TRUE(CanReadColumns(source)) << source;
     for (int source : {int(kCsvOnline), int(kMySql), int(kAjaxJson), 7}) {
         EXPECT_FALSE(CanReadColumns(source)) << source;
-        ColumnSource unread;
+        SourceSettings unread;
         unread.dataSource = source;
         unread.fileName = kNwind;
         const DataColumns read = ReadColumnsFromData(unread);
@@ -197,8 +197,8 @@ TEST(ColumnSources, OnlyLocalDataIsWithinReach) {
 
 // ---- Access tables ------------------------------------------------------------------------
 
-ColumnSource Access(const Text& file, const Text& table) {
-    ColumnSource source;
+SourceSettings Access(const Text& file, const Text& table) {
+    SourceSettings source;
     source.dataSource = kAccessLocal;
     source.fileName = file;
     source.dbTable = table;
@@ -239,7 +239,7 @@ TEST(AccessColumns, WhatCannotBeReadNamesTheDatabase) {
     std::ofstream(notADatabase) << "plain text, not a database\n";
     const Text path = FromUtf8(notADatabase.string());
     struct Case {
-        ColumnSource source;
+        SourceSettings source;
         Text error;
     };
     const Case cases[] = {

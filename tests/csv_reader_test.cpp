@@ -1,4 +1,4 @@
-#include "output/csv_reader.h"
+#include "readers/csv_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/helpers.h"
 #include "core/property_sheet_hook.h"
 #include "core/stored_values.h"
+#include "core/text_fields.h"
+#include "platform/int_text.h"
 #include "support/module_under_test.h"
 
 namespace {

@@ -1,5 +1,8 @@
-#include "core/helpers.h"
+#include "core/colors.h"
+#include "core/folder_paths.h"
+#include "core/pixel_size.h"
 #include "core/stored_values.h"
+#include "core/text_fields.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,9 @@
 #include "core/extension.h"
 #include "core/stored_values.h"
 #include "output/markup.h"
-#include "output/read_rows.h"
+#include "output/source_settings_of.h"
 #include "platform/message_box.h"
+#include "readers/read_rows.h"
 #include "tests/support/large_csv.h"
 #include "tests/support/temp_folder.h"
 
@@ -188,7 +189,7 @@ Text MarkupInForm(CCorvaneExtension& table, const std::filesystem::path& path, R
     table.m_nDataSource = kCsvLocal;
     table.m_strFileName = FromUtf8(path.string());
     RowList rows;
-    ReadRows(RowReader::kCsvFile, table, rows);
+    ReadRows(RowReader::kCsvFile, SourceSettingsOf(table), rows);
     return TableMarkup(table, rows, form);
 }
 

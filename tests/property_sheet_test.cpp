@@ -11,7 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "core/helpers.h"
+#include "platform/int_text.h"
 #include "dialogs/help_document.h"
 #include "dialogs/language_page.h"
 #include "dialogs/property_sheet.h"

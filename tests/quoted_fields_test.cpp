@@ -11,9 +11,9 @@
 
 #include "core/extension.h"
 #include "core/stored_values.h"
-#include "output/csv_reader.h"
 #include "output/json_string.h"
 #include "platform/code_page.h"
+#include "readers/csv_reader.h"
 #include "tests/support/quoted_csv_cases.h"
 #include "tests/support/ready_script_run.h"
 #include "tests/support/temp_folder.h"

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "core/helpers.h"
+#include "platform/int_text.h"
 #include "core/stored_values.h"
 #include "platform/archive_codec.h"
 #include "support/default_table.h"

@@ -17,6 +17,7 @@
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/spin_button.h"
+#include "platform/ui/window_text.h"
 #include "tests/support/modal.h"
 
 namespace {

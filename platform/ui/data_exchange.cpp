@@ -10,6 +10,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box_window.h"
+#include "platform/ui/window_text.h"
 
 namespace {
 

@@ -105,5 +105,3 @@ private:
 LRESULT SendMessageToOwner(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam);
 // The template id of a control made by a dialog, or 0.
 int GetDlgCtrlID(const QWidget* control);
-Text GetWindowText(const QWidget* control);
-void SetWindowText(QWidget* control, const Text& text);

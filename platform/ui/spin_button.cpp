@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "platform/int_text.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/window_text.h"
 #include "platform/ui/window_types.h"
 
 CSpinButtonCtrl::CSpinButtonCtrl(unsigned style, QWidget* parent)

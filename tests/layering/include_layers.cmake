@@ -3,16 +3,23 @@
 #
 # One rule per row: the folder, what its files must not include, what is allowed even
 # so, and why. The host sees the table object as the real host does: through the class
-# declaration and the stored format's pure data, never through the module's code; the one
-# piece of output/ it uses is the column reader, which takes plain settings, not the object.
+# declaration and the stored format's pure data, never through the module's code; of the
+# module's folders it uses only the readers, which take plain settings, not the object.
 cmake_minimum_required(VERSION 3.25)
 set(kQt "<Q[A-Za-z0-9_]*[>/]")
+set(kPureCore "\"core/(stored_layout|stored_values|data_sources)\\.h\"")
 set(kRules
-  "platform" "\"(core|output|dialogs|controls|host)/" "" "the platform is the bottom layer"
-  "core" "${kQt}|\"(platform/ui|dialogs|controls|host)/" "" "core/ is free of Qt and of the windows"
-  "output" "${kQt}|\"(platform/ui|dialogs|controls|host)/" "" "output/ is free of Qt and of the windows"
+  "platform" "\"(core|readers|output|dialogs|controls|resources|host)/" "" "the platform is the bottom layer"
+  "core" "${kQt}|\"(platform/ui|readers|output|dialogs|controls|host)/" ""
+         "core/ is free of Qt, of the windows and of what publishing writes"
+  "readers" "${kQt}|\"(platform/ui|core|output|dialogs|controls|resources|host)/" "${kPureCore}"
+            "the readers see plain settings and the stored format's pure data, never the table object"
+  "output" "${kQt}|\"(platform/ui|dialogs|controls|resources|host)/" "" "output/ is free of Qt and of the windows"
+  "controls" "\"(core|readers|output|dialogs|resources|host)/" "" "a control knows only the platform"
+  "resources" "\"(core|readers|output|dialogs|controls|host)/" "" "templates and files are data over the platform"
+  "dialogs" "\"host/" "" "the host reaches the sheet only by loading the module"
   "host" "\"(core|output|dialogs|controls)/"
-         "\"(core/(extension|stored_layout|stored_values|data_sources)|output/columns_from_data)\\.h\""
+         "\"core/(extension|stored_layout|stored_values|data_sources)\\.h\""
          "the host reaches the module only by loading it"
 )
 

@@ -1,4 +1,4 @@
-#include "output/column_type_guess.h"
+#include "readers/column_type_guess.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,9 +3,9 @@
 // with quoted fields, its records, which may span lines.
 #include <cstddef>
 
-#include "output/row_list.h"
 #include "platform/file_reader.h"
 #include "platform/text.h"
+#include "readers/row_list.h"
 
 // How a file's text becomes rows, from the table's settings.
 struct CsvRules {

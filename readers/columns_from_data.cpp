@@ -1,4 +1,4 @@
-#include "output/columns_from_data.h"
+#include "readers/columns_from_data.h"
 
 #include <algorithm>
 #include <string_view>
@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/data_sources.h"
-#include "output/access_reader.h"
-#include "output/column_type_guess.h"
-#include "output/csv_fields.h"
-#include "output/csv_reader.h"
-#include "output/row_separator.h"
 #include "platform/int_text.h"
 #include "platform/odbc.h"
 #include "platform/trim_space.h"
+#include "readers/access_reader.h"
+#include "readers/column_type_guess.h"
+#include "readers/csv_fields.h"
+#include "readers/csv_reader.h"
+#include "readers/row_separator.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ DataColumns Definitions(const TextList& titles, const Guesses& guesses) {
     return read;
 }
 
-DataColumns ColumnsFromCsv(const ColumnSource& source) {
+DataColumns ColumnsFromCsv(const SourceSettings& source) {
     if (source.fileName.empty()) return Failed(u"No CSV file is chosen.");
     const CsvRules rules = {RowSeparator(DataSourceOf(source.dataSource).separator, source.separator),
                             source.headerRow, source.quotedFields};
@@ -82,7 +82,7 @@ DataColumns ColumnsFromCsv(const ColumnSource& source) {
     return Definitions(titles, guesses);
 }
 
-DataColumns ColumnsFromAccess(const ColumnSource& source) {
+DataColumns ColumnsFromAccess(const SourceSettings& source) {
     if (source.fileName.empty()) return Failed(u"No Access database is chosen.");
     if (source.dbTable.empty())
         return Failed(u"No table of the Access database " + Quoted(source.fileName) + u" is chosen.");
@@ -115,7 +115,7 @@ DataColumns ColumnsFromAccess(const ColumnSource& source) {
 
 struct ColumnReader {
     RowReader reader;
-    DataColumns (*read)(const ColumnSource& source);
+    DataColumns (*read)(const SourceSettings& source);
 };
 
 // By the reader that publishing uses for the source: what it reads, this reads too.
@@ -134,7 +134,7 @@ const ColumnReader* ReaderFor(int dataSource) {
 
 bool CanReadColumns(int dataSource) { return ReaderFor(dataSource) != nullptr; }
 
-DataColumns ReadColumnsFromData(const ColumnSource& source) {
+DataColumns ReadColumnsFromData(const SourceSettings& source) {
     const ColumnReader* reader = ReaderFor(source.dataSource);
     if (!reader)
         return Failed(u"Columns can be read only from a CSV (local) file or an MS Access Database (local) table.");

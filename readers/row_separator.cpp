@@ -1,6 +1,6 @@
-#include "output/row_separator.h"
+#include "readers/row_separator.h"
 
-#include "output/access_reader.h"
+#include "readers/access_reader.h"
 
 char16_t RowSeparator(SeparatorRule rule, const Text& setting) {
     switch (rule) {

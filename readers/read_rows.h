@@ -3,21 +3,20 @@
 #include <cstddef>
 
 #include "core/data_sources.h"
-#include "output/row_list.h"
 #include "platform/text.h"
-
-class CCorvaneExtension;
+#include "readers/row_list.h"
+#include "readers/source_settings.h"
 
 // Appends what the reader reads from the table's file; no reader, no rows.
-void ReadRows(RowReader reader, const CCorvaneExtension& table, RowList& rows);
+void ReadRows(RowReader reader, const SourceSettings& settings, RowList& rows);
 
 // How many rows ReadRows would append, counted no further than atMost and without
 // reading more than that takes; errors are left for ReadRows to show.
-std::size_t CountRows(RowReader reader, const CCorvaneExtension& table, std::size_t atMost);
+std::size_t CountRows(RowReader reader, const SourceSettings& settings, std::size_t atMost);
 
 // How the rows that ReadRows appends are cut into cells.
 struct RowCut {
     char16_t separator;
     bool quoted;  // quotes group a field, as a CSV file's quoted fields do
 };
-RowCut RowCutOf(const DataSourceTraits& source, const CCorvaneExtension& table);
+RowCut RowCutOf(const DataSourceTraits& source, const SourceSettings& settings);

@@ -1,4 +1,4 @@
-#include "output/row_list.h"
+#include "readers/row_list.h"
 
 #include <algorithm>
 #include <cstring>

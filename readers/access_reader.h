@@ -3,9 +3,9 @@
 // values joined by kAccessValueSeparator.
 #include <cstddef>
 
-#include "output/row_list.h"
 #include "platform/record_source.h"
 #include "platform/text.h"
+#include "readers/row_list.h"
 
 class CDBException;
 

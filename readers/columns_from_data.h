@@ -6,19 +6,10 @@
 #include <cstddef>
 
 #include "platform/text.h"
+#include "readers/source_settings.h"
 
 // How many rows after the titles the types are guessed from.
 inline constexpr std::size_t kColumnSampleRows = 1000;
-
-// What the reading needs of the table's settings, as the table or the open sheet holds them.
-struct ColumnSource {
-    int dataSource = 0;         // m_nDataSource
-    Text fileName;              // m_strFileName
-    Text separator;             // m_strSeparator
-    Text dbTable;               // m_strDbTable
-    bool headerRow = false;     // m_bHeaderRow
-    bool quotedFields = false;  // m_bQuotedFields
-};
 
 // A local CSV file or an Access table; a file on the web or a server's table is out of reach.
 bool CanReadColumns(int dataSource);
@@ -30,4 +21,4 @@ struct DataColumns {
 
 // Never shows anything itself. A "|" in a title, which would split its definition,
 // becomes a broken bar.
-DataColumns ReadColumnsFromData(const ColumnSource& source);
+DataColumns ReadColumnsFromData(const SourceSettings& source);

@@ -1,4 +1,4 @@
-#include "output/csv_reader.h"
+#include "readers/csv_reader.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,10 +8,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "output/csv_fields.h"
 #include "platform/code_page.h"
 #include "platform/text_scan.h"
 #include "platform/trim_space.h"
+#include "readers/csv_fields.h"
 
 namespace {
 

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Publishes and stores a fixed set of tables of every source with one build, and writes
+# every text the host can get out of each (stored bytes, get, get --json, emit, publish)
+# into OUT. Run it with two builds and compare the folders to see what a change does to
+# the published and stored bytes:
+#   scripts/output_corpus.sh build-old /tmp/old && scripts/output_corpus.sh build /tmp/new
+#   diff -r /tmp/old /tmp/new
+# The tables are made in one fixed folder, so that paths in the output are the same for
+# every build.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:?usage: output_corpus.sh BUILD_DIR OUT_DIR}" && pwd)
+out=${2:?usage: output_corpus.sh BUILD_DIR OUT_DIR}
+fg="$build/foldgrid"
+work=/tmp/foldgrid-output-corpus
+rm -rf "$work" "$out"
+mkdir -p "$work/data" "$out"
+out=$(cd "$out" && pwd)
+
+cp "$here"/tests/fixtures/csv/*.csv "$here/resources/sample/orders.csv" "$work/data/"
+cp "$here"/tests/fixtures/access/*.mdb "$work/data/"
+# A quoted export with a title row, links, markup and the characters every writer escapes.
+printf '%s\r\n' 'Name,"Note, long",Amount,Link' \
+  '"Smith, J.","He said ""hi""",1.234,http://example.com/?a=1&b=2' \
+  'Ba$ID$r,"<b>bold</b> & </script>",-7,https://x.test/' \
+  "O'Neil,\"line one" 'line two",0,mailto:x' \
+  'Ünïcödé,€ 5,"3,5",www.nolink.test' \
+  '' '  padded  ,  b  ,  12  ,  ' \
+  > "$work/data/quoted.csv"
+# More than a thousand rows, so that the data form and its threshold are reached.
+{
+  echo 'Id;Name;Amount;Date'
+  for i in $(seq 1 1205); do echo "$i;Name $i;$((i * 37 % 1000)).$((i % 100));2024-$(( i % 12 + 1 ))-$(( i % 28 + 1 ))"; done
+} > "$work/data/large.csv"
+
+hostile='a"b'\''c\d</script><!--$ID$_&amp;_'"$(printf '\u2028')"'x'
+
+cases=()
+add() { cases+=("$*"); }
+cols='m_arrColumns= m_arrColumns+=Order|num|true|true|true|1 m_arrColumns+=Customer|string|true|false|true|2 m_arrColumns+=Date|date|false|true|true m_arrColumns+=Amount|num-fmt|true|true|false|x m_arrColumns+=City'
+buttons='m_bButtonColVis=1 m_bButtonPrint=1 m_bButtonCopy=1 m_bButtonExcel=1 m_bButtonPdf=1 m_bButtonCsv=1'
+
+add defaults
+for ds in 0 1 2 3 4 7; do add "m_nDataSource=$ds"; done
+add "m_nDataSource=0 m_strFileName=$work/data/orders.csv m_bHeaderRow=1 $cols"
+add "m_nDataSource=0 m_strFileName=$work/data/orders.csv m_bHeaderRow=1 m_bDetectUrls=1 $buttons m_nLargeTables=2"
+add "m_nDataSource=0 m_strFileName=$work/data/large.csv m_bHeaderRow=1 $cols"
+add "m_nDataSource=0 m_strFileName=$work/data/large.csv m_nLargeTables=1 m_strSeparator="
+add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_bHeaderRow=1 m_bQuotedFields=1 m_strSeparator=, m_bDetectUrls=1 m_strUrlTarget=_self\"x"
+add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_bHeaderRow=1 m_bQuotedFields=1 m_strSeparator=, m_nLargeTables=2 m_bColumnFilters=1"
+add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_bQuotedFields=0 m_strSeparator=,"
+for f in blank_lines cp1252 cr_only empty utf16_mark utf16_no_mark utf8_mark zero_byte; do
+  add "m_nDataSource=0 m_strFileName=$work/data/$f.csv"
+  add "m_nDataSource=0 m_strFileName=$work/data/$f.csv m_nLargeTables=2 m_bHeaderRow=1"
+done
+add "m_nDataSource=0 m_strFileName=$work/data/missing.csv"
+add "m_nDataSource=1 m_strUrl=https://example.com/data.csv m_nLineEnding=0 $cols"
+add "m_nDataSource=1 m_strUrl=data.csv m_nLineEnding=1 m_strSeparator=, m_bQuotedFields=1 m_bHeaderRow=1 m_bDetectUrls=1"
+add "m_nDataSource=1 m_strUrl=data.csv m_nLineEnding=2 m_strSeparator=| m_bColumnFilters=1 $buttons"
+add "m_nDataSource=2 m_strMySqlServer=localhost m_strMySqlUser=u m_strMySqlPassword=p\$ID\$w m_strMySqlDatabase=db m_strMySqlTable=orders $cols"
+add "m_nDataSource=2 m_strMySqlServer=localhost m_strMySqlTable=orders m_strMySqlFields=a,b m_strMySqlFilter=a>1 m_bDetectUrls=1"
+add "m_nDataSource=2 m_strMySqlTable=orders m_strCustomSql=SELECT_*_FROM_x m_bColumnFilters=1 $buttons"
+add "m_nDataSource=3 m_strFileName=$work/data/nwind.mdb m_strDbTable=Customers"
+add "m_nDataSource=3 m_strFileName=$work/data/nwind.mdb m_strDbTable=Umsätze m_nLargeTables=2 m_bDetectUrls=1"
+add "m_nDataSource=3 m_strFileName=$work/data/dates.mdb m_strDbTable=DateTest $cols"
+add "m_nDataSource=3 m_strFileName=$work/data/nwind.mdb m_strDbTable=Orders"
+add "m_nDataSource=4 m_strUrl=https://example.com/api $cols $buttons"
+add "m_nDataSource=4 m_strUrl=api.php m_bColumnFilters=1 m_strLangColumnFilter=Filter"
+for p in 0 1 2 3 4 5 6 9; do add "m_nPagingType=$p m_nPageLength=$((p * 7 - 3))"; done
+for s in 0 1 2 3 5; do add "m_nFontStyle=$s m_nHeaderFontStyle=$(( (s + 1) % 4 )) m_strFontName=Times_New_Roman"; done
+add "$buttons"
+add "$buttons m_bLengthChange=0 m_bSearching=0 m_bShowInfo=0 m_bOrdering=0"
+add "m_bButtonCsv=1 m_bButtonExcel=1 m_strButtonCsv=Daten m_strButtonExcel=X\"l"
+add "m_bStateSave=1 m_bSelectableRows=1 m_bNoWrap=0 m_bCellBorders=1 m_bHover=0 m_bRowBorders=0 m_bOrderColumn=0 m_bStripe=0"
+add "m_clrLine=0x00FEFEFE m_clrBackground=0xFF000000 m_clrStripedRow=0xFF000000 m_clrHoverRow=0xFF000000"
+add "m_clrSelected=#112233 m_clrSorted=#445566 m_nSortedAlpha=300 m_clrText=#ABCDEF m_clrHeaderText=#010203"
+add "m_nPaddingTop=0 m_nPaddingLeft=-3 m_nPaddingRight=100 m_nPaddingBottom=1 m_nButtonSpacing=0 m_nButtonRadius=20"
+add "m_nFontSize=7 m_mapBreakpointData[768]=9 m_mapBreakpointData[480]=6 m_mapBreakpointData[1200]=30"
+add "m_strExtraOptions=scrollX:_true, m_strLangDecimal=, m_strLangThousands=."
+add "m_strLangPrevious=$hostile m_strLangSearch=$hostile m_strLangEmptyTable=$hostile m_strButtonPdf=$hostile"
+add "m_strLangInfo=Zeige_START_ m_strLangLengthMenu=Zeige_MENU_ m_strLangSortAscending=€ m_strLangProcessing=…"
+add "m_arrColumns= m_arrColumns+=$hostile m_arrColumns+=A|num|nope|0|false|2.5 m_arrColumns+=B||||| m_arrColumns+=C|string|true|true|true|7|extra"
+add "m_bColumnFilters=1 m_strLangColumnFilter=$hostile $cols"
+add "m_bHeaderRow=1 m_bQuotedFields=1 m_nLargeTables=1 m_bColumnFilters=1"
+
+n=0
+for c in "${cases[@]}"; do
+  n=$((n + 1))
+  name=$(printf 't%03d' "$n")
+  d="$out/$name"
+  mkdir -p "$d"
+  printf '%s\n' "$c" > "$d/case.txt"
+  t="$work/$name.fgt"
+  args=()
+  if [ "$c" != defaults ]; then
+    read -r -a words <<< "$c"
+    # Underscores stand for blanks in the table above; names and paths keep theirs.
+    for w in "${words[@]}"; do
+      key=${w%%=*}
+      val=${w#*=}
+      case "$key" in
+        m_strFileName|m_strUrl|m_strMySqlTable|m_strLangInfo|m_strLangLengthMenu) args+=("$w") ;;
+        *) args+=("$key=${val//_/ }") ;;
+      esac
+    done
+  fi
+  { "$fg" new "$t" "${args[@]}"; echo "exit $?"; } > "$d/new.txt" 2>&1 || true
+  [ -f "$t" ] || continue
+  cp "$t" "$d/stored.fgt"
+  { "$fg" get "$t"; echo "exit $?"; } > "$d/get.txt" 2>&1 || true
+  { "$fg" get "$t" --json; echo "exit $?"; } > "$d/get.json" 2>&1 || true
+  for what in html header css script start breakpoint:768 breakpoint:-1; do
+    { "$fg" emit "$t" "$what" --folder 'js|scripts' --folder 'css|styles'; echo "exit $?"; } > "$d/emit-${what/:/_}.txt" 2>&1 || true
+  done
+  { "$fg" publish "$t" "$work/pub-$name" --id fg7; echo "exit $?"; } > "$d/publish.txt" 2>&1 || true
+  if [ -d "$work/pub-$name" ]; then
+    (cd "$work/pub-$name" && find . -type f | sort | while read -r f; do sha256sum "$f"; done) > "$d/published.sha256"
+    for page in index.html index.php; do [ -f "$work/pub-$name/$page" ] && cp "$work/pub-$name/$page" "$d/$page"; done
+    rm -rf "$work/pub-$name"
+  fi
+  # A change of a stored table, and the stored bytes it leaves.
+  { "$fg" set "$t" m_nPageLength=25 m_bHeaderRow=0 m_strLangColumnFilter=Search; echo "exit $?"; } > "$d/set.txt" 2>&1 || true
+  cp "$t" "$d/stored-after-set.fgt"
+done
+# The ODBC driver's own warnings carry a process id and a time.
+find "$out" -name '*.txt' -exec sed -i -E 's/^\(process:[0-9]+\): ([A-Za-z-]+ \*\*): [0-9:.]+:/(process): \1:/' {} +
+echo "output_corpus: $n tables into $out"
