@@ -20,7 +20,8 @@ void ReadColumnsFromTableData(StoredTable& table) {
                                                   ValueOf(table, "m_strSeparator").text,
                                                   ValueOf(table, "m_strDbTable").text,
                                                   ValueOf(table, "m_bHeaderRow").number != 0,
-                                                  ValueOf(table, "m_bQuotedFields").number != 0});
+                                                  ValueOf(table, "m_bQuotedFields").number != 0,
+                                                  ValueOf(table, "m_strLangDecimal").text});
     if (!read.error.empty()) throw HostError(ToUtf8(read.error));
     ValueOf(table, "m_arrColumns").list = read.columns;
 }

@@ -10,4 +10,5 @@ struct SourceSettings {
     Text dbTable;               // m_strDbTable
     bool headerRow = false;     // m_bHeaderRow
     bool quotedFields = false;  // m_bQuotedFields
+    Text decimalMark = u".";    // m_strLangDecimal: how the page reads numbers
 };
