@@ -3,8 +3,8 @@
 // reaches it only through the virtual interface below, whose slot order is fixed by
 // the host's own declaration; never reorder, insert or remove a virtual. Beside each
 // operation, the file that defines it. Its settings are the plain TableSettings it
-// derives from (core/table_settings.h), which the host program and the property sheet
-// copy whole; only what the host hands in is the object's own.
+// derives from (core/table_settings.h), a copyable value; only what the host hands in
+// is the object's own.
 #include "core/table_settings.h"
 #include "platform/archive.h"
 #include "platform/dc.h"

@@ -1,39 +1,19 @@
 #pragma once
 // TableSettings: every setting a table file stores, as one plain value, generated from
 // the stored layout so that a layout line is the whole declaration of a setting. The
-// table object derives from it; the host program and the property sheet copy it whole.
+// table object derives from it, the host program holds one per table file, and the
+// property sheet can copy it in and out of the object with one assignment each way.
+#include <cstddef>
+#include <tuple>
+
 #include "core/stored_layout.h"
 #include "platform/text.h"
 
-// The member type each stored kind is held in.
+// The member type each stored kind is held in, in the order of StoredKind (the codec's
+// checks of every setting's kind against its member catch a mismatch).
 template <StoredKind kind>
-struct StoredTypeOf;
-template <>
-struct StoredTypeOf<StoredKind::kInt> {
-    using Type = int;
-};
-template <>
-struct StoredTypeOf<StoredKind::kFlag> {
-    using Type = int;
-};
-template <>
-struct StoredTypeOf<StoredKind::kColor> {
-    using Type = COLORREF;
-};
-template <>
-struct StoredTypeOf<StoredKind::kText> {
-    using Type = Text;
-};
-template <>
-struct StoredTypeOf<StoredKind::kTextList> {
-    using Type = TextList;
-};
-template <>
-struct StoredTypeOf<StoredKind::kTextMap> {
-    using Type = TextMap;
-};
-template <StoredKind kind>
-using StoredType = typename StoredTypeOf<kind>::Type;
+using StoredType =
+    std::tuple_element_t<static_cast<std::size_t>(kind), std::tuple<int, int, COLORREF, Text, TextList, TextMap>>;
 
 // Members in stored order, then the extension block's; all empty or zero until
 // SetDefaults (core/stored_codec.h) or a load fills them.
