@@ -9,7 +9,6 @@
 #include "core/extension.h"
 #include "core/stored_values.h"
 #include "output/markup.h"
-#include "output/source_settings_of.h"
 #include "platform/int_text.h"
 #include "platform/message_box.h"
 #include "readers/read_rows.h"
