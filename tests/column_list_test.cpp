@@ -59,13 +59,13 @@ TEST(ColumnFields, DialogValuesBecomeCellTexts) {
 
 TEST(ColumnFields, CellsFillTheDialogExactly) {
     // Only the exact lower-case "true" checks a box; an unknown type shows as "auto".
-    const EditFieldValues values = ValuesOf(DefinitionOf({u"T", u"Date", u"True", u"true", u"yes", u"p"}));
-    EXPECT_EQ(values.m_strTitle, u"T");
-    EXPECT_EQ(values.m_nType, 0);
-    EXPECT_EQ(values.m_bOrderable, 0);
-    EXPECT_EQ(values.m_bSearchable, 1);
-    EXPECT_EQ(values.m_bVisible, 0);
-    EXPECT_EQ(values.m_strPriority, u"p");
+    const EditFieldValues field = ValuesOf(DefinitionOf({u"T", u"Date", u"True", u"true", u"yes", u"p"}));
+    EXPECT_EQ(field.m_strTitle, u"T");
+    EXPECT_EQ(field.m_nType, 0);
+    EXPECT_EQ(field.m_bOrderable, 0);
+    EXPECT_EQ(field.m_bSearchable, 1);
+    EXPECT_EQ(field.m_bVisible, 0);
+    EXPECT_EQ(field.m_strPriority, u"p");
 }
 
 }  // namespace
