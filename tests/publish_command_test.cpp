@@ -233,34 +233,46 @@ struct DataFileCase {
     const char* name;
     int dataSource;
     bool present;
-    std::string warning;  // empty: none
+    bool allowMissing;  // publish --allow-missing-data
+    int exitCode;
+    std::string message;  // how stderr begins, then the data file's path; empty: nothing
+    std::size_t lines;    // on stderr
 };
 
 const DataFileCase kDataFileCases[] = {
-    {"CsvMissing", 0, false, "foldgrid: warning: CSV file "},
-    {"AccessMissing", 3, false, "foldgrid: warning: Access database "},
-    {"CsvPresent", 0, true, ""},
+    {"CsvMissing", 0, false, false, 2, "foldgrid: CSV file ", 1},
+    {"AccessMissing", 3, false, false, 2, "foldgrid: Access database ", 1},
+    {"CsvMissingAllowed", 0, false, true, 0, "foldgrid: warning: CSV file ", 1},
+    // The module's own box follows: it could not open the database.
+    {"AccessMissingAllowed", 3, false, true, 0, "foldgrid: warning: Access database ", 2},
+    {"CsvPresent", 0, true, false, 0, "", 0},
 };
 
 class PublishDataFile : public PublishTest, public testing::WithParamInterface<DataFileCase> {};
 
-TEST_P(PublishDataFile, WarnsAboutAMissingLocalDataFileAndStillPublishes) {
+TEST_P(PublishDataFile, AMissingLocalDataFileIsRefusedUnlessAllowed) {
     const DataFileCase& c = GetParam();
     const fs::path data = m_temp.path() / "data.csv";
     if (c.present) std::ofstream(data) << "1;a\r\n2;b\r\n";
     const std::string table =
         NewTable("t.fgt", {"m_nDataSource=" + std::to_string(c.dataSource), "m_strFileName=" + data.string()});
+    std::vector<std::string> args = {"publish", table, Site().string()};
+    if (c.allowMissing) args.push_back("--allow-missing-data");
 
-    const ProgramResult published = Foldgrid({"publish", table, Site().string()});
+    const ProgramResult published = Foldgrid(args);
 
-    EXPECT_EQ(published.exitCode, 0);
+    EXPECT_EQ(published.exitCode, c.exitCode) << published.err;
+    EXPECT_EQ(Count(published.err, "\n"), c.lines) << published.err;
+    EXPECT_EQ(published.err.rfind(c.message + (c.message.empty() ? "" : data.string() + " not found"), 0), 0u)
+        << published.err;
+    if (c.exitCode != 0) {
+        EXPECT_FALSE(fs::exists(Site())) << "a refused publish wrote something";
+        return;
+    }
     EXPECT_TRUE(fs::is_regular_file(Site() / "index.html"));
     EXPECT_TRUE(fs::is_regular_file(Site() / "jquery.datatables.min.js"));
-    if (c.warning.empty()) {
-        EXPECT_EQ(published.err, "");
+    if (c.present) {
         EXPECT_NE(ReadBytes(Site() / "index.html").find("      <td>2</td>\r\n      <td>b</td>\r\n"), std::string::npos);
-    } else {
-        EXPECT_EQ(published.err.rfind(c.warning + data.string() + " not found", 0), 0u) << published.err;
     }
 }
 
