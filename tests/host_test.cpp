@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/held_temporary.h"
 #include "support/default_table.h"
 #include "support/run_program.h"
 #include "tests/support/temp_folder.h"
@@ -429,11 +430,31 @@ TEST_F(HostProgram, AKilledSetLeavesTheTableWholeAndTheNextWriteRemovesItsTempor
         ASSERT_EQ(RunFoldgrid({"get", m_table, "m_nID"}).exitCode, 0)
             << "damaged by a kill after " << kill * 250 << " us";
     }
-    // What a kill between creating and renaming the temporary file leaves.
-    std::ofstream(m_dir + "/.foldgrid-Kl12Mn") << "half a table";
+    // What a kill between creating and renaming the temporary file leaves: ours, unlocked.
+    std::string leftover;
+    const int fd = CreateHeldTemporary(m_dir, kTemporaryPrefix, false, leftover);
+    ASSERT_GE(fd, 0);
+    close(fd);
     const ProgramResult set = RunFoldgrid({"set", m_table, "m_nPageLength=30"});
     ASSERT_EQ(set.exitCode, 0) << set.err;
     EXPECT_EQ(OtherFiles(), 0);
+}
+
+// Entries of the user's that are named as our temporaries are: new and set leave them,
+// a table file once written included.
+TEST_F(HostProgram, NewAndSetLeaveTheUsersFilesAndFoldersNamedAsOurTemporaries) {
+    namespace fs = std::filesystem;
+    fs::create_directories(m_dir + "/.foldgrid-photos");
+    std::ofstream(m_dir + "/.foldgrid-photos/holiday.jpg") << "the user's";
+    std::ofstream(m_dir + "/.foldgrid-backup") << "the user's";
+    NewTable();
+    fs::rename(m_table, m_dir + "/.foldgrid-Ab12Cd");
+    NewTable();
+    ASSERT_EQ(RunFoldgrid({"set", m_table, "m_nPageLength=30"}).exitCode, 0);
+    ASSERT_EQ(RunFoldgrid({"new", m_dir + "/other.fgt"}).exitCode, 0);
+    EXPECT_TRUE(fs::is_regular_file(m_dir + "/.foldgrid-photos/holiday.jpg"));
+    EXPECT_TRUE(fs::is_regular_file(m_dir + "/.foldgrid-backup"));
+    EXPECT_EQ(RunFoldgrid({"get", m_dir + "/.foldgrid-Ab12Cd", "m_nPageLength"}).out, "m_nPageLength=10\n");
 }
 
 TEST_F(HostProgram, GetJsonPrintsOneObjectOfTheNamedValuesInTheOrderAsked) {
