@@ -3,12 +3,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -44,40 +46,89 @@ void BreakPageBefore(const QTextBlock& block) {
     QTextCursor(block).setBlockFormat(format);
 }
 
-// Every chapter but the first begins a page, so the first steps stand on a page of their own.
-void StartChaptersOnPages(QTextDocument& document) {
-    bool first = true;
+// The first steps stand on a page of their own: the chapter after them begins a page.
+// The other chapters follow on, so that a short one leaves no page mostly blank.
+void StartAfterTheFirstSteps(QTextDocument& document) {
+    int chapters = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() != 2) continue;
-        if (!first) BreakPageBefore(block);
-        first = false;
+        if (block.blockFormat().headingLevel() == 2 && ++chapters == 2) {
+            BreakPageBefore(block);
+            return;
+        }
     }
 }
 
-// The last of the paragraphs after a picture, up to the next heading, table or picture.
-QTextBlock LastBesideText(const QTextBlock& picture) {
-    QTextBlock last = picture;
+// A table that runs onto the next page shows its header row there again.
+void RepeatTableHeaders(QTextDocument& document) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table || table->rows() < 2) continue;
+        QTextTableFormat format = table->format();
+        format.setHeaderRowCount(1);
+        table->setFormat(format);
+    }
+}
+
+// Characters the document's fonts have no glyph for would print as empty boxes: the
+// guide names each, and no document is written.
+bool EveryCharacterHasAGlyph(const QTextDocument& document, const char* guide) {
+    bool whole = true;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QFont font = fragment.charFormat().font().resolve(document.defaultFont());
+            const QRawFont raw = QRawFont::fromFont(font);
+            const QString text = fragment.text();
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                char32_t c = text[i].unicode();
+                if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                    c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                    ++i;
+                }
+                if (c < 0x20 || QChar::isSpace(c) || c == QChar::ObjectReplacementCharacter || raw.supportsCharacter(c))
+                    continue;
+                std::fprintf(stderr, "foldgrid_help_pdf: %s: %s has no glyph for U+%04X in \"...%s...\": it would print as a box\n",
+                             guide, qUtf8Printable(raw.familyName()), unsigned(c),
+                             qUtf8Printable(text.mid(std::max<qsizetype>(0, i - 30), 60)));
+                whole = false;
+            }
+        }
+    }
+    return whole;
+}
+
+// The paragraphs after a picture, up to the next heading, table or picture.
+QList<QTextBlock> TextAfter(const QTextBlock& picture) {
+    QList<QTextBlock> text;
     for (QTextBlock block = picture.next(); block.isValid(); block = block.next()) {
         if (IsHeading(block) || InTable(block) || IsPicture(block)) break;
-        last = block;
+        text.append(block);
     }
-    return last;
+    return text;
+}
+
+QSizeF NaturalSize(const QTextDocument& document, const QTextImageFormat& picture) {
+    return document.resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>().size();
 }
 
 // The picture at its own size, or narrowed to the widest it may be.
 QTextImageFormat Scaled(const QTextDocument& document, QTextImageFormat picture, qreal widest) {
-    const QSizeF size = document.resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>().size();
+    const QSizeF size = NaturalSize(document, picture);
     const qreal scale = size.width() > widest ? widest / size.width() : 1;
     picture.setWidth(size.width() * scale);
     picture.setHeight(size.height() * scale);
     return picture;
 }
 
-// Sets a picture and the text after it side by side in a borderless table.
+QTextImageFormat PictureOf(const QTextBlock& block) { return block.begin().fragment().charFormat().toImageFormat(); }
+
+// Sets a picture and the text after it, up to last, side by side in a borderless table,
+// as one step that the document can undo.
 QTextTable* PutBeside(QTextDocument& document, const QTextBlock& picture, const QTextBlock& last) {
-    const QTextImageFormat image = Scaled(document, picture.begin().fragment().charFormat().toImageFormat(), kBesideWidth);
+    const QTextImageFormat image = Scaled(document, PictureOf(picture), kBesideWidth);
     const int end = last.position() + last.length() - 1;
     QTextCursor cursor(&document);
+    cursor.beginEditBlock();
     cursor.setPosition(picture.next().position());
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     const QTextDocumentFragment text = cursor.selection();
@@ -96,31 +147,52 @@ QTextTable* PutBeside(QTextDocument& document, const QTextBlock& picture, const 
     QTextTable* table = cursor.insertTable(1, 2, format);
     table->cellAt(0, 0).firstCursorPosition().insertImage(image);
     table->cellAt(0, 1).firstCursorPosition().insertFragment(text);
+    cursor.endEditBlock();
     return table;
 }
 
-// A picture with text after it stands beside that text; a picture on its own is kept
-// within the page. Returns the pictures set beside their text.
-QList<QTextTable*> LayOutPictures(QTextDocument& document) {
+// How many of the paragraphs beside the picture end by its foot (a line more at most),
+// and so leave no narrow column running on below it; at least one.
+int ParagraphsThatFit(QTextDocument& document, QTextTable* table) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const QTextTableCell picture = table->cellAt(0, 0);
+    const QTextTableCell text = table->cellAt(0, 1);
+    const QTextBlock firstText = document.findBlock(text.firstPosition());
+    const qreal foot = layout->blockBoundingRect(document.findBlock(picture.firstPosition())).bottom() +
+                       QFontMetricsF(document.defaultFont(), document.documentLayout()->paintDevice()).lineSpacing();
+    int fitting = 0;
+    for (QTextBlock block = firstText; block.isValid() && block.position() <= text.lastPosition(); block = block.next()) {
+        if (fitting > 0 && layout->blockBoundingRect(block).bottom() > foot) break;
+        ++fitting;
+    }
+    return fitting;
+}
+
+// A picture narrow enough stands beside as much of the text after it as its height
+// holds, the rest running on below at full width; a wider one stands alone at its own
+// size, or the width of the text when it is wider, so that its labels stay readable.
+void LayOutPictures(QTextDocument& document) {
     QList<int> pictures;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (IsPicture(block)) pictures.append(block.position());
     }
-    QList<QTextTable*> besides;
     // From the end, so that the places still to visit stay where they were.
     std::reverse(pictures.begin(), pictures.end());
     for (int position : pictures) {
         const QTextBlock picture = document.findBlock(position);
-        const QTextBlock last = LastBesideText(picture);
-        if (last != picture) {
-            besides.prepend(PutBeside(document, picture, last));
+        const QList<QTextBlock> text = TextAfter(picture);
+        if (!text.isEmpty() && NaturalSize(document, PictureOf(picture)).width() <= kBesideWidth) {
+            // Laid out once with all of it, to see how much fits, then again with that.
+            const int fitting = ParagraphsThatFit(document, PutBeside(document, picture, text.last()));
+            document.undo();
+            const QTextBlock again = document.findBlock(position);
+            PutBeside(document, again, TextAfter(again)[fitting - 1]);
             continue;
         }
         QTextCursor cursor(picture);
         cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
         cursor.insertImage(Scaled(document, cursor.charFormat().toImageFormat(), kAloneWidth));
     }
-    return besides;
 }
 
 int PageOf(const QTextDocument& document, qreal y) { return int(std::floor(y / document.pageSize().height())); }
@@ -140,12 +212,16 @@ QTextBlock PreviousContent(QTextBlock block) {
     return block;
 }
 
-// A picture with its text never straddles two pages, and a heading never ends a page:
-// each moves to the next page, a picture with the heading right above it.
-void KeepTogether(QTextDocument& document, const QList<QTextTable*>& besides) {
-    for (QTextTable* table : besides) {
+// A picture with its text never straddles two pages, nor does a table shorter than a
+// page (a longer one repeats its header row on each page), and a heading never ends a
+// page: each moves to the next page, a picture or table with the heading right above it.
+void KeepTogether(QTextDocument& document) {
+    const qreal pageHeight = document.pageSize().height();
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
         const QRectF box = document.documentLayout()->frameBoundingRect(table);
-        if (PageOf(document, box.top()) == PageOf(document, box.bottom() - 1)) continue;
+        if (PageOf(document, box.top()) == PageOf(document, box.bottom() - 1) || box.height() >= pageHeight) continue;
         const QTextBlock above = PreviousContent(document.findBlock(table->firstPosition()));
         if (above.isValid() && IsHeading(above)) {
             BreakPageBefore(above);
@@ -198,6 +274,7 @@ int main(int argc, char** argv) {
     }
     const QString output = QString::fromLocal8Bit(argv[2]);
     const QString partial = output + QStringLiteral(".part");
+    bool whole = false;
     {
         QPdfWriter writer(partial);
         writer.setTitle(QStringLiteral("Foldgrid user guide"));
@@ -213,9 +290,18 @@ int main(int argc, char** argv) {
         document.documentLayout()->setPaintDevice(&writer);
         document.setPageSize(QSizeF(writer.width(), writer.height() - kFooterMm / 25.4 * writer.resolution()));
         document.setMarkdown(QString::fromUtf8(guide.readAll()));
-        StartChaptersOnPages(document);
-        KeepTogether(document, LayOutPictures(document));
-        PrintPages(document, writer);
+        whole = EveryCharacterHasAGlyph(document, argv[1]);
+        if (whole) {
+            StartAfterTheFirstSteps(document);
+            RepeatTableHeaders(document);
+            LayOutPictures(document);
+            KeepTogether(document);
+            PrintPages(document, writer);
+        }
+    }
+    if (!whole) {
+        QFile::remove(partial);
+        return 2;
     }
     // Replace the old document only with a complete one.
     QFile::remove(output);
