@@ -9,10 +9,9 @@
 namespace fs = std::filesystem;
 
 void RequireLocalDataFile(const Bytes& stored, const std::string& origin) {
-    const StoredTable table = DecodeTableFile(stored, origin);
-    const int dataSource = table[static_cast<std::size_t>(FindStoredSetting("m_nDataSource"))].number;
-    const std::string fileName = ToUtf8(table[static_cast<std::size_t>(FindStoredSetting("m_strFileName"))].text);
-    const char* what = DataSourceOf(dataSource).localFileKind;
+    const TableSettings settings = DecodeTableFile(stored, origin).settings;
+    const std::string fileName = ToUtf8(settings.m_strFileName);
+    const char* what = DataSourceOf(settings.m_nDataSource).localFileKind;
     if (!what || fileName.empty()) return;
     std::error_code error;
     const fs::file_status status = fs::status(fs::path(fileName), error);
