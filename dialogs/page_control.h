@@ -42,14 +42,9 @@ constexpr bool ExchangeTakes(Exchange exchange) {
     return false;
 }
 
-constexpr bool ExchangeTakesItems(Exchange exchange) {
-    return exchange == Exchange::ListIndex || exchange == Exchange::ComboText;
-}
-
 template <class PageClass>
 struct PageControl {
-    // Only in a constant table: an exchange that does not fit the member's type, or items for
-    // a control that is no list, stop the build.
+    // Only in a constant table: an exchange that does not fit the member's type stops the build.
     template <class Value>
     constexpr PageControl(int controlId, Exchange how, Value TableSettings::*setting, ListItems listItems = nullptr)
         : id(controlId), exchange(how), member(setting), items(listItems) {
@@ -67,13 +62,12 @@ struct PageControl {
     std::variant<Text TableSettings::*, int TableSettings::*, COLORREF TableSettings::*, TextList TableSettings::*,
                  Text PageClass::*, int PageClass::*, COLORREF PageClass::*, TextList PageClass::*>
         member;
-    ListItems items;  // null: the list holds no items of ours
+    ListItems items;  // a drop-down list's or combo box's; null for any other control
 
 private:
     template <class Value>
     constexpr void Check() const {
         if (!ExchangeTakes<Value>(exchange)) throw "this exchange does not take a member of this type";
-        if (items && !ExchangeTakesItems(exchange)) throw "only a list takes items";
     }
 };
 
@@ -86,15 +80,15 @@ void ExchangeValue(CDataExchange* pDX, int id, Exchange exchange, int& value);
 void ExchangeValue(CDataExchange* pDX, int id, Exchange exchange, COLORREF& value);
 void ExchangeValue(CDataExchange* pDX, int id, Exchange exchange, TextList& value);
 
-// Gives the list of control id of page its items, when the template has that list.
+// Fills the page's list of that id, when its template has one.
 void FillList(CDialog& page, int id, ListItems items);
 
 template <class Value, class PageClass>
-Value& ValueOf(TableSettings& settings, PageClass&, Value TableSettings::*member) {
+Value& MemberValue(TableSettings& settings, PageClass&, Value TableSettings::*member) {
     return settings.*member;
 }
 template <class Value, class PageClass>
-Value& ValueOf(TableSettings&, PageClass& page, Value PageClass::*member) {
+Value& MemberValue(TableSettings&, PageClass& page, Value PageClass::*member) {
     return page.*member;
 }
 
@@ -104,7 +98,9 @@ void ExchangeControls(CDataExchange* pDX, TableSettings& settings, PageClass& pa
                       std::type_identity_t<PageControls<PageClass>> controls = PageClass::Controls()) {
     for (const PageControl<PageClass>& control : controls) {
         std::visit(
-            [&](auto member) { ExchangeValue(pDX, control.id, control.exchange, ValueOf(settings, page, member)); },
+            [&](auto member) {
+                ExchangeValue(pDX, control.id, control.exchange, MemberValue(settings, page, member));
+            },
             control.member);
     }
 }
