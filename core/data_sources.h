@@ -1,6 +1,7 @@
 #pragma once
-// What each data source asks of publishing, as one table. Pure data, so that the
-// module's generators and the host program read the same facts.
+// What each data source asks of publishing, and the name it is listed by, as one table.
+// Pure data, so that the module's generators, the sheet and the host program read the
+// same facts.
 #include <cstddef>
 #include <iterator>
 
@@ -36,6 +37,7 @@ enum class PageStart {
 
 struct DataSourceTraits {
     DataSource source;
+    const char* label;          // the name the property sheet lists it by; null for an unknown number
     RowReader reader;
     SeparatorRule separator;
     PageData data;
@@ -45,18 +47,22 @@ struct DataSourceTraits {
 };
 
 inline constexpr DataSourceTraits kDataSources[] = {
-    {kCsvLocal, RowReader::kCsvFile, SeparatorRule::kSettingOrComma, PageData::kMarkup, PageStart::kNone, "index.html",
-     "CSV file"},
-    {kCsvOnline, RowReader::kNone, SeparatorRule::kNone, PageData::kCsvLoader, PageStart::kNone, "index.html", nullptr},
-    {kMySql, RowReader::kNone, SeparatorRule::kNone, PageData::kPhpQuery, PageStart::kPhpTable, "index.php", nullptr},
-    {kAccessLocal, RowReader::kAccessTable, SeparatorRule::kAccessJoin, PageData::kMarkup, PageStart::kNone,
-     "index.html", "Access database"},
-    {kAjaxJson, RowReader::kNone, SeparatorRule::kNone, PageData::kServer, PageStart::kNone, "index.html", nullptr},
+    {kCsvLocal, "CSV (local)", RowReader::kCsvFile, SeparatorRule::kSettingOrComma, PageData::kMarkup,
+     PageStart::kNone, "index.html", "CSV file"},
+    {kCsvOnline, "CSV (online)", RowReader::kNone, SeparatorRule::kNone, PageData::kCsvLoader, PageStart::kNone,
+     "index.html", nullptr},
+    {kMySql, "MySQL (online)", RowReader::kNone, SeparatorRule::kNone, PageData::kPhpQuery, PageStart::kPhpTable,
+     "index.php", nullptr},
+    {kAccessLocal, "MS Access Database (local)", RowReader::kAccessTable, SeparatorRule::kAccessJoin,
+     PageData::kMarkup, PageStart::kNone, "index.html", "Access database"},
+    {kAjaxJson, "Ajax / JSON", RowReader::kNone, SeparatorRule::kNone, PageData::kServer, PageStart::kNone,
+     "index.html", nullptr},
 };
 
 // A stored number no source has publishes a table without rows.
 inline constexpr DataSourceTraits kUnknownDataSource = {
-    DataSource(-1), RowReader::kNone, SeparatorRule::kNone, PageData::kNone, PageStart::kNone, "index.html", nullptr};
+    DataSource(-1), nullptr, RowReader::kNone, SeparatorRule::kNone, PageData::kNone, PageStart::kNone, "index.html",
+    nullptr};
 
 constexpr const DataSourceTraits& DataSourceOf(int stored) {
     for (const DataSourceTraits& traits : kDataSources)

@@ -1,7 +1,14 @@
 #pragma once
 // Numbers that table files store. They are written to disk and read back by every
-// build of ours: never renumber or reuse one, only add.
+// build of ours: never renumber or reuse one, only add. Beside each, the names the
+// property sheet lists them by; the data sources' names are in core/data_sources.h.
 #include "platform/text.h"
+
+// A stored number and the name the property sheet lists it by.
+struct StoredLabel {
+    int value;
+    const char* label;
+};
 
 // m_nDataSource
 enum DataSource : int {
@@ -19,12 +26,23 @@ enum FontStyle : int {
     kFontBold = 2,
     kFontBoldItalic = 3,
 };
+inline constexpr StoredLabel kFontStyleLabels[] = {
+    {kFontNormal, "normal"},
+    {kFontItalic, "italic"},
+    {kFontBold, "bold"},
+    {kFontBoldItalic, "bold italic"},
+};
 
 // m_nLineEnding: where an online CSV file's lines are cut.
 enum LineEnding : int {
     kLineEndCrLf = 0,
     kLineEndCr = 1,
     kLineEndLf = 2,
+};
+inline constexpr StoredLabel kLineEndingLabels[] = {
+    {kLineEndCrLf, "End of Line"},
+    {kLineEndCr, "Carriage Return"},
+    {kLineEndLf, "Line Feed"},
 };
 
 // m_nPagingType; kPagingNone turns paging off.
@@ -37,12 +55,26 @@ enum PagingType : int {
     kPagingFullNumbers = 5,
     kPagingFirstLastNumbers = 6,
 };
+inline constexpr StoredLabel kPagingTypeLabels[] = {
+    {kPagingNone, "none"},
+    {kPagingNumbers, "numbers"},
+    {kPagingSimple, "simple"},
+    {kPagingSimpleNumbers, "simple numbers"},
+    {kPagingFull, "full"},
+    {kPagingFullNumbers, "full numbers"},
+    {kPagingFirstLastNumbers, "first last numbers"},
+};
 
 // m_nLargeTables: how a table's rows reach the page.
 enum LargeTables : int {
     kLargeTablesAutomatic = 0,  // by the large-table threshold
     kLargeTablesAlwaysRows = 1,
     kLargeTablesAlwaysData = 2,
+};
+inline constexpr StoredLabel kLargeTablesLabels[] = {
+    {kLargeTablesAutomatic, "Automatic"},
+    {kLargeTablesAlwaysRows, "Always rows in the page"},
+    {kLargeTablesAlwaysData, "Always data"},
 };
 
 // A colour setting holding this shows the colour button's default: transparent in the page.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include "core/data_sources.h"
 #include "core/folder_paths.h"
 #include "core/stored_values.h"
 #include "dialogs/column_list.h"
@@ -19,12 +20,7 @@
 
 namespace {
 
-constexpr const char16_t* kDataSources[] = {u"CSV (local)", u"CSV (online)", u"MySQL (online)",
-                                            u"MS Access Database (local)", u"Ajax / JSON"};
-constexpr const char16_t* kLineEndings[] = {u"End of Line", u"Carriage Return", u"Line Feed"};
-constexpr const char16_t* kPagingTypes[] = {u"none", u"numbers", u"simple", u"simple numbers", u"full",
-                                            u"full numbers", u"first last numbers"};
-constexpr const char16_t* kUrlTargets[] = {u"_blank", u"_parent", u"_self", u"_top"};
+constexpr const char* kUrlTargets[] = {"_blank", "_parent", "_self", "_top"};
 
 constexpr unsigned Sources(std::initializer_list<int> sources) {
     unsigned mask = 0;
@@ -73,47 +69,42 @@ constexpr SourceControl kSourceControls[] = {
 
 constexpr PageControl<CGeneralPage> kControls[] = {
     // Moved by the page's own code: the column list, the table list and the "SQL..." dialog.
-    {IDC_COLUMNS, Exchange::None, &CCorvaneExtension::m_arrColumns, &CGeneralPage::m_arrColumns},
-    {IDC_TABLE, Exchange::None, &CCorvaneExtension::m_strDbTable, &CGeneralPage::m_strDbTable},
-    {IDC_SQL, Exchange::None, &CCorvaneExtension::m_strCustomSql, &CGeneralPage::m_strCustomSql},
-    {IDC_DATA_SOURCE, Exchange::ListIndex, &CCorvaneExtension::m_nDataSource, &CGeneralPage::m_nDataSource},
-    {IDC_FILENAME, Exchange::Text, &CCorvaneExtension::m_strFileName, &CGeneralPage::m_strFileName},
-    {IDC_MYSQL_DATABASE, Exchange::Text, &CCorvaneExtension::m_strMySqlDatabase, &CGeneralPage::m_strMySqlDatabase},
-    {IDC_MYSQL_PASSWORD, Exchange::Text, &CCorvaneExtension::m_strMySqlPassword, &CGeneralPage::m_strMySqlPassword},
-    {IDC_MYSQL_SERVER, Exchange::Text, &CCorvaneExtension::m_strMySqlServer, &CGeneralPage::m_strMySqlServer},
-    {IDC_MYSQL_TABLE, Exchange::Text, &CCorvaneExtension::m_strMySqlTable, &CGeneralPage::m_strMySqlTable},
-    {IDC_MYSQL_USER, Exchange::Text, &CCorvaneExtension::m_strMySqlUser, &CGeneralPage::m_strMySqlUser},
-    {IDC_URL, Exchange::Text, &CCorvaneExtension::m_strUrl, &CGeneralPage::m_strUrl},
-    {IDC_SEPARATOR, Exchange::Text, &CCorvaneExtension::m_strSeparator, &CGeneralPage::m_strSeparator},
-    {IDC_MYSQL_FIELDS, Exchange::Text, &CCorvaneExtension::m_strMySqlFields, &CGeneralPage::m_strMySqlFields},
-    {IDC_MYSQL_FILTER, Exchange::Text, &CCorvaneExtension::m_strMySqlFilter, &CGeneralPage::m_strMySqlFilter},
-    {IDC_LINE_ENDING, Exchange::ListIndex, &CCorvaneExtension::m_nLineEnding, &CGeneralPage::m_nLineEnding},
-    {IDC_DETECT_URLS, Exchange::Check, &CCorvaneExtension::m_bDetectUrls, &CGeneralPage::m_bDetectUrls},
-    {IDC_URL_TARGET, Exchange::ComboText, &CCorvaneExtension::m_strUrlTarget, &CGeneralPage::m_strUrlTarget},
-    {IDC_PAGE_LENGTH, Exchange::Number, &CCorvaneExtension::m_nPageLength, &CGeneralPage::m_nPageLength},
-    {IDC_ORDERING, Exchange::Check, &CCorvaneExtension::m_bOrdering, &CGeneralPage::m_bOrdering},
-    {IDC_SHOW_INFO, Exchange::Check, &CCorvaneExtension::m_bShowInfo, &CGeneralPage::m_bShowInfo},
-    {IDC_PAGING_TYPE, Exchange::ListIndex, &CCorvaneExtension::m_nPagingType, &CGeneralPage::m_nPagingType},
-    {IDC_LENGTH_CHANGE, Exchange::Check, &CCorvaneExtension::m_bLengthChange, &CGeneralPage::m_bLengthChange},
-    {IDC_SEARCHING, Exchange::Check, &CCorvaneExtension::m_bSearching, &CGeneralPage::m_bSearching},
-    {IDC_STATE_SAVE, Exchange::Check, &CCorvaneExtension::m_bStateSave, &CGeneralPage::m_bStateSave},
-    {IDC_SELECTABLE_ROWS, Exchange::Check, &CCorvaneExtension::m_bSelectableRows, &CGeneralPage::m_bSelectableRows},
-    {IDC_BUTTON_COLVIS, Exchange::Check, &CCorvaneExtension::m_bButtonColVis, &CGeneralPage::m_bButtonColVis},
-    {IDC_BUTTON_PRINT, Exchange::Check, &CCorvaneExtension::m_bButtonPrint, &CGeneralPage::m_bButtonPrint},
-    {IDC_BUTTON_COPY, Exchange::Check, &CCorvaneExtension::m_bButtonCopy, &CGeneralPage::m_bButtonCopy},
-    {IDC_BUTTON_EXCEL, Exchange::Check, &CCorvaneExtension::m_bButtonExcel, &CGeneralPage::m_bButtonExcel},
-    {IDC_BUTTON_PDF, Exchange::Check, &CCorvaneExtension::m_bButtonPdf, &CGeneralPage::m_bButtonPdf},
-    {IDC_BUTTON_CSV, Exchange::Check, &CCorvaneExtension::m_bButtonCsv, &CGeneralPage::m_bButtonCsv},
-    {IDC_NO_WRAP, Exchange::Check, &CCorvaneExtension::m_bNoWrap, &CGeneralPage::m_bNoWrap},
+    {IDC_COLUMNS, Exchange::None, &TableSettings::m_arrColumns},
+    {IDC_TABLE, Exchange::None, &TableSettings::m_strDbTable},
+    {IDC_SQL, Exchange::None, &TableSettings::m_strCustomSql},
+    {IDC_DATA_SOURCE, Exchange::ListIndex, &TableSettings::m_nDataSource, StoredLabels<kDataSources>},
+    {IDC_FILENAME, Exchange::Text, &TableSettings::m_strFileName},
+    {IDC_MYSQL_DATABASE, Exchange::Text, &TableSettings::m_strMySqlDatabase},
+    {IDC_MYSQL_PASSWORD, Exchange::Text, &TableSettings::m_strMySqlPassword},
+    {IDC_MYSQL_SERVER, Exchange::Text, &TableSettings::m_strMySqlServer},
+    {IDC_MYSQL_TABLE, Exchange::Text, &TableSettings::m_strMySqlTable},
+    {IDC_MYSQL_USER, Exchange::Text, &TableSettings::m_strMySqlUser},
+    {IDC_URL, Exchange::Text, &TableSettings::m_strUrl},
+    {IDC_SEPARATOR, Exchange::Text, &TableSettings::m_strSeparator},
+    {IDC_MYSQL_FIELDS, Exchange::Text, &TableSettings::m_strMySqlFields},
+    {IDC_MYSQL_FILTER, Exchange::Text, &TableSettings::m_strMySqlFilter},
+    {IDC_LINE_ENDING, Exchange::ListIndex, &TableSettings::m_nLineEnding, StoredLabels<kLineEndingLabels>},
+    {IDC_DETECT_URLS, Exchange::Check, &TableSettings::m_bDetectUrls},
+    {IDC_URL_TARGET, Exchange::ComboText, &TableSettings::m_strUrlTarget, SuggestedTexts<kUrlTargets>},
+    {IDC_PAGE_LENGTH, Exchange::Number, &TableSettings::m_nPageLength},
+    {IDC_ORDERING, Exchange::Check, &TableSettings::m_bOrdering},
+    {IDC_SHOW_INFO, Exchange::Check, &TableSettings::m_bShowInfo},
+    {IDC_PAGING_TYPE, Exchange::ListIndex, &TableSettings::m_nPagingType, StoredLabels<kPagingTypeLabels>},
+    {IDC_LENGTH_CHANGE, Exchange::Check, &TableSettings::m_bLengthChange},
+    {IDC_SEARCHING, Exchange::Check, &TableSettings::m_bSearching},
+    {IDC_STATE_SAVE, Exchange::Check, &TableSettings::m_bStateSave},
+    {IDC_SELECTABLE_ROWS, Exchange::Check, &TableSettings::m_bSelectableRows},
+    {IDC_BUTTON_COLVIS, Exchange::Check, &TableSettings::m_bButtonColVis},
+    {IDC_BUTTON_PRINT, Exchange::Check, &TableSettings::m_bButtonPrint},
+    {IDC_BUTTON_COPY, Exchange::Check, &TableSettings::m_bButtonCopy},
+    {IDC_BUTTON_EXCEL, Exchange::Check, &TableSettings::m_bButtonExcel},
+    {IDC_BUTTON_PDF, Exchange::Check, &TableSettings::m_bButtonPdf},
+    {IDC_BUTTON_CSV, Exchange::Check, &TableSettings::m_bButtonCsv},
+    {IDC_NO_WRAP, Exchange::Check, &TableSettings::m_bNoWrap},
 };
 
 constexpr int kPageLengthMin = 0;
 constexpr int kPageLengthMax = 99;
-
-template <std::size_t N>
-void FillCombo(QComboBox* combo, const char16_t* const (&items)[N]) {
-    for (const char16_t* item : items) ComboAddString(combo, item);
-}
 
 // A cue text that shows only while the edit is empty and does not have the focus.
 class CueBanner : public QObject {
@@ -137,7 +128,7 @@ private:
 
 }  // namespace
 
-CGeneralPage::CGeneralPage() : CTablePage(kGeneralPageTemplate) {}
+CGeneralPage::CGeneralPage(TableSettings& settings) : CTablePage(kGeneralPageTemplate, settings) {}
 
 PageControls<CGeneralPage> CGeneralPage::Controls() { return kControls; }
 
@@ -166,47 +157,52 @@ void CGeneralPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 bool CGeneralPage::OnInitDialog() {
-    // The template carries no list items; they must be there before the controls load.
-    FillCombo(GetDlgItemAs<QComboBox>(IDC_DATA_SOURCE), kDataSources);
-    FillCombo(GetDlgItemAs<QComboBox>(IDC_LINE_ENDING), kLineEndings);
-    FillCombo(GetDlgItemAs<QComboBox>(IDC_PAGING_TYPE), kPagingTypes);
-    FillCombo(GetDlgItemAs<QComboBox>(IDC_URL_TARGET), kUrlTargets);
-    CPropertyPage::OnInitDialog();
+    CTablePage::OnInitDialog();
 
     ShowSourceControls();
-    if (m_nDataSource == kAccessLocal) FillTableList();
+    if (m_settings.m_nDataSource == kAccessLocal) FillTableList();
     if (m_spinPageLength) m_spinPageLength->SetRange(kPageLengthMin, kPageLengthMax);
     for (int id : {IDC_MYSQL_FIELDS, IDC_MYSQL_FILTER})
         if (auto* edit = GetDlgItemAs<QLineEdit>(id)) new CueBanner(edit, QStringLiteral("(Optional)"));
-    SetUpColumnList(m_listColumns, m_arrColumns);
+    SetUpColumnList(m_listColumns, m_settings.m_arrColumns);
+    StoreColumns();
     return true;
 }
 
+bool CGeneralPage::OnSetActive() {
+    ShowColumns();
+    return CPropertyPage::OnSetActive();
+}
+
 void CGeneralPage::OnOK() {
-    m_arrColumns = ReadColumnList(m_listColumns);
+    ShowColumns();
     CPropertyPage::OnOK();
 }
 
-TextList CGeneralPage::Columns() const { return m_listColumns ? ReadColumnList(m_listColumns) : m_arrColumns; }
+// The settings hold the columns as the list writes them, so that they differ only when
+// another page has replaced them.
+void CGeneralPage::StoreColumns() { m_settings.m_arrColumns = ReadColumnList(m_listColumns); }
 
-void CGeneralPage::ReplaceColumns(const TextList& columns) {
-    m_arrColumns = columns;
-    if (m_listColumns) SetUpColumnList(m_listColumns, columns);
+void CGeneralPage::ShowColumns() {
+    if (ReadColumnList(m_listColumns) != m_settings.m_arrColumns)
+        SetUpColumnList(m_listColumns, m_settings.m_arrColumns);
+    StoreColumns();
 }
 
 void CGeneralPage::ShowSourceControls() {
-    const unsigned source = m_nDataSource >= 0 && m_nDataSource < 32 ? 1u << m_nDataSource : 0;
+    const int dataSource = m_settings.m_nDataSource;
+    const unsigned source = dataSource >= 0 && dataSource < 32 ? 1u << dataSource : 0;
     for (const SourceControl& control : kSourceControls) ShowDlgItem(control.id, control.shownFor & source);
-    const bool url = m_nDataSource == kCsvOnline || m_nDataSource == kAjaxJson;
+    const bool url = dataSource == kCsvOnline || dataSource == kAjaxJson;
     SetDlgItemText(IDC_SOURCE_LABEL, url ? u"URL:" : u"Filename:");
 }
 
 void CGeneralPage::FillTableList() {
     m_comboTables->clear();
-    if (m_strFileName.empty() || !PathExists(m_strFileName, 0)) return;
-    const TextList names = ListAccessTables(m_strFileName);
+    if (m_settings.m_strFileName.empty() || !PathExists(m_settings.m_strFileName, 0)) return;
+    const TextList names = ListAccessTables(m_settings.m_strFileName);
     for (const Text& name : names) ComboAddString(m_comboTables, name);
-    int selected = FindPrefixWrapped(names, m_strDbTable);
+    int selected = FindPrefixWrapped(names, m_settings.m_strDbTable);
     if (selected < 0 && !names.empty()) selected = 0;
     m_comboTables->setCurrentIndex(selected);
 }
@@ -214,11 +210,11 @@ void CGeneralPage::FillTableList() {
 void CGeneralPage::OnSelchangeDataSource() {
     UpdateData(true);
     ShowSourceControls();
-    if (m_nDataSource == kAccessLocal) FillTableList();
+    if (m_settings.m_nDataSource == kAccessLocal) FillTableList();
 }
 
 void CGeneralPage::OnBrowse() {
-    const bool access = m_nDataSource == kAccessLocal;
+    const bool access = m_settings.m_nDataSource == kAccessLocal;
     CFileDialog dialog(true, access ? u"mdb" : u"csv", access ? u"*.mdb" : u"*.csv",
                        OFN_HIDEREADONLY | OFN_NOVALIDATE,
                        access ? u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||"
@@ -226,25 +222,27 @@ void CGeneralPage::OnBrowse() {
                        this);
     if (dialog.DoModal() != IDOK) return;
     UpdateData(true);
-    m_strFileName = dialog.GetPathName();
+    m_settings.m_strFileName = dialog.GetPathName();
     UpdateData(false);
-    if (m_nDataSource == kAccessLocal) FillTableList();
+    if (m_settings.m_nDataSource == kAccessLocal) FillTableList();
 }
 
 void CGeneralPage::OnSelchangeTable() {
-    if (m_comboTables->currentIndex() >= 0) m_strDbTable = ComboGetLBText(m_comboTables, m_comboTables->currentIndex());
+    const int index = m_comboTables->currentIndex();
+    if (index >= 0) m_settings.m_strDbTable = ComboGetLBText(m_comboTables, index);
 }
 
 void CGeneralPage::OnCustomSql() {
     CCustomSqlDlg dialog;
-    dialog.m_strSql = m_strCustomSql;
-    if (dialog.DoModal() == IDOK) m_strCustomSql = dialog.m_strSql;
+    dialog.m_strSql = m_settings.m_strCustomSql;
+    if (dialog.DoModal() == IDOK) m_settings.m_strCustomSql = dialog.m_strSql;
 }
 
 void CGeneralPage::OnAddColumn() {
     CEditFieldDlg dialog(this);
     if (dialog.DoModal() != IDOK) return;
     InsertRow(m_listColumns, m_listColumns->topLevelItemCount(), CellsOf(EditedDefinition(dialog)));
+    StoreColumns();
 }
 
 void CGeneralPage::OnEditColumn() {
@@ -252,11 +250,22 @@ void CGeneralPage::OnEditColumn() {
     if (row < 0) return;
     CEditFieldDlg dialog(this);
     static_cast<EditFieldValues&>(dialog) = ValuesOf(DefinitionOf(RowCells(m_listColumns, row)));
-    if (dialog.DoModal() == IDOK) SetRowCells(m_listColumns, row, CellsOf(EditedDefinition(dialog)));
+    if (dialog.DoModal() != IDOK) return;
+    SetRowCells(m_listColumns, row, CellsOf(EditedDefinition(dialog)));
+    StoreColumns();
 }
 
-void CGeneralPage::OnDeleteColumn() { DeleteSelectedRow(m_listColumns); }
+void CGeneralPage::OnDeleteColumn() {
+    DeleteSelectedRow(m_listColumns);
+    StoreColumns();
+}
 
-void CGeneralPage::OnMoveColumnUp() { MoveSelectedRowUp(m_listColumns); }
+void CGeneralPage::OnMoveColumnUp() {
+    MoveSelectedRowUp(m_listColumns);
+    StoreColumns();
+}
 
-void CGeneralPage::OnMoveColumnDown() { MoveSelectedRowDown(m_listColumns); }
+void CGeneralPage::OnMoveColumnDown() {
+    MoveSelectedRowDown(m_listColumns);
+    StoreColumns();
+}

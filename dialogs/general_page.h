@@ -12,7 +12,7 @@ class CGeneralPage : public CTablePage<CGeneralPage> {
     Q_OBJECT
 
 public:
-    CGeneralPage();
+    explicit CGeneralPage(TableSettings& settings);
 
     // Every setting with its control, in exchange order.
     static PageControls<CGeneralPage> Controls();
@@ -20,45 +20,9 @@ public:
     void ShowSourceControls();
     void FillTableList();
 
-    // The column definitions as the list holds them now.
-    TextList Columns() const;
-    // Puts columns in the list's place, as the designer sees it when coming back to the page.
-    void ReplaceColumns(const TextList& columns);
-
-    int m_nDataSource = 0;
-    int m_nLineEnding = 0;
-    int m_nPageLength = 0;
-    int m_nPagingType = 0;
-    Text m_strFileName;
-    Text m_strUrl;
-    Text m_strSeparator;
-    Text m_strMySqlServer;
-    Text m_strMySqlDatabase;
-    Text m_strMySqlUser;
-    Text m_strMySqlPassword;
-    Text m_strMySqlTable;
-    Text m_strMySqlFields;
-    Text m_strMySqlFilter;
-    Text m_strCustomSql;
-    Text m_strDbTable;
-    Text m_strUrlTarget;
-    TextList m_arrColumns;
-    int m_bDetectUrls = 0;
-    int m_bSelectableRows = 0;
-    int m_bSearching = 0;
-    int m_bShowInfo = 0;
-    int m_bNoWrap = 0;
-    int m_bOrdering = 0;
-    int m_bLengthChange = 0;
-    int m_bStateSave = 0;
-    int m_bButtonPrint = 0;
-    int m_bButtonCopy = 0;
-    int m_bButtonCsv = 0;
-    int m_bButtonColVis = 0;
-    int m_bButtonPdf = 0;
-    int m_bButtonExcel = 0;
-
     bool OnInitDialog() override;
+    // Another page may have replaced the columns since the page was last in front.
+    bool OnSetActive() override;
     void OnOK() override;
 
 protected:
@@ -75,6 +39,8 @@ private:
     void OnDeleteColumn();
     void OnMoveColumnUp();
     void OnMoveColumnDown();
+    void ShowColumns();
+    void StoreColumns();
 
     QTreeWidget* m_listColumns = nullptr;
     QComboBox* m_comboTables = nullptr;

@@ -1,7 +1,10 @@
 #include "dialogs/page_control.h"
 
+#include <QComboBox>
+
 #include "controls/color_picker.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog.h"
 
 void ExchangeValue(CDataExchange* pDX, int id, Exchange exchange, Text& value) {
     switch (exchange) {
@@ -26,3 +29,7 @@ void ExchangeValue(CDataExchange* pDX, int id, Exchange exchange, COLORREF& valu
 
 // A text list never sits in a single control; the page fills and reads it itself.
 void ExchangeValue(CDataExchange*, int, Exchange, TextList&) {}
+
+void FillList(CDialog& page, int id, ListItems items) {
+    if (auto* list = page.GetDlgItemAs<QComboBox>(id)) items(list);
+}

@@ -1,15 +1,21 @@
 #pragma once
 // Properties: the table's modal property sheet "Foldgrid" with the pages General, Style,
-// Language and Advanced. Settings are copied into the pages before it opens and back only
-// on OK, followed by StoreBreakpointData; any other close leaves the table as it was.
+// Language and Advanced. The sheet copies the table's settings into one value when it
+// opens, every page edits that value, and only OK copies it back, followed by
+// StoreBreakpointData; any other close leaves the table as it was.
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "dialogs/sheet_page.h"
+#include "core/extension.h"
+#include "platform/ui/property_page.h"
 
-// The sheet's pages in order, each with its part of the copy map (dialogs/sheet_pages.cpp).
-std::vector<std::unique_ptr<SheetPage>> MakeSheetPages();
+using SheetPages = std::vector<std::unique_ptr<CPropertyPage>>;
+// Makes the pages over the value the sheet edits, which outlives them.
+using SheetPageMaker = std::function<SheetPages(TableSettings& edited)>;
+
+// The sheet's pages in order (dialogs/sheet_pages.cpp).
+SheetPages MakeSheetPages(TableSettings& edited);
 
 // Returns the sheet's modal result (IDOK, IDCANCEL).
-int RunPropertySheet(CCorvaneExtension& table, HWND hwndParent);
-int RunPropertySheet(CCorvaneExtension& table, HWND hwndParent, std::vector<std::unique_ptr<SheetPage>> pages);
+int RunPropertySheet(CCorvaneExtension& table, HWND hwndParent, const SheetPageMaker& makePages = MakeSheetPages);

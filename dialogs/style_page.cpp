@@ -15,44 +15,40 @@ namespace {
 // In exchange order; the controls with code of their own are attached before it.
 constexpr PageControl<CStylePage> kControls[] = {
     // The font and size lists: their own handlers move these two.
-    {IDC_FONTNAME, Exchange::None, &CCorvaneExtension::m_strFontName, &CStylePage::m_strFontName},
-    {IDC_FONTSIZE, Exchange::None, &CCorvaneExtension::m_nFontSize, &CStylePage::m_nFontSize},
-    {IDC_FONTSTYLE, Exchange::ListIndex, &CCorvaneExtension::m_nFontStyle, &CStylePage::m_nFontStyle},
-    {IDC_PADDINGBOTTOM, Exchange::Number, &CCorvaneExtension::m_nPaddingBottom, &CStylePage::m_nPaddingBottom},
-    {IDC_PADDINGLEFT, Exchange::Number, &CCorvaneExtension::m_nPaddingLeft, &CStylePage::m_nPaddingLeft},
-    {IDC_PADDINGRIGHT, Exchange::Number, &CCorvaneExtension::m_nPaddingRight, &CStylePage::m_nPaddingRight},
-    {IDC_PADDINGTOP, Exchange::Number, &CCorvaneExtension::m_nPaddingTop, &CStylePage::m_nPaddingTop},
-    {IDC_CELLBORDERS, Exchange::Check, &CCorvaneExtension::m_bCellBorders, &CStylePage::m_bCellBorders},
-    {IDC_HOVER, Exchange::Check, &CCorvaneExtension::m_bHover, &CStylePage::m_bHover},
-    {IDC_ROWBORDERS, Exchange::Check, &CCorvaneExtension::m_bRowBorders, &CStylePage::m_bRowBorders},
-    {IDC_ORDERCOLUMN, Exchange::Check, &CCorvaneExtension::m_bOrderColumn, &CStylePage::m_bOrderColumn},
-    {IDC_STRIPE, Exchange::Check, &CCorvaneExtension::m_bStripe, &CStylePage::m_bStripe},
-    {IDC_SORTEDALPHA, Exchange::Number, &CCorvaneExtension::m_nSortedAlpha, &CStylePage::m_nSortedAlpha},
-    {IDC_HEADERFONTSTYLE, Exchange::ListIndex, &CCorvaneExtension::m_nHeaderFontStyle, &CStylePage::m_nHeaderFontStyle},
-    {IDC_BUTTONRADIUS, Exchange::Number, &CCorvaneExtension::m_nButtonRadius, &CStylePage::m_nButtonRadius},
-    {IDC_BUTTONSPACING, Exchange::Number, &CCorvaneExtension::m_nButtonSpacing, &CStylePage::m_nButtonSpacing},
-    {IDC_CLR_BUTTONTEXT, Exchange::Color, &CCorvaneExtension::m_clrButtonText, &CStylePage::m_clrButtonText},
-    {IDC_CLR_BUTTONBACKGROUND, Exchange::Color, &CCorvaneExtension::m_clrButtonBackground,
-     &CStylePage::m_clrButtonBackground},
-    {IDC_CLR_BUTTONHOVER, Exchange::Color, &CCorvaneExtension::m_clrButtonHover, &CStylePage::m_clrButtonHover},
-    {IDC_CLR_HOVERROW, Exchange::Color, &CCorvaneExtension::m_clrHoverRow, &CStylePage::m_clrHoverRow},
-    {IDC_CLR_SELECTED, Exchange::Color, &CCorvaneExtension::m_clrSelected, &CStylePage::m_clrSelected},
-    {IDC_CLR_SORTED, Exchange::Color, &CCorvaneExtension::m_clrSorted, &CStylePage::m_clrSorted},
-    {IDC_CLR_BORDER, Exchange::Color, &CCorvaneExtension::m_clrBorder, &CStylePage::m_clrBorder},
-    {IDC_CLR_BACKGROUND, Exchange::Color, &CCorvaneExtension::m_clrBackground, &CStylePage::m_clrBackground},
-    {IDC_CLR_STRIPEDROW, Exchange::Color, &CCorvaneExtension::m_clrStripedRow, &CStylePage::m_clrStripedRow},
-    {IDC_CLR_TEXT, Exchange::Color, &CCorvaneExtension::m_clrText, &CStylePage::m_clrText},
-    {IDC_CLR_PAGINGBACKGROUND, Exchange::Color, &CCorvaneExtension::m_clrPagingBackground,
-     &CStylePage::m_clrPagingBackground},
-    {IDC_CLR_PAGINGBORDER, Exchange::Color, &CCorvaneExtension::m_clrPagingBorder, &CStylePage::m_clrPagingBorder},
-    {IDC_CLR_PAGINGTEXT, Exchange::Color, &CCorvaneExtension::m_clrPagingText, &CStylePage::m_clrPagingText},
-    {IDC_CLR_INFOTEXT, Exchange::Color, &CCorvaneExtension::m_clrInfoText, &CStylePage::m_clrInfoText},
-    {IDC_CLR_LINE, Exchange::Color, &CCorvaneExtension::m_clrLine, &CStylePage::m_clrLine},
-    {IDC_CLR_HEADERTEXT, Exchange::Color, &CCorvaneExtension::m_clrHeaderText, &CStylePage::m_clrHeaderText},
-    {IDC_CLR_CONTROLEXPANDED, Exchange::Color, &CCorvaneExtension::m_clrControlExpanded,
-     &CStylePage::m_clrControlExpanded},
-    {IDC_CLR_CONTROLCOLLAPSED, Exchange::Color, &CCorvaneExtension::m_clrControlCollapsed,
-     &CStylePage::m_clrControlCollapsed},
+    {IDC_FONTNAME, Exchange::None, &TableSettings::m_strFontName},
+    {IDC_FONTSIZE, Exchange::None, &TableSettings::m_nFontSize},
+    {IDC_FONTSTYLE, Exchange::ListIndex, &TableSettings::m_nFontStyle, StoredLabels<kFontStyleLabels>},
+    {IDC_PADDINGBOTTOM, Exchange::Number, &TableSettings::m_nPaddingBottom},
+    {IDC_PADDINGLEFT, Exchange::Number, &TableSettings::m_nPaddingLeft},
+    {IDC_PADDINGRIGHT, Exchange::Number, &TableSettings::m_nPaddingRight},
+    {IDC_PADDINGTOP, Exchange::Number, &TableSettings::m_nPaddingTop},
+    {IDC_CELLBORDERS, Exchange::Check, &TableSettings::m_bCellBorders},
+    {IDC_HOVER, Exchange::Check, &TableSettings::m_bHover},
+    {IDC_ROWBORDERS, Exchange::Check, &TableSettings::m_bRowBorders},
+    {IDC_ORDERCOLUMN, Exchange::Check, &TableSettings::m_bOrderColumn},
+    {IDC_STRIPE, Exchange::Check, &TableSettings::m_bStripe},
+    {IDC_SORTEDALPHA, Exchange::Number, &TableSettings::m_nSortedAlpha},
+    {IDC_HEADERFONTSTYLE, Exchange::ListIndex, &TableSettings::m_nHeaderFontStyle, StoredLabels<kFontStyleLabels>},
+    {IDC_BUTTONRADIUS, Exchange::Number, &TableSettings::m_nButtonRadius},
+    {IDC_BUTTONSPACING, Exchange::Number, &TableSettings::m_nButtonSpacing},
+    {IDC_CLR_BUTTONTEXT, Exchange::Color, &TableSettings::m_clrButtonText},
+    {IDC_CLR_BUTTONBACKGROUND, Exchange::Color, &TableSettings::m_clrButtonBackground},
+    {IDC_CLR_BUTTONHOVER, Exchange::Color, &TableSettings::m_clrButtonHover},
+    {IDC_CLR_HOVERROW, Exchange::Color, &TableSettings::m_clrHoverRow},
+    {IDC_CLR_SELECTED, Exchange::Color, &TableSettings::m_clrSelected},
+    {IDC_CLR_SORTED, Exchange::Color, &TableSettings::m_clrSorted},
+    {IDC_CLR_BORDER, Exchange::Color, &TableSettings::m_clrBorder},
+    {IDC_CLR_BACKGROUND, Exchange::Color, &TableSettings::m_clrBackground},
+    {IDC_CLR_STRIPEDROW, Exchange::Color, &TableSettings::m_clrStripedRow},
+    {IDC_CLR_TEXT, Exchange::Color, &TableSettings::m_clrText},
+    {IDC_CLR_PAGINGBACKGROUND, Exchange::Color, &TableSettings::m_clrPagingBackground},
+    {IDC_CLR_PAGINGBORDER, Exchange::Color, &TableSettings::m_clrPagingBorder},
+    {IDC_CLR_PAGINGTEXT, Exchange::Color, &TableSettings::m_clrPagingText},
+    {IDC_CLR_INFOTEXT, Exchange::Color, &TableSettings::m_clrInfoText},
+    {IDC_CLR_LINE, Exchange::Color, &TableSettings::m_clrLine},
+    {IDC_CLR_HEADERTEXT, Exchange::Color, &TableSettings::m_clrHeaderText},
+    {IDC_CLR_CONTROLEXPANDED, Exchange::Color, &TableSettings::m_clrControlExpanded},
+    {IDC_CLR_CONTROLCOLLAPSED, Exchange::Color, &TableSettings::m_clrControlCollapsed},
 };
 
 constexpr std::size_t kColorCount = std::ranges::count(kControls, Exchange::Color, &PageControl<CStylePage>::exchange);
@@ -86,8 +82,8 @@ const MessageEntry kMessageMap[] = {
 
 }  // namespace
 
-CStylePage::CStylePage()
-    : CTablePage(kStylePageTemplate), m_ctlColors(std::make_unique<CColorPicker[]>(kColorCount)) {}
+CStylePage::CStylePage(TableSettings& settings)
+    : CTablePage(kStylePageTemplate, settings), m_ctlColors(std::make_unique<CColorPicker[]>(kColorCount)) {}
 
 CStylePage::~CStylePage() = default;
 
@@ -115,15 +111,9 @@ void CStylePage::DoDataExchange(CDataExchange* pDX) {
 }
 
 bool CStylePage::OnInitDialog() {
-    // The lists' items are part of the template; they are there before the first exchange.
-    for (const TemplateListItems& list : kStylePageListItems) {
-        if (auto* combo = GetDlgItemAs<QComboBox>(list.id); combo && combo->count() == 0) {
-            for (const char16_t* item : list.items) ComboAddString(combo, item);
-        }
-    }
-    const bool result = CPropertyPage::OnInitDialog();
+    const bool result = CTablePage::OnInitDialog();
 
-    int font = ComboFindString(&m_ctlFontName, -1, m_strFontName);
+    int font = ComboFindString(&m_ctlFontName, -1, m_settings.m_strFontName);
     if (font < 0) font = ComboFindString(&m_ctlFontName, -1, u"Arial");
     if (font >= 0) m_ctlFontName.setCurrentIndex(font);
 
@@ -131,7 +121,7 @@ bool CStylePage::OnInitDialog() {
         int chosen = -1;
         for (int size : kFontSizes) {
             const int index = ComboAddString(m_pFontSize, QString::number(size).toStdU16String());
-            if (size == m_nFontSize && chosen < 0) chosen = index;
+            if (size == m_settings.m_nFontSize && chosen < 0) chosen = index;
         }
         m_pFontSize->setCurrentIndex(chosen);
     }
@@ -146,10 +136,10 @@ bool CStylePage::OnInitDialog() {
 
 void CStylePage::OnSelChangeFontName() {
     const int index = m_ctlFontName.currentIndex();
-    if (index >= 0) m_strFontName = ComboGetLBText(&m_ctlFontName, index);
+    if (index >= 0) m_settings.m_strFontName = ComboGetLBText(&m_ctlFontName, index);
 }
 
 void CStylePage::OnSelChangeFontSize() {
     const int index = m_pFontSize ? m_pFontSize->currentIndex() : -1;
-    if (index >= 0) m_nFontSize = QString::fromStdU16String(ComboGetLBText(m_pFontSize, index)).toInt();
+    if (index >= 0) m_settings.m_nFontSize = QString::fromStdU16String(ComboGetLBText(m_pFontSize, index)).toInt();
 }

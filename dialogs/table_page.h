@@ -1,7 +1,8 @@
 #pragma once
-// CTablePage: what every page of the table's property sheet does alike. Its data exchange
-// walks the page's table of controls (dialogs/page_control.h), and Help opens the help
-// document before the notification goes on to the framework's own handling.
+// CTablePage: what every page of the table's property sheet does alike. It edits the
+// sheet's one settings value, never a copy of its own: its lists take their items and its
+// data exchange walks the page's table of controls (dialogs/page_control.h), and Help opens
+// the help document before the notification goes on to the framework's own handling.
 //
 //   class CLanguagePage : public CTablePage<CLanguagePage> { ...; static PageControls<CLanguagePage> Controls(); };
 #include "dialogs/help_document.h"
@@ -11,7 +12,9 @@
 template <class PageClass>
 class CTablePage : public CPropertyPage {
 public:
-    using CPropertyPage::CPropertyPage;
+    template <class Template>
+    CTablePage(const Template& dialogTemplate, TableSettings& settings)
+        : CPropertyPage(dialogTemplate), m_settings(settings) {}
 
     bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
@@ -20,9 +23,18 @@ public:
     }
 
 protected:
+    // The lists' items are there before the framework's initialisation loads the controls.
+    bool OnInitDialog() override {
+        FillLists(static_cast<PageClass&>(*this));
+        return CPropertyPage::OnInitDialog();
+    }
+
     // A page whose controls run code of their own attaches them first, then calls this.
     void DoDataExchange(CDataExchange* pDX) override {
         CPropertyPage::DoDataExchange(pDX);
-        ExchangeControls(pDX, static_cast<PageClass&>(*this));
+        ExchangeControls(pDX, m_settings, static_cast<PageClass&>(*this));
     }
+
+    // The sheet's value, which outlives the page.
+    TableSettings& m_settings;
 };

@@ -93,18 +93,9 @@ constexpr DialogControl kControls[] = {
     {ControlKind::PushButton, IDC_CLR_BUTTONHOVER, u"", 266, 330, 100, 12, kColor, "m_clrButtonHover"},
 };
 
-// Indices 0 to 3 of the font style encoding.
-constexpr const char16_t* kFontStyles[] = {u"normal", u"italic", u"bold", u"bold italic"};
-
-constexpr TemplateListItems kListItems[] = {
-    {IDC_FONTSTYLE, kFontStyles},
-    {IDC_HEADERFONTSTYLE, kFontStyles},
-};
-
 }  // namespace
 
 const DialogTemplate kStylePageTemplate{u"Style", u"Style", 380, 358, kControls};
-const std::span<const TemplateListItems> kStylePageListItems = kListItems;
 
 namespace {
 const DialogTemplateRegistration kRegistration(kStylePageTemplate);

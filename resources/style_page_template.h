@@ -1,7 +1,5 @@
 #pragma once
 // The "Style" page template and its control ids.
-#include <span>
-
 #include "platform/ui/dialog_template.h"
 
 enum StylePageControl : int {
@@ -49,10 +47,3 @@ enum StylePageControl : int {
 };
 
 extern const DialogTemplate kStylePageTemplate;
-
-// The items the template gives a list, in order (the two font-style lists).
-struct TemplateListItems {
-    int id;
-    std::span<const char16_t* const> items;
-};
-extern const std::span<const TemplateListItems> kStylePageListItems;

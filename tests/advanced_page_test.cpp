@@ -20,7 +20,9 @@
 #include "dialogs/property_sheet.h"
 #include "platform/message_box.h"
 #include "platform/ui/message_box_window.h"
+#include "platform/int_text.h"
 #include "resources/advanced_page_template.h"
+#include "resources/edit_field_template.h"
 #include "resources/general_page_template.h"
 #include "support/modal.h"
 #include "support/table_snapshot.h"
@@ -69,6 +71,12 @@ void PressReadColumns(QWidget* sheet) {
 TextList ListedColumns(QWidget* sheet) {
     ShowPage(sheet, "General");
     return ReadColumnList(Find<QTreeWidget>(sheet->findChild<CGeneralPage*>(), IDC_COLUMNS));
+}
+
+TextList Titles(const TextList& columns) {
+    TextList titles;
+    for (const Text& column : columns) titles.push_back(ColumnDefinition::Parse(column).Title());
+    return titles;
 }
 
 void Press(QWidget* sheet, const char* button) {
@@ -289,6 +297,93 @@ TEST_F(AdvancedPage, WhatCannotBeReadIsShownInTheBoxAndLeavesTheList) {
     EXPECT_EQ(m_boxes[0].type & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
     EXPECT_NE(m_boxes[0].owner, nullptr);
     EXPECT_EQ(m_table.m_arrColumns, kDefaultRows);
+}
+
+// ---- what the pages share ----------------------------------------------------------------
+
+TEST_F(AdvancedPage, EveryEditOfTheColumnListIsWhatTheButtonCountsAndWhatComesBackAndOkStores) {
+    struct Case {
+        const char* name;
+        int select;  // -1: none
+        int button;
+        bool asksForTheField;  // the Edit Field dialog, answered with the title "Typed"
+        TextList titles;
+    };
+    const Case cases[] = {
+        {"add", -1, IDC_COLUMN_ADD, true, {u"Column1", u"Column2", u"Column3", u"Typed"}},
+        {"edit", 1, IDC_COLUMN_EDIT, true, {u"Column1", u"Typed", u"Column3"}},
+        {"delete", 1, IDC_COLUMN_DELETE, false, {u"Column1", u"Column3"}},
+        {"up", 1, IDC_COLUMN_UP, false, {u"Column2", u"Column1", u"Column3"}},
+        {"down", 1, IDC_COLUMN_DOWN, false, {u"Column1", u"Column3", u"Column2"}},
+    };
+    m_table.m_nDataSource = kCsvLocal;
+    m_table.m_strFileName = WriteCsv(kOrders);
+    m_answer = IDNO;
+    for (const Case& c : cases) {
+        m_table.m_arrColumns = kDefaultRows;
+        m_boxes.clear();
+        RunSheet(
+            [&](QWidget* sheet) {
+                ShowPage(sheet, "General");
+                auto* general = sheet->findChild<CGeneralPage*>();
+                auto* list = Find<QTreeWidget>(general, IDC_COLUMNS);
+                if (c.select >= 0) list->setCurrentItem(list->topLevelItem(c.select));
+                if (c.asksForTheField) {
+                    WhenModalShown([](QWidget* modal) {
+                        auto* field = qobject_cast<CDialog*>(modal);
+                        ASSERT_NE(field, nullptr);
+                        Find<QLineEdit>(field, IDC_FIELD_TITLE)->setText(QStringLiteral("Typed"));
+                        Find<QPushButton>(field, IDOK)->click();
+                    });
+                }
+                Find<QPushButton>(general, c.button)->click();
+                PressReadColumns(sheet);
+                EXPECT_EQ(Titles(ListedColumns(sheet)), c.titles) << c.name;
+            },
+            "IDOK");
+        ASSERT_EQ(m_boxes.size(), 1u) << c.name;
+        EXPECT_EQ(m_boxes[0].text, u"Replace the " + IntToStr(int(c.titles.size())) +
+                                           u" columns with 4 columns read from the data?")
+            << c.name;
+        EXPECT_EQ(Titles(m_table.m_arrColumns), c.titles) << c.name;
+    }
+}
+
+// A bank export, read by the decimal mark the table has and the one typed on the Language page.
+TEST_F(AdvancedPage, TheButtonReadsNumbersByTheDecimalMarkOfTheLanguagePage) {
+    const std::string content =
+        "Buchungstag;Betrag;Saldo\r\n"
+        "15.03.2024;-1234,56;1.500,00\r\n"
+        "01.04.2024;12,5;-2.000.000,75\r\n";
+    const TextList asText = {u"Buchungstag|string|true|true|true|", u"Betrag|string|true|true|true|",
+                             u"Saldo|string|true|true|true|"};
+    const TextList asNumbers = {u"Buchungstag|date|true|true|true|", u"Betrag|num|true|true|true|",
+                                u"Saldo|num-fmt|true|true|true|"};
+    const struct {
+        const char16_t* stored;
+        const char* typed;  // null: the Language page is left alone
+        const TextList& read;
+    } cases[] = {{u".", nullptr, asText}, {u",", nullptr, asNumbers}, {u".", ",", asNumbers}, {u",", ".", asText}};
+    for (const auto& c : cases) {
+        m_table.m_nDataSource = kCsvLocal;
+        m_table.m_strFileName = WriteCsv(content);
+        m_table.m_bHeaderRow = 1;
+        m_table.m_arrColumns.clear();
+        m_table.m_strLangDecimal = c.stored;
+        RunSheet(
+            [&](QWidget* sheet) {
+                if (c.typed) {
+                    ShowPage(sheet, "Language");
+                    auto* decimal = sheet->findChild<QLineEdit*>(QStringLiteral("m_strLangDecimal"));
+                    ASSERT_NE(decimal, nullptr);
+                    decimal->setText(QString::fromUtf8(c.typed));
+                }
+                PressReadColumns(sheet);
+            },
+            "IDOK");
+        EXPECT_EQ(m_table.m_arrColumns, c.read) << ToUtf8(c.stored) << " " << (c.typed ? c.typed : "-");
+    }
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ protected:
     // A page holding a new table's settings, changed by adjust, opened as the sheet opens it.
     CGeneralPage& Open(const std::function<void(CCorvaneExtension&)>& adjust = {}) {
         if (adjust) adjust(m_object);
-        CopyToPage(m_object, m_page);
+        m_settings = m_object;  // as the sheet copies the table in
         m_page.CreateAndInit();
         m_page.show();
         return m_page;
@@ -110,7 +110,8 @@ protected:
     }
 
     CCorvaneExtension m_object;
-    CGeneralPage m_page;
+    TableSettings m_settings;
+    CGeneralPage m_page{m_settings};
     std::vector<Text> m_boxes;
     std::vector<QWidget*> m_boxOwners;
     std::vector<FileDialogRequest> m_fileRequests;
@@ -174,7 +175,7 @@ TEST_P(GeneralPageVisibility, PickingTheSourceSwitchesTheControls) {
     const VisibilityCase& c = GetParam();
     Open([&](CCorvaneExtension& object) { object.m_nDataSource = c.source == kMySql ? kAjaxJson : kMySql; });
     Pick(IDC_DATA_SOURCE, c.source);
-    EXPECT_EQ(m_page.m_nDataSource, c.source);
+    EXPECT_EQ(m_settings.m_nDataSource, c.source);
     ExpectControlsOf(c);
 }
 
@@ -230,7 +231,7 @@ TEST_F(GeneralPageTest, SwitchingSourcesKeepsEachSourcesValues) {
 
     ASSERT_TRUE(m_page.UpdateData(true));
     m_page.OnOK();
-    CopyFromPage(m_page, m_object);
+    static_cast<TableSettings&>(m_object) = m_settings;
     EXPECT_EQ(m_object.m_nDataSource, kCsvLocal);
     EXPECT_EQ(m_object.m_strUrl, u"https://example.com/data.csv");
     EXPECT_EQ(m_object.m_strSeparator, u",");
@@ -244,10 +245,10 @@ TEST_F(GeneralPageTest, NonIntegerPageLengthShowsTheMessageOnceAndStillSwitches)
     Edit(IDC_PAGE_LENGTH)->setText(QStringLiteral("12a"));
     Pick(IDC_DATA_SOURCE, kCsvOnline);
     EXPECT_EQ(m_boxes, std::vector<Text>{u"Please enter an integer."});
-    EXPECT_EQ(m_page.m_nDataSource, kCsvOnline);
+    EXPECT_EQ(m_settings.m_nDataSource, kCsvOnline);
     EXPECT_TRUE(Shown(IDC_URL));
     EXPECT_FALSE(Shown(IDC_MYSQL_SERVER));
-    EXPECT_EQ(m_page.m_nPageLength, 10);
+    EXPECT_EQ(m_settings.m_nPageLength, 10);
 }
 
 struct StoreCase {
@@ -269,11 +270,11 @@ TEST_F(GeneralPageTest, PageLengthAndUrlTargetAreStoredAsTyped) {
         Edit(IDC_PAGE_LENGTH)->setText(QString::fromUtf8(c.pageLength));
         Combo(IDC_URL_TARGET)->setEditText(QString::fromUtf8(c.urlTarget));
         EXPECT_EQ(m_page.UpdateData(true), c.stored) << c.pageLength;
-        EXPECT_EQ(m_page.m_nPageLength, c.expectedLength) << c.pageLength;
+        EXPECT_EQ(m_settings.m_nPageLength, c.expectedLength) << c.pageLength;
         EXPECT_EQ(m_boxes.size(), c.stored ? 0u : 1u) << c.pageLength;
         // The URL target comes before the page length in the exchange, so it is stored either way.
-        EXPECT_EQ(m_page.m_strUrlTarget, FromUtf8(c.urlTarget)) << c.pageLength;
-        m_page.m_nPageLength = 10;
+        EXPECT_EQ(m_settings.m_strUrlTarget, FromUtf8(c.urlTarget)) << c.pageLength;
+        m_settings.m_nPageLength = 10;
     }
 }
 
@@ -306,7 +307,7 @@ TEST_F(GeneralPageTest, CustomSqlTakesTheDialogsTextOnlyOnOk) {
             Find<QPushButton>(modal, ok ? IDOK : IDCANCEL)->click();
         });
         Click(IDC_SQL);
-        EXPECT_EQ(m_page.m_strCustomSql, ok ? u"SELECT a\r\nFROM b" : u"SELECT 1") << ok;
+        EXPECT_EQ(m_settings.m_strCustomSql, ok ? u"SELECT a\r\nFROM b" : u"SELECT 1") << ok;
     }
 }
 
@@ -325,9 +326,10 @@ TEST_F(GeneralPageTest, BrowseOffersEachSourcesFilesAndFillsThePath) {
         {kAccessLocal, u"mdb", u"*.mdb", u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||", kNwind},
     };
     for (const Case& c : cases) {
-        CGeneralPage page;
+        TableSettings settings;
+        CGeneralPage page(settings);
         m_object.m_nDataSource = c.source;
-        CopyToPage(m_object, page);
+        settings = m_object;
         page.CreateAndInit();
         m_fileRequests.clear();
         m_fileAnswer = c.chosen;
@@ -340,7 +342,7 @@ TEST_F(GeneralPageTest, BrowseOffersEachSourcesFilesAndFillsThePath) {
         EXPECT_EQ(request.filter, c.filter);
         EXPECT_EQ(request.flags, OFN_HIDEREADONLY | OFN_NOVALIDATE);
         EXPECT_EQ(request.owner, &page);
-        EXPECT_EQ(page.m_strFileName, c.chosen);
+        EXPECT_EQ(settings.m_strFileName, c.chosen);
         EXPECT_EQ(page.GetDlgItemText(IDC_FILENAME), c.chosen);
     }
     EXPECT_TRUE(m_boxes.empty());
@@ -368,7 +370,7 @@ TEST_F(GeneralPageTest, CancelledBrowseChangesNothing) {
     Edit(IDC_FILENAME)->setText(QStringLiteral("/typed/but/not/stored.mdb"));
     m_fileAnswer.reset();
     Click(IDC_BROWSE);
-    EXPECT_EQ(m_page.m_strFileName, kNwind);
+    EXPECT_EQ(m_settings.m_strFileName, kNwind);
     EXPECT_EQ(Edit(IDC_FILENAME)->text(), QStringLiteral("/typed/but/not/stored.mdb"));
     EXPECT_EQ(Combo(IDC_TABLE)->currentIndex(), 4);
     EXPECT_EQ(TableItems(), kNwindTables);
@@ -391,16 +393,17 @@ TEST_F(GeneralPageTest, StoredTableNamePreselectsByWrappingPrefixSearch) {
         {u"", u"Order Details"},
     };
     for (const PreselectCase& c : cases) {
-        CGeneralPage page;
+        TableSettings settings;
+        CGeneralPage page(settings);
         m_object.m_nDataSource = kAccessLocal;
         m_object.m_strFileName = kNwind;
         m_object.m_strDbTable = c.stored;
-        CopyToPage(m_object, page);
+        settings = m_object;
         page.CreateAndInit();
         auto* tables = Find<QComboBox>(&page, IDC_TABLE);
         EXPECT_EQ(tables->currentText().toStdU16String(), c.selected) << ToUtf8(c.stored);
         // The preselection is not a pick: the stored name stays until the user chooses.
-        EXPECT_EQ(page.m_strDbTable, c.stored);
+        EXPECT_EQ(settings.m_strDbTable, c.stored);
         page.FillTableList();
         EXPECT_EQ(tables->count(), int(kNwindTables.size()));
     }
@@ -412,12 +415,12 @@ TEST_F(GeneralPageTest, PickingATableStoresItsName) {
         object.m_nDataSource = kAccessLocal;
         object.m_strFileName = kNwind;
     });
-    EXPECT_EQ(m_page.m_strDbTable, u"");
+    EXPECT_EQ(m_settings.m_strDbTable, u"");
     // The list is control 5067 of the page, the number its template has always given it.
     ASSERT_EQ(m_page.GetDlgItem(5067), Combo(IDC_TABLE));
     Pick(IDC_TABLE, 8);
-    EXPECT_EQ(m_page.m_strDbTable, u"Umsätze");
-    CopyFromPage(m_page, m_object);
+    EXPECT_EQ(m_settings.m_strDbTable, u"Umsätze");
+    static_cast<TableSettings&>(m_object) = m_settings;
     EXPECT_EQ(m_object.m_strDbTable, u"Umsätze");
 }
 
@@ -434,10 +437,11 @@ TEST_F(GeneralPageTest, SwitchingToAccessRefillsFromTheTypedPath) {
 TEST_F(GeneralPageTest, PathsThatNameNoFileGiveAnEmptyListAndNoBox) {
     const Text paths[] = {u"", u"/no/such/file.mdb", FromUtf8(FOLDGRID_TESTDATA "/access")};
     for (const Text& path : paths) {
-        CGeneralPage page;
+        TableSettings settings;
+        CGeneralPage page(settings);
         m_object.m_nDataSource = kAccessLocal;
         m_object.m_strFileName = path;
-        CopyToPage(m_object, page);
+        settings = m_object;
         page.CreateAndInit();
         auto* tables = Find<QComboBox>(&page, IDC_TABLE);
         EXPECT_EQ(tables->count(), 0) << ToUtf8(path);
@@ -456,7 +460,7 @@ TEST_F(GeneralPageTest, FileThatIsNoDatabaseGivesOneBoxAndAnEmptyList) {
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_NE(m_boxes[0].find(path), Text::npos) << ToUtf8(m_boxes[0]);
     // The page carries on: the path is in place and the page still stores.
-    EXPECT_EQ(m_page.m_strFileName, path);
+    EXPECT_EQ(m_settings.m_strFileName, path);
     EXPECT_TRUE(m_page.UpdateData(true));
 }
 
@@ -512,14 +516,14 @@ TEST_F(GeneralPageTest, ColumnListShowsTheDefinitionsInSixColumns) {
 TEST_F(GeneralPageTest, OkWritesEveryRowWithSixFields) {
     Open();
     m_page.OnOK();
-    EXPECT_EQ(m_page.m_arrColumns, (TextList{u"Column1|auto|true|true|true|", u"Column2|auto|true|true|true|",
-                                            u"Column3|auto|true|true|true|"}));
+    EXPECT_EQ(m_settings.m_arrColumns, (TextList{u"Column1|auto|true|true|true|", u"Column2|auto|true|true|true|",
+                                                u"Column3|auto|true|true|true|"}));
     for (int i = 0; i < 3; ++i) {
         SelectRow(0);
         Click(IDC_COLUMN_DELETE);
     }
     m_page.OnOK();
-    EXPECT_TRUE(m_page.m_arrColumns.empty());
+    EXPECT_TRUE(m_settings.m_arrColumns.empty());
 }
 
 TEST_F(GeneralPageTest, AddAppendsTheDialogsValuesAndKeepsTheSelection) {
@@ -602,9 +606,10 @@ TEST_F(GeneralPageTest, MovesAndDeleteLeaveTheSelectionAsTheListDoes) {
         {"down on last", 3, {IDC_COLUMN_DOWN}, {u"A", u"B", u"C", u"D"}, 3},
     };
     for (const MoveCase& c : cases) {
-        CGeneralPage page;
+        TableSettings settings;
+        CGeneralPage page(settings);
         m_object.m_arrColumns = {u"A|num", u"B|date", u"C|string", u"D"};
-        CopyToPage(m_object, page);
+        settings = m_object;
         page.CreateAndInit();
         auto* list = Find<QTreeWidget>(&page, IDC_COLUMNS);
         list->setCurrentItem(list->topLevelItem(c.select));
@@ -615,7 +620,7 @@ TEST_F(GeneralPageTest, MovesAndDeleteLeaveTheSelectionAsTheListDoes) {
         EXPECT_EQ(SelectedRow(list), c.selectedAfter) << c.name;
         // Rows move whole.
         page.OnOK();
-        for (const Text& def : page.m_arrColumns) {
+        for (const Text& def : settings.m_arrColumns) {
             if (def.starts_with(u"C|")) {
                 EXPECT_EQ(def, u"C|string||||") << c.name;
             }
@@ -629,8 +634,8 @@ TEST_F(GeneralPageTest, BarInATitleSplitsTheStoredDefinition) {
                     true);
     Click(IDC_COLUMN_ADD);
     m_page.OnOK();
-    ASSERT_EQ(m_page.m_arrColumns, TextList{u"A|B|auto|true|true|true|"});
-    const ColumnCells readBack = CellsOf(ColumnDefinition::Parse(m_page.m_arrColumns[0]));
+    ASSERT_EQ(m_settings.m_arrColumns, TextList{u"A|B|auto|true|true|true|"});
+    const ColumnCells readBack = CellsOf(ColumnDefinition::Parse(m_settings.m_arrColumns[0]));
     EXPECT_EQ(readBack[0], u"A");
     EXPECT_EQ(readBack[1], u"B");
 }

@@ -15,6 +15,7 @@
 #include "dialogs/help_document.h"
 #include "dialogs/language_page.h"
 #include "dialogs/property_sheet.h"
+#include "dialogs/table_page.h"
 #include "platform/ui/dialog_template.h"
 #include "tests/support/modal.h"
 #include "tests/support/table_snapshot.h"
@@ -77,23 +78,16 @@ constexpr DialogControl kNoteControls[] = {
     {ControlKind::Edit, IDC_NOTE, u"", 10, 30, 100, 14, ES_AUTOHSCROLL | WS_TABSTOP},
 };
 constexpr DialogTemplate kNoteTemplate{u"TestNote", u"Note", 200, 60, kNoteControls};
-class NotePage : public CPropertyPage {
+class NotePage : public CTablePage<NotePage> {
 public:
-    NotePage() : CPropertyPage(kNoteTemplate) {}
+    explicit NotePage(TableSettings& settings) : CTablePage(kNoteTemplate, settings) {}
     static PageControls<NotePage> Controls();
 
-    int m_nPageLength = 0;
     Text m_strNote = u"the page's own";
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override {
-        CPropertyPage::DoDataExchange(pDX);
-        ExchangeControls(pDX, *this);
-    }
 };
 constexpr PageControl<NotePage> kNoteFields[] = {
-    {IDC_NOTE_PAGE_LENGTH, Exchange::Number, &CCorvaneExtension::m_nPageLength, &NotePage::m_nPageLength},
-    {IDC_NOTE, Exchange::Text, nullptr, &NotePage::m_strNote},
+    {IDC_NOTE_PAGE_LENGTH, Exchange::Number, &TableSettings::m_nPageLength},
+    {IDC_NOTE, Exchange::Text, &NotePage::m_strNote},
 };
 PageControls<NotePage> NotePage::Controls() { return kNoteFields; }
 
@@ -229,16 +223,20 @@ TEST(PropertySheet, APageNeverOpenedCopiesBackWhatItGot) {
     table.m_strLangSearch = u" Find ";
     table.m_strButtonCsv = u"";
     TableSnapshot before = Snapshot(table);
-    std::vector<std::unique_ptr<SheetPage>> pages;
-    pages.push_back(MakeSheetPage<FrontPage>({}));
-    pages.push_back(MakeSheetPage<CLanguagePage>());
-    CPropertyPage& language = pages.back()->Page();
+    CPropertyPage* language = nullptr;
+    auto makePages = [&](TableSettings& edited) {
+        SheetPages pages;
+        pages.push_back(std::make_unique<FrontPage>());
+        pages.push_back(std::make_unique<CLanguagePage>(edited));
+        language = pages.back().get();
+        return pages;
+    };
     WhenModalShown([&](QWidget* sheet) {
-        EXPECT_FALSE(language.IsCreated());
+        EXPECT_FALSE(language->IsCreated());
         QTest::mouseClick(Button(sheet, "IDOK"), Qt::LeftButton);
     });
     // The pages go with the call.
-    EXPECT_EQ(RunPropertySheet(table, nullptr, std::move(pages)), IDOK);
+    EXPECT_EQ(RunPropertySheet(table, nullptr, makePages), IDOK);
     before.breakpointData[u"-1"] = IntToStr(table.m_nFontSize);
     EXPECT_EQ(Snapshot(table), before);
 }
@@ -246,9 +244,9 @@ TEST(PropertySheet, APageNeverOpenedCopiesBackWhatItGot) {
 TEST(PageControls, AValueOfThePageAloneIsExchangedButNeverCopied) {
     CCorvaneExtension table;
     table.m_nPageLength = 25;
-    NotePage page;
-    CopyToPage(table, page);
-    EXPECT_EQ(page.m_nPageLength, 25);
+    TableSettings edited = table;
+    NotePage page(edited);
+    EXPECT_EQ(edited.m_nPageLength, 25);
     EXPECT_EQ(page.m_strNote, u"the page's own");
 
     page.CreateAndInit();
@@ -260,7 +258,7 @@ TEST(PageControls, AValueOfThePageAloneIsExchangedButNeverCopied) {
 
     CCorvaneExtension expected;
     expected.m_nPageLength = 40;
-    CopyFromPage(page, table);
+    static_cast<TableSettings&>(table) = edited;
     EXPECT_EQ(Snapshot(table), Snapshot(expected));
 }
 

@@ -45,29 +45,31 @@ const std::vector<EnumeratedFont> kFonts = {
 };
 
 // Settings that differ from each other, so that a value in the wrong control shows.
-void Distinct(CStylePage& page) {
-    page.m_strFontName = u"Verdana";
-    page.m_nFontSize = 24;
-    page.m_nFontStyle = 1;
-    page.m_nHeaderFontStyle = 2;
-    page.m_nPaddingTop = 11;
-    page.m_nPaddingRight = 12;
-    page.m_nPaddingBottom = 13;
-    page.m_nPaddingLeft = 14;
-    page.m_nSortedAlpha = 15;
-    page.m_nButtonRadius = 16;
-    page.m_nButtonSpacing = 17;
-    page.m_bCellBorders = 1;
-    page.m_bRowBorders = 0;
-    page.m_bHover = 1;
-    page.m_bStripe = 0;
-    page.m_bOrderColumn = 1;
+void Distinct(TableSettings& settings) {
+    settings.m_strFontName = u"Verdana";
+    settings.m_nFontSize = 24;
+    settings.m_nFontStyle = 1;
+    settings.m_nHeaderFontStyle = 2;
+    settings.m_nPaddingTop = 11;
+    settings.m_nPaddingRight = 12;
+    settings.m_nPaddingBottom = 13;
+    settings.m_nPaddingLeft = 14;
+    settings.m_nSortedAlpha = 15;
+    settings.m_nButtonRadius = 16;
+    settings.m_nButtonSpacing = 17;
+    settings.m_bCellBorders = 1;
+    settings.m_bRowBorders = 0;
+    settings.m_bHover = 1;
+    settings.m_bStripe = 0;
+    settings.m_bOrderColumn = 1;
     COLORREF next = 0x00100001;
     for (COLORREF* color :
-         {&page.m_clrText, &page.m_clrBorder, &page.m_clrBackground, &page.m_clrLine, &page.m_clrStripedRow,
-          &page.m_clrHoverRow, &page.m_clrSorted, &page.m_clrSelected, &page.m_clrHeaderText, &page.m_clrInfoText,
-          &page.m_clrPagingBorder, &page.m_clrPagingBackground, &page.m_clrPagingText, &page.m_clrControlCollapsed,
-          &page.m_clrControlExpanded, &page.m_clrButtonText, &page.m_clrButtonBackground, &page.m_clrButtonHover}) {
+         {&settings.m_clrText, &settings.m_clrBorder, &settings.m_clrBackground, &settings.m_clrLine,
+          &settings.m_clrStripedRow, &settings.m_clrHoverRow, &settings.m_clrSorted, &settings.m_clrSelected,
+          &settings.m_clrHeaderText, &settings.m_clrInfoText, &settings.m_clrPagingBorder,
+          &settings.m_clrPagingBackground, &settings.m_clrPagingText, &settings.m_clrControlCollapsed,
+          &settings.m_clrControlExpanded, &settings.m_clrButtonText, &settings.m_clrButtonBackground,
+          &settings.m_clrButtonHover}) {
         *color = next;
         next += 0x00010101;
     }
@@ -75,43 +77,43 @@ void Distinct(CStylePage& page) {
 
 struct NumberField {
     int id;
-    int CStylePage::*member;
+    int TableSettings::*member;
 };
 constexpr NumberField kNumbers[] = {
-    {IDC_PADDINGTOP, &CStylePage::m_nPaddingTop},       {IDC_PADDINGRIGHT, &CStylePage::m_nPaddingRight},
-    {IDC_PADDINGBOTTOM, &CStylePage::m_nPaddingBottom}, {IDC_PADDINGLEFT, &CStylePage::m_nPaddingLeft},
-    {IDC_SORTEDALPHA, &CStylePage::m_nSortedAlpha},     {IDC_BUTTONRADIUS, &CStylePage::m_nButtonRadius},
-    {IDC_BUTTONSPACING, &CStylePage::m_nButtonSpacing},
+    {IDC_PADDINGTOP, &TableSettings::m_nPaddingTop},         {IDC_PADDINGRIGHT, &TableSettings::m_nPaddingRight},
+    {IDC_PADDINGBOTTOM, &TableSettings::m_nPaddingBottom},   {IDC_PADDINGLEFT, &TableSettings::m_nPaddingLeft},
+    {IDC_SORTEDALPHA, &TableSettings::m_nSortedAlpha},       {IDC_BUTTONRADIUS, &TableSettings::m_nButtonRadius},
+    {IDC_BUTTONSPACING, &TableSettings::m_nButtonSpacing},
 };
 constexpr NumberField kChecks[] = {
-    {IDC_CELLBORDERS, &CStylePage::m_bCellBorders}, {IDC_ROWBORDERS, &CStylePage::m_bRowBorders},
-    {IDC_HOVER, &CStylePage::m_bHover},             {IDC_STRIPE, &CStylePage::m_bStripe},
-    {IDC_ORDERCOLUMN, &CStylePage::m_bOrderColumn},
+    {IDC_CELLBORDERS, &TableSettings::m_bCellBorders}, {IDC_ROWBORDERS, &TableSettings::m_bRowBorders},
+    {IDC_HOVER, &TableSettings::m_bHover},               {IDC_STRIPE, &TableSettings::m_bStripe},
+    {IDC_ORDERCOLUMN, &TableSettings::m_bOrderColumn},
 };
 struct ColorField {
     int id;
-    COLORREF CStylePage::*member;
+    COLORREF TableSettings::*member;
     bool transparent;
 };
 constexpr ColorField kColors[] = {
-    {IDC_CLR_TEXT, &CStylePage::m_clrText, false},
-    {IDC_CLR_BORDER, &CStylePage::m_clrBorder, false},
-    {IDC_CLR_BACKGROUND, &CStylePage::m_clrBackground, true},
-    {IDC_CLR_LINE, &CStylePage::m_clrLine, false},
-    {IDC_CLR_STRIPEDROW, &CStylePage::m_clrStripedRow, true},
-    {IDC_CLR_HOVERROW, &CStylePage::m_clrHoverRow, true},
-    {IDC_CLR_SORTED, &CStylePage::m_clrSorted, false},
-    {IDC_CLR_SELECTED, &CStylePage::m_clrSelected, false},
-    {IDC_CLR_HEADERTEXT, &CStylePage::m_clrHeaderText, false},
-    {IDC_CLR_INFOTEXT, &CStylePage::m_clrInfoText, false},
-    {IDC_CLR_PAGINGBORDER, &CStylePage::m_clrPagingBorder, false},
-    {IDC_CLR_PAGINGBACKGROUND, &CStylePage::m_clrPagingBackground, false},
-    {IDC_CLR_PAGINGTEXT, &CStylePage::m_clrPagingText, false},
-    {IDC_CLR_CONTROLCOLLAPSED, &CStylePage::m_clrControlCollapsed, false},
-    {IDC_CLR_CONTROLEXPANDED, &CStylePage::m_clrControlExpanded, false},
-    {IDC_CLR_BUTTONTEXT, &CStylePage::m_clrButtonText, false},
-    {IDC_CLR_BUTTONBACKGROUND, &CStylePage::m_clrButtonBackground, false},
-    {IDC_CLR_BUTTONHOVER, &CStylePage::m_clrButtonHover, false},
+    {IDC_CLR_TEXT, &TableSettings::m_clrText, false},
+    {IDC_CLR_BORDER, &TableSettings::m_clrBorder, false},
+    {IDC_CLR_BACKGROUND, &TableSettings::m_clrBackground, true},
+    {IDC_CLR_LINE, &TableSettings::m_clrLine, false},
+    {IDC_CLR_STRIPEDROW, &TableSettings::m_clrStripedRow, true},
+    {IDC_CLR_HOVERROW, &TableSettings::m_clrHoverRow, true},
+    {IDC_CLR_SORTED, &TableSettings::m_clrSorted, false},
+    {IDC_CLR_SELECTED, &TableSettings::m_clrSelected, false},
+    {IDC_CLR_HEADERTEXT, &TableSettings::m_clrHeaderText, false},
+    {IDC_CLR_INFOTEXT, &TableSettings::m_clrInfoText, false},
+    {IDC_CLR_PAGINGBORDER, &TableSettings::m_clrPagingBorder, false},
+    {IDC_CLR_PAGINGBACKGROUND, &TableSettings::m_clrPagingBackground, false},
+    {IDC_CLR_PAGINGTEXT, &TableSettings::m_clrPagingText, false},
+    {IDC_CLR_CONTROLCOLLAPSED, &TableSettings::m_clrControlCollapsed, false},
+    {IDC_CLR_CONTROLEXPANDED, &TableSettings::m_clrControlExpanded, false},
+    {IDC_CLR_BUTTONTEXT, &TableSettings::m_clrButtonText, false},
+    {IDC_CLR_BUTTONBACKGROUND, &TableSettings::m_clrButtonBackground, false},
+    {IDC_CLR_BUTTONHOVER, &TableSettings::m_clrButtonHover, false},
 };
 
 // As a person picks an item: the selection moves and the list reports it.
@@ -133,7 +135,7 @@ protected:
             messages.push_back(request.text);
             return IDOK;
         });
-        Distinct(page);
+        Distinct(settings);
     }
     void TearDown() override {
         SetMessageBoxSeam(std::move(previousBox));
@@ -153,7 +155,8 @@ protected:
         QTest::keyClicks(field, text);
     }
 
-    CStylePage page;
+    TableSettings settings;
+    CStylePage page{settings};
     std::vector<Text> messages;
     FontSource previousFonts;
     MessageBoxSeam previousBox;
@@ -166,13 +169,13 @@ TEST_F(StylePageTest, LoadingShowsEverySettingInItsOwnControl) {
     EXPECT_EQ(List(IDC_FONTSTYLE)->currentText(), QStringLiteral("italic"));
     EXPECT_EQ(List(IDC_HEADERFONTSTYLE)->currentText(), QStringLiteral("bold"));
     for (const NumberField& field : kNumbers)
-        EXPECT_EQ(Edit(field.id)->text(), QString::number(page.*field.member)) << field.id;
+        EXPECT_EQ(Edit(field.id)->text(), QString::number(settings.*field.member)) << field.id;
     for (const NumberField& check : kChecks)
-        EXPECT_EQ(page.GetDlgItemAs<QCheckBox>(check.id)->isChecked(), page.*check.member == 1) << check.id;
+        EXPECT_EQ(page.GetDlgItemAs<QCheckBox>(check.id)->isChecked(), settings.*check.member == 1) << check.id;
     for (const ColorField& color : kColors) {
         CColorPicker* picker = page.Picker(color.id);
         ASSERT_EQ(page.GetDlgItem(color.id), picker) << color.id;
-        EXPECT_EQ(picker->GetColor(), page.*color.member) << color.id;
+        EXPECT_EQ(picker->GetColor(), settings.*color.member) << color.id;
         EXPECT_EQ(picker->DefaultLabel(), color.transparent ? Text(u"transparent") : Text()) << color.id;
         EXPECT_EQ(picker->height(), 21) << "sized by the system metrics";
     }
@@ -192,17 +195,17 @@ TEST_F(StylePageTest, StoringReadsEveryControlBack) {
     COLORREF next = 0x00200002;
     for (const ColorField& color : kColors) page.Picker(color.id)->SetColor(next += 0x00000101);
 
-    CStylePage loaded;
+    TableSettings loaded;
     Distinct(loaded);
     ASSERT_TRUE(page.UpdateData(true));
-    EXPECT_EQ(page.m_nFontStyle, 3);
-    EXPECT_EQ(page.m_nHeaderFontStyle, 0);
-    for (const NumberField& field : kNumbers) EXPECT_EQ(page.*field.member, 100 + field.id % 100) << field.id;
-    for (const NumberField& check : kChecks) EXPECT_EQ(page.*check.member, 1 - loaded.*check.member) << check.id;
+    EXPECT_EQ(settings.m_nFontStyle, 3);
+    EXPECT_EQ(settings.m_nHeaderFontStyle, 0);
+    for (const NumberField& field : kNumbers) EXPECT_EQ(settings.*field.member, 100 + field.id % 100) << field.id;
+    for (const NumberField& check : kChecks) EXPECT_EQ(settings.*check.member, 1 - loaded.*check.member) << check.id;
     next = 0x00200002;
-    for (const ColorField& color : kColors) EXPECT_EQ(page.*color.member, next += 0x00000101) << color.id;
-    EXPECT_EQ(page.m_strFontName, u"Verdana") << "font and size take no part in the exchange";
-    EXPECT_EQ(page.m_nFontSize, 24);
+    for (const ColorField& color : kColors) EXPECT_EQ(settings.*color.member, next += 0x00000101) << color.id;
+    EXPECT_EQ(settings.m_strFontName, u"Verdana") << "font and size take no part in the exchange";
+    EXPECT_EQ(settings.m_nFontSize, 24);
 }
 
 TEST_F(StylePageTest, FontListPreselectsByPrefixWithoutChangingTheSetting) {
@@ -220,29 +223,31 @@ TEST_F(StylePageTest, FontListPreselectsByPrefixWithoutChangingTheSetting) {
         {u"Wingdings", "Arial"},                 // a symbol font is not offered
     };
     for (const Case& c : cases) {
-        CStylePage fresh;
-        Distinct(fresh);
-        fresh.m_strFontName = c.stored;
+        TableSettings freshSettings;
+        Distinct(freshSettings);
+        CStylePage fresh(freshSettings);
+        freshSettings.m_strFontName = c.stored;
         fresh.CreateAndInit();
         EXPECT_EQ(fresh.FontList().currentText(), QString::fromLatin1(c.selected)) << ToUtf8(c.stored);
-        EXPECT_EQ(fresh.m_strFontName, c.stored);
+        EXPECT_EQ(freshSettings.m_strFontName, c.stored);
         ASSERT_TRUE(fresh.UpdateData(true));
-        EXPECT_EQ(fresh.m_strFontName, c.stored) << "leaving the page keeps the stored name";
+        EXPECT_EQ(freshSettings.m_strFontName, c.stored) << "leaving the page keeps the stored name";
     }
     const std::vector<QString> sorted = {"Arial", "Arial Black", "Courier New", "Times New Roman", "Verdana"};
-    CStylePage listed;
+    TableSettings listedSettings;
+    CStylePage listed(listedSettings);
     listed.CreateAndInit();
     ASSERT_EQ(listed.FontList().count(), 5);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(listed.FontList().itemText(i), sorted[i]);
 }
 
 TEST_F(StylePageTest, PickingAFontStoresItsName) {
-    page.m_strFontName = u"Comic Sans MS";
+    settings.m_strFontName = u"Comic Sans MS";
     Show();
     Pick(&page.FontList(), "Arial");
-    EXPECT_EQ(page.m_strFontName, u"Arial") << "even the item shown already";
+    EXPECT_EQ(settings.m_strFontName, u"Arial") << "even the item shown already";
     Pick(&page.FontList(), "Courier New");
-    EXPECT_EQ(page.m_strFontName, u"Courier New");
+    EXPECT_EQ(settings.m_strFontName, u"Courier New");
 }
 
 TEST_F(StylePageTest, WithoutFontsNothingIsSelectedAndTheNameStays) {
@@ -250,7 +255,7 @@ TEST_F(StylePageTest, WithoutFontsNothingIsSelectedAndTheNameStays) {
     Show();
     EXPECT_EQ(page.FontList().count(), 0);
     EXPECT_EQ(page.FontList().currentIndex(), -1);
-    EXPECT_EQ(page.m_strFontName, u"Verdana");
+    EXPECT_EQ(settings.m_strFontName, u"Verdana");
 }
 
 TEST_F(StylePageTest, SizeListOffersItsSizesAndSelectsOnlyAnOfferedOne) {
@@ -261,32 +266,33 @@ TEST_F(StylePageTest, SizeListOffersItsSizesAndSelectsOnlyAnOfferedOne) {
         int selected;  // -1: none
     };
     for (const Case& c : {Case{24, 14}, Case{6, 0}, Case{160, 34}, Case{17, -1}, Case{0, -1}}) {
-        CStylePage fresh;
-        Distinct(fresh);
-        fresh.m_nFontSize = c.stored;
+        TableSettings freshSettings;
+        Distinct(freshSettings);
+        CStylePage fresh(freshSettings);
+        freshSettings.m_nFontSize = c.stored;
         fresh.CreateAndInit();
         QComboBox* list = fresh.SizeList();
         ASSERT_EQ(list->count(), 35);
         for (int i = 0; i < 35; ++i) ASSERT_EQ(list->itemText(i), QString::number(sizes[i]));
         EXPECT_EQ(list->currentIndex(), c.selected) << c.stored;
         ASSERT_TRUE(fresh.UpdateData(true));
-        EXPECT_EQ(fresh.m_nFontSize, c.stored);
+        EXPECT_EQ(freshSettings.m_nFontSize, c.stored);
     }
-    page.m_nFontSize = 17;
+    settings.m_nFontSize = 17;
     Show();
     Pick(page.SizeList(), "48");
-    EXPECT_EQ(page.m_nFontSize, 48);
+    EXPECT_EQ(settings.m_nFontSize, 48);
 }
 
 TEST_F(StylePageTest, StyleIndexOutsideTheListStoresNoSelection) {
-    page.m_nFontStyle = 7;
-    page.m_nHeaderFontStyle = -2;
+    settings.m_nFontStyle = 7;
+    settings.m_nHeaderFontStyle = -2;
     Show();
     EXPECT_EQ(List(IDC_FONTSTYLE)->currentIndex(), -1);
     EXPECT_EQ(List(IDC_HEADERFONTSTYLE)->currentIndex(), -1);
     ASSERT_TRUE(page.UpdateData(true));
-    EXPECT_EQ(page.m_nFontStyle, -1);
-    EXPECT_EQ(page.m_nHeaderFontStyle, -1);
+    EXPECT_EQ(settings.m_nFontStyle, -1);
+    EXPECT_EQ(settings.m_nHeaderFontStyle, -1);
 }
 
 TEST_F(StylePageTest, CheckBoxesStayTwoStateWhateverTheStoredFlag) {
@@ -298,19 +304,20 @@ TEST_F(StylePageTest, CheckBoxesStayTwoStateWhateverTheStoredFlag) {
     };
     const Case cases[] = {{0, false, 0, 1}, {1, true, 1, 0}, {2, true, 1, 0}, {-1, false, 0, 1}};
     for (const Case& c : cases) {
-        CStylePage fresh;
-        Distinct(fresh);
-        fresh.m_bHover = c.stored;
+        TableSettings freshSettings;
+        Distinct(freshSettings);
+        CStylePage fresh(freshSettings);
+        freshSettings.m_bHover = c.stored;
         fresh.CreateAndInit();
         fresh.show();
         auto* box = fresh.GetDlgItemAs<QCheckBox>(IDC_HOVER);
         EXPECT_FALSE(box->isTristate()) << c.stored;
         EXPECT_EQ(box->checkState(), c.shown ? Qt::Checked : Qt::Unchecked) << c.stored;
         ASSERT_TRUE(fresh.UpdateData(true));
-        EXPECT_EQ(fresh.m_bHover, c.left) << c.stored;
+        EXPECT_EQ(freshSettings.m_bHover, c.left) << c.stored;
         Toggle(box);
         ASSERT_TRUE(fresh.UpdateData(true));
-        EXPECT_EQ(fresh.m_bHover, c.clicked) << c.stored;
+        EXPECT_EQ(freshSettings.m_bHover, c.clicked) << c.stored;
     }
 }
 
@@ -320,9 +327,9 @@ TEST_F(StylePageTest, NumbersAreStoredAsTypedAndOnlyWholeNumbersPass) {
     Retype(Edit(IDC_SORTEDALPHA), "200");
     Retype(Edit(IDC_BUTTONRADIUS), "-5");
     ASSERT_TRUE(page.UpdateData(true));
-    EXPECT_EQ(page.m_nPaddingTop, 150);
-    EXPECT_EQ(page.m_nSortedAlpha, 200);
-    EXPECT_EQ(page.m_nButtonRadius, -5);
+    EXPECT_EQ(settings.m_nPaddingTop, 150);
+    EXPECT_EQ(settings.m_nSortedAlpha, 200);
+    EXPECT_EQ(settings.m_nButtonRadius, -5);
     EXPECT_TRUE(messages.empty());
 
     // Exchange order: bottom, left, right, top, the check boxes, sorted alpha, ...
@@ -333,8 +340,8 @@ TEST_F(StylePageTest, NumbersAreStoredAsTypedAndOnlyWholeNumbersPass) {
     EXPECT_FALSE(page.UpdateData(true));
     EXPECT_EQ(messages, std::vector<Text>{u"Please enter an integer."}) << "only the first bad field";
     EXPECT_EQ(page.focusWidget(), Edit(IDC_PADDINGTOP));
-    EXPECT_EQ(page.m_nPaddingBottom, 33) << "fields before it are stored";
-    EXPECT_EQ(page.m_bCellBorders, 1) << "fields after it are not";
+    EXPECT_EQ(settings.m_nPaddingBottom, 33) << "fields before it are stored";
+    EXPECT_EQ(settings.m_bCellBorders, 1) << "fields after it are not";
     EXPECT_FALSE(page.OnKillActive()) << "the page cannot be left";
 }
 
@@ -372,7 +379,7 @@ TEST_F(StylePageTest, TransparentInTheBackgroundPopupStoresTheDefaultColour) {
     EXPECT_EQ(popup->HotIndex(), CELL_DEFAULT);
     QTest::keyClick(popup, Qt::Key_Return);
     ASSERT_TRUE(page.UpdateData(true));
-    EXPECT_EQ(page.m_clrBackground, 0xFF000000u);
+    EXPECT_EQ(settings.m_clrBackground, 0xFF000000u);
 
     // A button without the label offers no such entry.
     CColorPicker* text = page.Picker(IDC_CLR_TEXT);
