@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ const WriteCase kWriteCases[] = {
      {},
      {{u"one", u"'it\\'s'"}, {u"list", u""}},
      "var a = 'it\\'s', b = 'x';\r\nf('it\\'s', []);\r\n"},
+    // A setting is outside input: what it writes is never read for markers again.
+    {"AValueIsWrittenAsItIs",
+     "a(/*=one*/1/*=*/, /*=two*/2/*=*/);\r\n",
+     {},
+     {{u"one", u"'/*=two*/x/*=*/ $ID$'"}, {u"two", u"3"}},
+     "a('/*=two*/x/*=*/ $ID$', 3);\r\n"},
     {"FileLinesAreNeverWritten",
      "//@ a note\r\n   //@ an indented note\r\n//@ if two words is a note\r\na(); //@ not a file line\r\n"
      "   // a comment of the program\r\n",
@@ -83,8 +90,8 @@ std::string SourceOf(const ResourceEntry& entry) {
 }
 
 // What is published is the file's bytes: git or an editor that changed its line ends would
-// change the page.
-TEST(PageProgramFiles, EmbeddedAsTheFilesHoldThemWithCrLfLines) {
+// change the page. A block left open (an "end" mistyped) would take the rest of the file with it.
+TEST(PageProgramFiles, EmbeddedAsTheFilesHoldThemWithCrLfLinesAndClosedBlocks) {
     ASSERT_GT(kPageProgramsCount, 0u);
     for (std::size_t i = 0; i < kPageProgramsCount; ++i) {
         const ResourceEntry& entry = kPagePrograms[i];
@@ -97,6 +104,15 @@ TEST(PageProgramFiles, EmbeddedAsTheFilesHoldThemWithCrLfLines) {
             const bool pair = file.compare(at, 2, "\r\n") == 0 || (at > 0 && file.compare(at - 1, 2, "\r\n") == 0);
             EXPECT_TRUE(!lineEnd || pair) << ToUtf8(entry.name) << " at " << at;
         }
+        int open = 0;
+        std::istringstream lines(file);
+        for (std::string line; std::getline(lines, line);) {
+            line.erase(0, line.find_first_not_of(" \t"));
+            if (line.rfind("//@ if ", 0) == 0) ++open;
+            if (line == "//@ end\r") --open;
+            EXPECT_GE(open, 0) << ToUtf8(entry.name) << ": " << line;
+        }
+        EXPECT_EQ(open, 0) << ToUtf8(entry.name);
     }
 }
 
