@@ -56,12 +56,12 @@ std::u16string_view SeparatorCharacter(const Text& separator) {
     return std::u16string_view(separator).substr(0, pair ? 2 : 1);
 }
 
-constexpr std::u16string_view kCsvLoader = u"csv_loader.js";
+constexpr std::u16string_view kLoaderFile = u"csv_loader.js";
 
 // In front of the table's creation: where the online file is and the cutter of its rows.
 void AppendCsvCutter(Text& out, const Ext& table) {
     const std::u16string_view separator = SeparatorCharacter(table.m_strSeparator);
-    AppendProgram(out, PageProgram(kCsvLoader),
+    AppendProgram(out, PageProgram(kLoaderFile),
                   {{u"cutter", true},
                    {u"quoted", QuotesGroupFields(table.m_bQuotedFields, separator.front())},
                    {u"titles", table.m_bHeaderRow != 0}},
@@ -72,7 +72,7 @@ void AppendCsvCutter(Text& out, const Ext& table) {
 }
 
 // Among the table's options: the table asks for the file itself.
-void AppendCsvFetch(Text& out) { AppendProgram(out, PageProgram(kCsvLoader), {{u"fetch", true}}, {}); }
+void AppendCsvFetch(Text& out) { AppendProgram(out, PageProgram(kLoaderFile), {{u"fetch", true}}, {}); }
 
 constexpr std::u16string_view kOwnScopeOpen = u"   (function()\r\n   {\r\n";
 constexpr std::u16string_view kOwnScopeClose = u"   })();\r\n";
