@@ -23,6 +23,7 @@
 #include "host/host_error.h"
 #include "host/publish_table.h"
 #include "host/table_file.h"
+#include "platform/int_text.h"
 
 namespace {
 
@@ -181,12 +182,11 @@ bool TakeValueOption(CommandArgs& args, const std::string& name, std::string& va
 int TakePortOption(CommandArgs& args) {
     std::string text;
     if (!TakeValueOption(args, "--port", text)) return 0;
-    char* end = nullptr;
-    const long port = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || port < 1 || port > 65535) {
+    const LeadingNumber port = ReadLeadingNumber(text);
+    if (text.empty() || port.length != text.size() || port.value < 1 || port.value > 65535) {
         throw HostError("--port needs a number from 1 to 65535, not '" + text + "'");
     }
-    return static_cast<int>(port);
+    return port.value;
 }
 
 PublishOptions TakePublishOptions(CommandArgs& args) {

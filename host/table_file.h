@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/stored_codec.h"
 #include "host/module_loader.h"
-#include "host/stored_table.h"
 #include "platform/archive_codec.h"
 
 using CommandArgs = std::vector<std::string>;
@@ -23,7 +23,8 @@ void WriteFileAtomically(const std::string& path, const void* data, std::size_t 
                          Existing existing = Existing::kReplace);
 void WriteFileAtomically(const std::string& path, const Bytes& bytes, Existing existing = Existing::kReplace);
 
-// The stored values by name; HostError naming the file (origin) and the damaged setting.
+// The version and settings a table file holds; HostError naming the file (origin) and the
+// damaged setting.
 StoredTable DecodeTableFile(const Bytes& bytes, const std::string& origin);
 StoredTable ReadStoredTable(const std::string& path);
 

@@ -12,7 +12,6 @@
 #include "output/html_escaped.h"
 #include "output/php_page.h"
 #include "output/publishes_rows_as_data.h"
-#include "output/source_settings_of.h"
 #include "platform/trim_space.h"
 #include "readers/read_rows.h"
 

@@ -102,22 +102,33 @@ bool IsPlainDataRow(const CellStyle& w) {
     return F.escape && std::is_same_v<Char, char> && !w.detectUrls;
 }
 
-// Body rows without links are written in one pass over the row too; quoted fields so
-// only when it is ASCII.
-template <Fragments F, class Char>
-bool IsPlainBodyRow(const CellStyle& w) {
-    return !F.escape && !w.detectUrls && (!w.quoted || std::is_same_v<Char, char>);
+// How many fields the row is cut into.
+template <class Char>
+std::size_t FieldCount(std::basic_string_view<Char> row, const CellStyle& w) {
+    if (!w.quoted) return CountSeparators(row, w.separator) + 1;
+    std::size_t fields = 0;
+    ForEachCsvField(row, w.separator, true, [&fields](std::basic_string_view<Char>) { return ++fields, true; });
+    return fields;
 }
 
-// The body form has a cell for every field; the data form one for every column. A
-// plain ASCII data row is given the room it takes before trimming and leaving out
+// Body rows without links are written in one pass over the row too; quoted fields so
+// only when it is ASCII. A row with another number of fields than the table has
+// columns is filled or cut on the way that looks at each field.
+template <Fragments F, class Char>
+bool IsPlainBodyRow(const CellStyle& w, std::basic_string_view<Char> row) {
+    return !F.escape && !w.detectUrls && (!w.quoted || std::is_same_v<Char, char>) &&
+           FieldCount(row, w) == w.columns;
+}
+
+// Both forms have one cell for every column: a row's missing fields are empty cells, its
+// fields beyond the columns are left out, as the table plug-in needs. A plain ASCII data row is given the room it takes before trimming and leaving out
 // fields, which a row rarely needs, so that sizing it is one quick look at its bytes;
 // a plain row of quoted fields the room it would take without quoting, which is more.
 template <Fragments F, class Char>
 std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size();
     std::size_t size = F.rowOpen.size() + F.rowClose.size();
-    if (IsPlainBodyRow<F, Char>(w)) {
+    if (IsPlainBodyRow<F, Char>(w, row)) {
         const std::size_t separators = CountSeparators(row, w.separator);
         return size + (separators + 1) * kCell + row.size() - separators;
     }
@@ -127,7 +138,7 @@ std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
     }
     std::size_t cells = 0;
     ForEachField(row, w, [&](std::basic_string_view<Char> field) {
-        if (F.escape && cells == w.columns) return false;
+        if (cells == w.columns) return false;
         if (cells++) size += F.between.size();
         size += CellSize<F>(w, field);
         return true;
@@ -377,7 +388,7 @@ char16_t* PutRow(char16_t* at, std::basic_string_view<Char> row, const CellStyle
     if constexpr (std::is_same_v<Char, char>)
         if (IsPlainDataRow<F, Char>(w)) return PutPlainDataRow<F>(at, row, w);
     at = Put(at, F.rowOpen);
-    if (IsPlainBodyRow<F, Char>(w)) {
+    if (IsPlainBodyRow<F, Char>(w, row)) {
         at = Put(at, F.cellOpen);
         if constexpr (std::is_same_v<Char, char>) {
             at = w.quoted ? PutCells<F, true>(at, row, w) : PutCells<F, false>(at, row, w);
@@ -388,7 +399,7 @@ char16_t* PutRow(char16_t* at, std::basic_string_view<Char> row, const CellStyle
     }
     std::size_t cells = 0;
     ForEachField(row, w, [&](std::basic_string_view<Char> field) {
-        if (F.escape && cells == w.columns) return false;
+        if (cells == w.columns) return false;
         if (cells++) at = Put(at, F.between);
         at = PutCell<F>(at, field, w);
         return true;
@@ -449,7 +460,6 @@ void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::siz
     }
     CellStyle w = style;
     w.target = target;
-    if (!F.escape) w.columns = 0;
     std::size_t size = out.size() + trailing;
     if (!rows.Empty()) size += (rows.Count() - 1) * F.gap.size();
     for (std::size_t i = 0; i < rows.Count(); ++i) size += rows[i].Visit([&](auto row) { return RowSize<F>(w, row); });

@@ -18,7 +18,7 @@ struct CellStyle {
     bool detectUrls;
     std::u16string_view target;  // of the links, ready to stand between the quotes of an attribute
     RowForm form = RowForm::kBodyRows;
-    std::size_t columns = 0;  // data rows with fewer cells get empty ones up to this many
+    std::size_t columns = 0;  // every row is written with this many cells
     bool quoted = false;      // rows are CSV records of quoted fields
 };
 

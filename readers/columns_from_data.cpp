@@ -73,10 +73,11 @@ DataColumns ColumnsFromCsv(const SourceSettings& source) {
 
     const TextList titles = titleRow.empty() ? TextList() : CutFields(titleRow, rules);
     // As many columns as the widest line; a row wider than the titles gets titles of its own.
-    Guesses guesses(titles.size());
+    const ColumnTypeGuess none(DecimalMarkOf(source.decimalMark));
+    Guesses guesses(titles.size(), none);
     for (const Text& line : lines) {
         const TextList fields = CutFields(line, rules);
-        if (fields.size() > guesses.size()) guesses.resize(fields.size());
+        if (fields.size() > guesses.size()) guesses.resize(fields.size(), none);
         for (std::size_t i = 0; i < fields.size(); ++i) guesses[i].Add(fields[i]);
     }
     return Definitions(titles, guesses);
@@ -95,7 +96,7 @@ DataColumns ColumnsFromAccess(const SourceSettings& source) {
         if (names.empty())
             return Failed(u"The Access database " + Quoted(source.fileName) + u" has no table " +
                           Quoted(source.dbTable) + u".");
-        Guesses guesses(names.size());
+        Guesses guesses(names.size(), ColumnTypeGuess(DecimalMarkOf(source.decimalMark)));
         // The records as publishing reads them, so the types fit the text the page shows.
         CRecordset records(&database);
         records.Open(CRecordset::forwardOnly, AccessTableQuery(source.dbTable).c_str());

@@ -65,6 +65,27 @@ const TypeCase kTypeCases[] = {
     {"Words", {u"Chai", u"12"}, kTypeString},
     {"NoValues", {u"", u" ", u"-"}, kTypeString},
     {"NoRows", {}, kTypeString},
+    // What R, spreadsheets and databases write for a missing value does not vote.
+    {"MissingValueMarkers", {u"1.5", u"NA", u"N/A", u"NaN", u" null ", u"NULL", u"None", u"#N/A", u"-2"}, kTypeNum},
+    {"MissingValuesAlone", {u"NA", u"#N/A"}, kTypeString},
+    {"MissingValueMarkersAreExact", {u"1", u"na", u"n/a"}, kTypeString},
+    {"MissingDates", {u"2024-03-15", u"NA"}, kTypeDate},
+    {"DayMonthNameYearDashed", {u"19-Sep-03", u"1-jan-2004", u"31-Dec-99"}, kTypeDate},
+    {"DayMonthNameDashedNeedsAYear", {u"19-Sep"}, kTypeString},
+};
+
+// With the table's decimal mark a comma, as in European files.
+const TypeCase kCommaTypeCases[] = {
+    {"PlainDecimals", {u"-1234,56", u"12", u"0,5", u"+3,25", u"NA"}, kTypeNum},
+    {"PointThousands", {u"1.500,00", u"-1.234.567,5", u"999", u"12,5"}, kTypeNumFmt},
+    {"CurrencyAndPercent", {u"1.234,50 \u20AC", u"12,5 %", u"\u20AC 5"}, kTypeNumFmt},
+    {"BlankThousands", {u"1\u00A0234,5", u"1\u202F500"}, kTypeNumFmt},
+    {"DayFirstDotted", {u"15.03.2024", u"1.2.24", u"15.03.2024 10:30"}, kTypeDate},
+    {"IsoDatesStillDates", {u"2024-03-15", u"15.03.2024"}, kTypeDate},
+    // A point that groups no three digits is no mark of a number with a decimal comma.
+    {"PointDecimals", {u"1.5", u"2.25"}, kTypeString},
+    {"CommaThousands", {u"1,234.5"}, kTypeString},
+    {"DayThirtyTwo", {u"32.01.2024"}, kTypeString},
 };
 
 class ColumnTypes : public ::testing::TestWithParam<TypeCase> {};
@@ -74,6 +95,17 @@ TEST_P(ColumnTypes, FitHowThePageSortsEveryValue) {
     for (const Text& value : GetParam().values) guess.Add(value);
     EXPECT_EQ(Text(guess.Type()), GetParam().type);
 }
+
+class CommaColumnTypes : public ::testing::TestWithParam<TypeCase> {};
+
+TEST_P(CommaColumnTypes, FitHowThePageSortsEveryValueWithADecimalComma) {
+    ColumnTypeGuess guess(DecimalMarkOf(u","));
+    for (const Text& value : GetParam().values) guess.Add(value);
+    EXPECT_EQ(Text(guess.Type()), GetParam().type);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommaColumnTypes, ::testing::ValuesIn(kCommaTypeCases),
+                         [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColumnTypes, ::testing::ValuesIn(kTypeCases),
                          [](const auto& info) { return info.param.name; });
@@ -151,6 +183,22 @@ TEST_F(CsvColumns, QuotedFieldsAreCutAsThePageCutsThem) {
     source.quotedFields = true;
     EXPECT_EQ(ReadColumnsFromData(source).columns,
               (TextList{u"A;B|string|true|true|true|", u"C|string|true|true|true|"}));
+}
+
+// A bank export: the table's decimal mark decides how its amounts and dates read.
+TEST_F(CsvColumns, TheTablesDecimalMarkReadsEuropeanNumbersAndDates) {
+    const std::string content =
+        "Buchungstag;Betrag;Saldo\r\n"
+        "15.03.2024;-1234,56;1.500,00\r\n"
+        "01.04.2024;12,5;-2.000.000,75\r\n";
+    SourceSettings source = Csv(content, true);
+    EXPECT_EQ(ReadColumnsFromData(source).columns,
+              (TextList{u"Buchungstag|string|true|true|true|", u"Betrag|string|true|true|true|",
+                        u"Saldo|string|true|true|true|"}));
+    source.decimalMark = u",";
+    EXPECT_EQ(ReadColumnsFromData(source).columns,
+              (TextList{u"Buchungstag|date|true|true|true|", u"Betrag|num|true|true|true|",
+                        u"Saldo|num-fmt|true|true|true|"}));
 }
 
 TEST_F(CsvColumns, OnlyTheFirstThousandRowsAreLookedAt) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "support/default_table.h"
+#include "support/distinct_settings.h"
 #include "support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -141,6 +143,73 @@ TEST_F(HostProgram, GetPrintsTheNamedValuesInTheOrderAsked) {
               "m_arrColumns[1]=B\n"
               "m_nPageLength=10\n"
               "version=100\n");
+}
+
+// The whole table of settings, each set by its name in one command and shown by get and
+// get --json: a new layout line is reached here with no other edit.
+TEST_F(HostProgram, EverySettingIsSetAndShownByItsName) {
+    const TableSettings expected = DistinctSettings();
+    TableSettings start;
+    SetDefaults(start);
+    start.m_unknownSettings = expected.m_unknownSettings;
+    WriteTable(EncodeStoredTable(start));
+
+    std::vector<std::string> set = {"set", m_table};
+    std::string lines = "version=101\n";
+    std::string json = "{\n  \"version\": 101";
+    for (const StoredField& field : kStoredFields) {
+        const std::string name(field.name);
+        const auto show = [&](const std::string& key, const std::string& value) { lines += key + "=" + value + "\n"; };
+        const auto quoted = [](const Text& text) { return "\"" + ToUtf8(text) + "\""; };
+        json += ",\n  \"" + name + "\": ";
+        VisitSetting(expected, field,
+                     Overload{
+                         [&](int number) {
+                             set.push_back(name + "=" + std::to_string(number));
+                             show(name, std::to_string(number));
+                             json += std::to_string(number);
+                         },
+                         [&](COLORREF color) {
+                             char hex[16];
+                             std::snprintf(hex, sizeof hex, "0x%08X", color);
+                             set.push_back(name + "=" + hex);
+                             show(name, hex);
+                             json += std::to_string(color);
+                         },
+                         [&](const Text& text) {
+                             set.push_back(name + "=" + ToUtf8(text));
+                             show(name, ToUtf8(text));
+                             json += quoted(text);
+                         },
+                         [&](const TextList& list) {
+                             set.push_back(name + "=");
+                             json += "[";
+                             for (std::size_t i = 0; i < list.size(); ++i) {
+                                 set.push_back(name + "+=" + ToUtf8(list[i]));
+                                 show(name + "[" + std::to_string(i) + "]", ToUtf8(list[i]));
+                                 json += (i ? ", " : "") + quoted(list[i]);
+                             }
+                             json += "]";
+                         },
+                         [&](const TextMap& map) {
+                             set.push_back(name + "=");
+                             json += "{";
+                             for (const auto& [key, value] : map) {
+                                 set.push_back(name + "[" + ToUtf8(key) + "]=" + ToUtf8(value));
+                                 show(name + "[" + ToUtf8(key) + "]", ToUtf8(value));
+                                 json += (json.back() == '{' ? "" : ", ") + quoted(key) + ": " + quoted(value);
+                             }
+                             json += "}";
+                         },
+                     });
+    }
+    json += "\n}\n";
+
+    const ProgramResult result = RunFoldgrid(set);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(TableBytes(), EncodeStoredTable(expected));
+    EXPECT_EQ(RunFoldgrid({"get", m_table}).out, lines);
+    EXPECT_EQ(RunFoldgrid({"get", m_table, "--json"}).out, json);
 }
 
 struct Assignment {

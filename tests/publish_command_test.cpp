@@ -163,6 +163,23 @@ TEST_F(PublishTest, OneMediaRuleForEachStoredBreakpointWidestFirst) {
     EXPECT_EQ(page.find("max-width: -1px"), std::string::npos);
 }
 
+TEST_F(PublishTest, ABreakpointKeyThatIsNoPlainNumberGetsAWarningAndNoRule) {
+    std::vector<std::string> assignments = {"m_nDataSource=4", "m_mapBreakpointData[600]=9"};
+    const std::vector<std::string> keys = {"+5", " 5", "5 ", "x", "", "-", "2147483648", "4.5"};
+    for (const std::string& key : keys) assignments.push_back("m_mapBreakpointData[" + key + "]=9");
+    const std::string table = NewTable("keys.fgt", assignments);
+    const ProgramResult published = Foldgrid({"publish", table, Site().string(), "--id", "t1"});
+    ASSERT_EQ(published.exitCode, 0) << published.err;
+    for (const std::string& key : keys) {
+        EXPECT_NE(published.err.find("foldgrid: warning: breakpoint '" + key + "' is not a number; it gets no style rule\n"),
+                  std::string::npos)
+            << key;
+    }
+    const std::string page = ReadBytes(Site() / "index.html");
+    EXPECT_EQ(Count(page, "@media"), 1u);
+    EXPECT_NE(page.find("@media (max-width: 600px)"), std::string::npos);
+}
+
 struct PageNameCase {
     const char* name;
     std::vector<std::string> assignments;

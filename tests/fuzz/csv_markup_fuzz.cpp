@@ -1,8 +1,8 @@
 // A local CSV file published as table rows, under every separator and link setting (the
 // input's first byte picks one, the rest is the file). The body must hold exactly the
-// file's non-blank lines, trimmed, each cut into cells at the separator; a cell is its
-// field, or, when the field is a web address and links are on, a link whose address and
-// text are the field.
+// file's non-blank lines, trimmed, each cut into cells at the separator and filled or cut
+// to the table's three columns; a cell is its field, or, when the field is a web address
+// and links are on, a link whose address and text are the field.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -44,14 +44,19 @@ std::vector<Text> ExpectedRows(const std::uint8_t* data, std::size_t size) {
     return rows;
 }
 
+// The default table's columns: every row has a cell for each.
+constexpr std::size_t kColumns = 3;
+
 std::vector<std::u16string_view> Fields(std::u16string_view row, char16_t separator) {
     std::vector<std::u16string_view> fields;
     for (;;) {
         const std::size_t cut = row.find(separator);
         fields.push_back(row.substr(0, cut));
-        if (cut == row.npos) return fields;
+        if (cut == row.npos) break;
         row.remove_prefix(cut + 1);
     }
+    fields.resize(kColumns);
+    return fields;
 }
 
 [[noreturn]] void Fail(const char* what, const Setting& setting, std::u16string_view body) {

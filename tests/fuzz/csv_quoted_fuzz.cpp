@@ -24,7 +24,7 @@ namespace {
 constexpr std::u16string_view kSeparators[] = {
     u";"sv, u","sv, u"\t"sv, u" "sv, u"|"sv, u"\""sv, u"\u00E9"sv, u"\u20AC"sv, u"\U0001F600"sv,
 };
-constexpr std::size_t kColumns = 3;  // what the data form fills or cuts each row to
+constexpr std::size_t kColumns = 3;  // what both forms fill or cut each row to
 constexpr std::size_t kMostLines = 256;
 
 struct Setting {
@@ -141,8 +141,9 @@ bool IsCellOf(std::u16string_view cell, std::u16string_view field, bool links) {
 // ---- Body rows ------------------------------------------------------------------------
 
 void CheckBody(std::u16string_view rest, const std::vector<std::vector<Text>>& rows, const Setting& setting) {
-    for (const std::vector<Text>& row : rows) {
+    for (std::vector<Text> row : rows) {
         if (!Take(rest, u"   <tr>\r\n"sv)) Fail("a row does not open where it should", setting, rest);
+        row.resize(kColumns);
         for (const Text& field : row) {
             if (!Take(rest, u"      <td>"sv)) Fail("a cell does not open where it should", setting, rest);
             const std::size_t end = rest.find(u"</td>\r\n"sv);
