@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/column_definition.h"
 #include "platform/int_text.h"
 #include "platform/overload.h"
 #include "platform/setting_pairs.h"
@@ -30,8 +31,9 @@ struct DefaultSetter {
     void operator()(COLORREF S::*p, std::int32_t value) const { settings.*p = static_cast<COLORREF>(value); }
     void operator()(Text S::*p, const char16_t* value) const { settings.*p = value; }
     void operator()(Text S::*, KeptDefault) const {}
-    void operator()(TextList S::*p, std::span<const char16_t* const> columns) const {
-        (settings.*p).insert((settings.*p).end(), columns.begin(), columns.end());
+    void operator()(TextList S::*p, std::span<const DefaultColumn> columns) const {
+        for (const DefaultColumn& column : columns)
+            (settings.*p).push_back(ColumnDefinition(column.title, column.type).Format());
     }
     void operator()(TextMap S::*, FontSizeAtBreakpoint) const { StoreFontSizeAtBreakpoint(settings, breakpoint); }
 };

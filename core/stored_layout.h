@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/column_definition.h"
 #include "core/stored_values.h"
 
 enum class StoredKind { kInt, kFlag, kColor, kText, kTextList, kTextMap };
@@ -24,11 +25,16 @@ constexpr std::size_t kStoredValueCount = 101;
 struct KeptDefault {};
 // SetDefaults leaves the setting as it is: empty on a new object.
 inline constexpr KeptDefault kKept{};
-// Appended by SetDefaults after the columns there are.
-inline constexpr const char16_t* kDefaultColumns[] = {
-    u"Column1|auto|true|true|true",
-    u"Column2|auto|true|true|true",
-    u"Column3|auto|true|true|true",
+// Appended by SetDefaults after the columns there are, as ColumnDefinition(title, type)
+// writes them: "Column1|auto|true|true|true".
+struct DefaultColumn {
+    const char16_t* title;
+    ColumnType type;
+};
+inline constexpr DefaultColumn kDefaultColumns[] = {
+    {u"Column1", ColumnType::kAuto},
+    {u"Column2", ColumnType::kAuto},
+    {u"Column3", ColumnType::kAuto},
 };
 struct FontSizeAtBreakpoint {};
 // The font size filed under the current breakpoint; other entries stay.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/column_definition.h"
 #include "core/stored_codec.h"
 #include "core/stored_values.h"
 #include "host/assignment.h"
@@ -21,14 +22,35 @@ constexpr const char* kDefaultFolder = "out/demo";
 constexpr const char* kSampleName = "orders.csv";
 constexpr const char* kTableName = "orders.fgt";
 
-// Title|type|orderable|searchable|visible|priority: the order number and customer stay
-// on the narrowest screens, the rest folds into child rows in this order.
-const char16_t* const kDemoColumns[] = {
-    u"Order|num|true|true|true|1",      u"Customer|string|true|true|true|2", u"City|string|true|true|true|6",
-    u"Country|string|true|true|true|7", u"Date|date|true|true|true|3",       u"Product|string|true|true|true|5",
-    u"Qty|num|true|false|true|9",       u"Amount|num-fmt|true|true|true|4",  u"Status|string|true|true|true|8",
-    u"Details|string|false|false|true|10",
+struct DemoColumn {
+    const char16_t* title;
+    ColumnType type;
+    bool orderable;
+    bool searchable;
+    const char16_t* priority;
 };
+
+// The order number and customer stay on the narrowest screens, the rest folds into child
+// rows in the order of the priorities.
+constexpr DemoColumn kDemoColumns[] = {
+    {u"Order", ColumnType::kNum, true, true, u"1"},         {u"Customer", ColumnType::kString, true, true, u"2"},
+    {u"City", ColumnType::kString, true, true, u"6"},       {u"Country", ColumnType::kString, true, true, u"7"},
+    {u"Date", ColumnType::kDate, true, true, u"3"},         {u"Product", ColumnType::kString, true, true, u"5"},
+    {u"Qty", ColumnType::kNum, true, false, u"9"},          {u"Amount", ColumnType::kNumFmt, true, true, u"4"},
+    {u"Status", ColumnType::kString, true, true, u"8"},     {u"Details", ColumnType::kString, false, false, u"10"},
+};
+
+TextList DemoColumnList() {
+    TextList columns;
+    for (const DemoColumn& demo : kDemoColumns) {
+        ColumnDefinition column(demo.title, demo.type);
+        column.SetSwitch(ColumnSwitch::kOrderable, demo.orderable);
+        column.SetSwitch(ColumnSwitch::kSearchable, demo.searchable);
+        column.SetPriority(demo.priority);
+        columns.push_back(column.Format());
+    }
+    return columns;
+}
 
 constexpr int TableSettings::*kDemoButtons[] = {
     &TableSettings::m_bButtonColVis, &TableSettings::m_bButtonPrint, &TableSettings::m_bButtonCopy,
@@ -43,7 +65,7 @@ TableSettings DemoSettings(const fs::path& csv) {
     settings.m_nDataSource = kCsvLocal;
     settings.m_strFileName = ParseTextValue("m_strFileName", csv.string());
     settings.m_strSeparator = u";";
-    settings.m_arrColumns.assign(std::begin(kDemoColumns), std::end(kDemoColumns));
+    settings.m_arrColumns = DemoColumnList();
     settings.m_bDetectUrls = 1;
     settings.m_strUrlTarget = u"_blank";
     settings.m_nPageLength = 25;

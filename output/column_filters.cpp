@@ -2,17 +2,18 @@
 
 #include <string_view>
 
+#include "core/column_definition.h"
 #include "core/extension.h"
-#include "output/column_flags.h"
 #include "output/js_literal.h"
 #include "output/page_program.h"
+#include "output/position_list.h"
 
 using namespace std::string_view_literals;
 
 // Without searching the plug-in ignores every column's search too.
 bool HasColumnFilters(const CCorvaneExtension& table) {
     return table.m_bColumnFilters && table.m_bSearching &&
-           !FlaggedColumns(table.m_arrColumns, kColumnSearchable).empty();
+           !ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kSearchable).empty();
 }
 
 // In the footer because the responsive plug-in hides a column's footer cell with its header
@@ -29,6 +30,6 @@ Text ColumnFilterFooter(const CCorvaneExtension& table) {
 // The script is resources/page/column_filters.js.
 void AppendColumnFilterScript(Text& out, const CCorvaneExtension& table) {
     AppendProgram(out, PageProgram(u"column_filters.js"), {},
-                  {{u"columns", PositionList(FlaggedColumns(table.m_arrColumns, kColumnSearchable))},
+                  {{u"columns", PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kSearchable))},
                    {u"placeholder", QuotedJsLiteral(table.m_strLangColumnFilter)}});
 }

@@ -5,12 +5,11 @@
 #include <optional>
 #include <string_view>
 
+#include "core/column_definition.h"
 #include "core/data_sources.h"
 #include "core/extension.h"
-#include "core/text_fields.h"
 #include "output/character_references.h"
 #include "output/column_filters.h"
-#include "output/column_flags.h"
 #include "output/js_literal.h"
 #include "output/page_program.h"
 #include "output/publishes_rows_as_data.h"
@@ -82,34 +81,27 @@ void AppendCellRenderer(Text& out, const Ext& table) {
                   {{u"target", QuotedJsLiteral(table.m_strUrlTarget)}});
 }
 
-// A minus sign and decimal digits within the int range; anything else, blanks included, is none.
-std::optional<int> WholeNumber(std::u16string_view text) {
-    int value = 0;
-    if (!ParsePlainWholeNumber(text, value)) return std::nullopt;
-    return value;
-}
-
 void AppendColumns(Text& out, const Ext& table) {
     out += u"      columns: [";
     bool first = true;
     for (const Text& column : table.m_arrColumns) {
         if (!first) out += u",\r\n                ";
         first = false;
-        const Text type = ExtractField(column, 1, u'|');
+        const ColumnDefinition definition = ColumnDefinition::Parse(column);
         out += u"{ type: ";
-        if (type == u"auto") {
+        if (definition.TypeName() == NameOf(kColumnTypes, ColumnType::kAuto)) {
             out += u"null";
         } else {
             out += u'\'';
-            AppendJsLiteral(out, type);
+            AppendJsLiteral(out, definition.TypeName());
             out += u'\'';
         }
         out += u", orderable: ";
-        out += Bool(ColumnFlagSet(column, kColumnOrderable));
+        out += Bool(definition.IsOn(ColumnSwitch::kOrderable));
         out += u", searchable: ";
-        out += Bool(ColumnFlagSet(column, kColumnSearchable));
+        out += Bool(definition.IsOn(ColumnSwitch::kSearchable));
         out += u", visible: ";
-        out += Bool(ColumnFlagSet(column, kColumnVisible));
+        out += Bool(definition.IsOn(ColumnSwitch::kVisible));
         out += u"}";
     }
     out += u"],\r\n";
@@ -119,7 +111,7 @@ void AppendColumnDefs(Text& out, const Ext& table, bool renderCells) {
     out += u"      columnDefs: [";
     if (renderCells) out += u"{ targets: '_all', render: renderCell },\r\n                ";
     for (std::size_t i = 0; i < table.m_arrColumns.size(); ++i) {
-        const std::optional<int> priority = WholeNumber(ExtractField(table.m_arrColumns[i], 5, u'|'));
+        const std::optional<int> priority = ColumnDefinition::Parse(table.m_arrColumns[i]).Priority();
         if (!priority) continue;
         out += u"{ responsivePriority: ";
         out += IntToStr(*priority);

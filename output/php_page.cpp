@@ -1,11 +1,12 @@
 #include "output/php_page.h"
 
+#include <vector>
+
+#include "core/column_definition.h"
 #include "core/extension.h"
 #include "output/column_filters.h"
-#include "output/column_flags.h"
 #include "output/page_program.h"
-
-#include <vector>
+#include "output/position_list.h"
 
 using namespace std::string_view_literals;
 
@@ -63,8 +64,8 @@ std::vector<ProgramValue> Settings(const CCorvaneExtension& table) {
     std::vector<ProgramValue> values;
     for (const TextSetting& setting : kConnectionSettings) values.push_back({setting.name, Quoted(table.*setting.member)});
     values.push_back({u"sql"sv, Quoted(Query(table))});
-    values.push_back({u"orderable"sv, PositionList(FlaggedColumns(table.m_arrColumns, kColumnOrderable))});
-    values.push_back({u"searchable"sv, PositionList(FlaggedColumns(table.m_arrColumns, kColumnSearchable))});
+    values.push_back({u"orderable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kOrderable))});
+    values.push_back({u"searchable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kSearchable))});
     values.push_back({u"target"sv, LinkTarget(table)});
     return values;
 }

@@ -268,10 +268,10 @@ void ColumnTypeGuess::Add(std::u16string_view value) {
     m_allDates = m_allDates && !plain && IsDate(value, m_mark);
 }
 
-const char16_t* ColumnTypeGuess::Type() const {
-    if (!m_anyValue) return kTypeString;
-    if (m_allPlain) return kTypeNum;
-    if (m_allNumbers) return kTypeNumFmt;
-    if (m_allDates) return kTypeDate;
-    return kTypeString;
+ColumnType ColumnTypeGuess::Type() const {
+    if (!m_anyValue) return ColumnType::kString;
+    if (m_allPlain) return ColumnType::kNum;
+    if (m_allNumbers) return ColumnType::kNumFmt;
+    if (m_allDates) return ColumnType::kDate;
+    return ColumnType::kString;
 }

@@ -8,11 +8,7 @@
 // of its own that reads them so.
 #include <string_view>
 
-// The column types the guess gives, as the column definitions store them.
-inline constexpr const char16_t* kTypeNum = u"num";
-inline constexpr const char16_t* kTypeNumFmt = u"num-fmt";
-inline constexpr const char16_t* kTypeDate = u"date";
-inline constexpr const char16_t* kTypeString = u"string";
+#include "core/column_definition.h"
 
 // The mark between a number's whole part and its fraction.
 enum class DecimalMark { kPoint, kComma };
@@ -42,8 +38,8 @@ public:
     // Blanks around the value are ignored; an empty value, "-" or a missing-value marker
     // does not vote.
     void Add(std::u16string_view value);
-    // kTypeString for a column without a voting value.
-    const char16_t* Type() const;
+    // kString for a column without a voting value.
+    ColumnType Type() const;
 
 private:
     DecimalMark m_mark;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/column_definition.h"
 #include "core/data_sources.h"
 #include "platform/int_text.h"
 #include "platform/odbc.h"
@@ -46,15 +47,17 @@ TextList CutFields(std::u16string_view line, const CsvRules& rules) {
 Text TitleOf(std::u16string_view title, std::size_t column) {
     Text text(TrimSpace(title));
     if (text.empty()) return u"Column" + IntToStr(int(column + 1));
-    std::replace(text.begin(), text.end(), u'|', u'\u00A6');
+    std::replace(text.begin(), text.end(), kColumnFieldSeparator, u'\u00A6');
     return text;
 }
 
 DataColumns Definitions(const TextList& titles, const Guesses& guesses) {
     DataColumns read;
     for (std::size_t i = 0; i < guesses.size(); ++i) {
-        read.columns.push_back(TitleOf(i < titles.size() ? titles[i] : Text(), i) + u'|' + guesses[i].Type() +
-                               u"|true|true|true|");
+        ColumnDefinition column(TitleOf(i < titles.size() ? titles[i] : Text(), i), guesses[i].Type());
+        // Written as the column editor writes a column: with the priority field, empty.
+        column.SetPriority({});
+        read.columns.push_back(column.Format());
     }
     return read;
 }
