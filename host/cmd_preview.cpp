@@ -21,6 +21,7 @@
 
 #include "host/command.h"
 #include "host/host_error.h"
+#include "host/local_data_file.h"
 #include "host/publish_table.h"
 #include "host/table_file.h"
 #include "platform/int_text.h"
@@ -189,8 +190,9 @@ int TakePortOption(CommandArgs& args) {
     return port.value;
 }
 
-PublishOptions TakePublishOptions(CommandArgs& args) {
+PublishOptions TakePublishOptions(CommandArgs& args, bool& allowMissingData) {
     PublishOptions options;
+    allowMissingData = TakeFlagOption(args, "--allow-missing-data");
     options.folders = TakeFolderOptions(args);
     if (std::string id; TakeValueOption(args, "--id", id)) options.id = FromUtf8(id);
     TakeValueOption(args, "--page", options.pageName);
@@ -207,9 +209,11 @@ PublishOptions TakePublishOptions(CommandArgs& args) {
 
 int RunPreview(HostContext& host, CommandArgs args) {
     const int requestedPort = TakePortOption(args);
-    PublishOptions options = TakePublishOptions(args);
+    bool allowMissingData = false;
+    PublishOptions options = TakePublishOptions(args, allowMissingData);
     const std::string& file = args[0];
     const Bytes stored = ReadFileBytes(file);
+    if (!allowMissingData) RequireLocalDataFile(stored, file);
 
     // Declared first so that it is restored last, after the folder is gone.
     StopSignals signals;

@@ -3,6 +3,7 @@
 // changes a file; every write goes to a temporary file in the same folder that
 // replaces the file only once it is complete and synced.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/stored_codec.h"
@@ -39,3 +40,5 @@ void StoreTable(CCorvaneExtension& object, const std::string& path);
 // Removes every "--folder ENTRY" (or "--folder=ENTRY") from args and returns the
 // entries in order, ready for SetPublishFolders; HostError when ENTRY is missing.
 TextList TakeFolderOptions(CommandArgs& args);
+// Removes every "--NAME" (name) from args; false when it is not there.
+bool TakeFlagOption(CommandArgs& args, std::string_view name);

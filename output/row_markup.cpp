@@ -63,11 +63,6 @@ std::basic_string_view<Char> CellTrimmed(std::basic_string_view<Char> cell) {
 
 // ---- Cutting and sizing --------------------------------------------------------------
 
-std::size_t CountSeparators(std::u16string_view row, char16_t separator) { return CountUnit(row, separator); }
-// An ASCII row holds no separator beyond ASCII.
-std::size_t CountSeparators(std::string_view row, char16_t separator) {
-    return separator < 0x80 ? CountByte(row, char(separator)) : 0;
-}
 
 // Calls visit for the value of field 0, 1, ... of row until it returns false.
 template <class Char, class Visit>
@@ -130,7 +125,7 @@ std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
     std::size_t size = F.rowOpen.size() + F.rowClose.size();
     if (IsPlainBodyRow<F, Char>(w, row)) {
         const std::size_t separators = CountSeparators(row, w.separator);
-        return size + (separators + 1) * kCell + row.size() - separators;
+        return size + (separators + 1) * kCell + row.size() - separators * SeparatorLength(w.separator);
     }
     if (IsPlainDataRow<F, Char>(w)) {
         const std::size_t cells = std::max(CountSeparators(row, w.separator) + 1, w.columns);
@@ -178,7 +173,18 @@ char16_t* PutChar(char16_t* at, char16_t c) {
 // each character that a JSON string cannot hold as it is escaped.
 template <Fragments F>
 char16_t* PutCells(char16_t* at, std::u16string_view text, const CellStyle& w) {
-    for (const char16_t c : text) at = c == w.separator ? Put(at, F.cellCut) : PutChar<F>(at, c);
+    if (!IsPairSeparator(w.separator)) {
+        for (const char16_t c : text) at = c == w.separator ? Put(at, F.cellCut) : PutChar<F>(at, c);
+        return at;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsSeparatorAt(text, i, w.separator)) {
+            at = Put(at, F.cellCut);
+            ++i;
+        } else {
+            at = PutChar<F>(at, text[i]);
+        }
+    }
     return at;
 }
 
@@ -189,7 +195,7 @@ constexpr char16_t kNoStop = 0x80;
 // (a separator, a quote) or the end, escaped as PutCells does; p is left where it
 // stopped. Sixteen bytes a step between escapes.
 template <Fragments F>
-char16_t* PutUntil(char16_t* at, const char*& p, const char* end, char16_t stop) {
+char16_t* PutUntil(char16_t* at, const char*& p, const char* end, char32_t stop) {
 #if defined(__SSE2__)
     // An ASCII row holds no stop beyond ASCII; 0x80 then matches no byte.
     const __m128i sep = _mm_set1_epi8(char(stop < 0x80 ? stop : 0x80));
@@ -243,7 +249,7 @@ char16_t* PutContent(char16_t* at, std::string_view ascii) {
 // Writes the quoted field whose opening quote p is on, without its quotes and with one
 // quote for two, up to the separator that ends it, and leaves p there.
 template <Fragments F>
-char16_t* PutQuotedField(char16_t* at, const char*& p, const char* end, char16_t separator) {
+char16_t* PutQuotedField(char16_t* at, const char*& p, const char* end, Separator separator) {
     for (++p;;) {
         at = PutUntil<F>(at, p, end, u'"');
         if (p == end) return at;  // never closed
@@ -262,7 +268,7 @@ char16_t* PutQuotedField(char16_t* at, const char*& p, const char* end, char16_t
 }
 
 // Where a field starts, the opening quote when it is a quoted one, else null.
-const char* OpeningQuote(const char* p, const char* end, char16_t separator) {
+const char* OpeningQuote(const char* p, const char* end, Separator separator) {
     while (p < end && IsQuoteBlank(char16_t(*p), separator)) ++p;
     return p < end && *p == '"' ? p : nullptr;
 }
@@ -286,16 +292,16 @@ char16_t* PutCells(char16_t* at, std::string_view ascii, const CellStyle& w) {
     }
 }
 
-bool IsFieldBlank(char c, char16_t separator) { return char16_t(c) != separator && IsCellBlank(char16_t(c)); }
+bool IsFieldBlank(char c, Separator separator) { return char16_t(c) != separator && IsCellBlank(char16_t(c)); }
 
-const char* SkipBlanks(const char* p, const char* end, char16_t separator) {
+const char* SkipBlanks(const char* p, const char* end, Separator separator) {
     while (p < end && IsFieldBlank(*p, separator)) ++p;
     return p;
 }
 
 // Takes back what the blanks at the end of the field [start, end) were written as: a
 // blank space as itself, the others as \u escapes.
-char16_t* UnputBlanks(char16_t* at, const char* start, const char* end, char16_t separator) {
+char16_t* UnputBlanks(char16_t* at, const char* start, const char* end, Separator separator) {
     for (; end > start && IsFieldBlank(end[-1], separator); --end) at -= 1 + JsonExtra(char16_t(end[-1]));
     return at;
 }
@@ -311,7 +317,7 @@ char16_t* ShownEnd(char16_t* shown, char16_t* at, const char* start, const char*
 // A quoted field of a data row, trimmed as a cell of the data form is: the blanks at
 // either end of its text go, inside the quotes or not.
 template <Fragments F>
-char16_t* PutTrimmedQuotedField(char16_t* at, const char*& p, const char* end, char16_t separator) {
+char16_t* PutTrimmedQuotedField(char16_t* at, const char*& p, const char* end, Separator separator) {
     char16_t* const cell = at;
     char16_t* shown = at;
     for (++p; p < end && IsCellBlank(char16_t(*p));) ++p;

@@ -7,6 +7,7 @@
 
 #include "platform/text.h"
 #include "readers/row_list.h"
+#include "readers/separator.h"
 
 enum class RowForm {
     kBodyRows,  // <tr> elements, the cells' text as it is
@@ -14,7 +15,7 @@ enum class RowForm {
 };
 
 struct CellStyle {
-    char16_t separator;
+    Separator separator;
     bool detectUrls;
     std::u16string_view target;  // of the links, ready to stand between the quotes of an attribute
     RowForm form = RowForm::kBodyRows;

@@ -153,6 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"quoted_target", "http://x\n", u";", 1, u"a'b&c", 1,
                 Row({u"<a href=\"http://x\" target=\"a&#039;b&amp;c\">http://x</a>"})},
         CsvCase{"non_ascii_separator", "a\xc2\xa7" "b\nc;d\n", u"§", 0, u"_blank", 2, Row({u"a", u"b"}) + Row({u"c;d", u""})},
+        // A separator beyond the BMP cuts where its whole surrogate pair stands, never inside
+        // another character that shares its first half.
+        CsvCase{"separator_beyond_the_bmp", "a\xF0\x9F\x98\x80" "b\xF0\x9F\x98\x81" "c\xF0\x9F\x98\x80\n", u"\U0001F600",
+                0, u"_blank", 3, Row({u"a", u"b\U0001F601c", u""})},
         CsvCase{"empty_file", "", u";", 0, u"_blank", 3, u""}),
     [](const testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
 
@@ -255,6 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{"cells_trimmed", "a ; b\t;\x0b\x0c;  ;c\n", u";", 5, u"", {u"[\"a\",\"b\",\"\",\"\",\"c\"]"}},
         DataCase{"short_rows_filled", "a\n;\n", u";", 3, u"", {u"[\"a\",\"\",\"\"]", u"[\"\",\"\",\"\"]"}},
         DataCase{"long_rows_cut", "a;b;c;d\n", u";", 2, u"", {u"[\"a\",\"b\"]"}},
+        DataCase{"separator_beyond_the_bmp", "a \xF0\x9F\x98\x80 b\xF0\x9F\x98\x81\n", u"\U0001F600x", 2, u"",
+                 {u"[\"a\",\"b\U0001F601\"]"}},
         DataCase{"no_columns", "a;b\n", u";", 0, u"", {u"[]"}},
         DataCase{"blank_separator", "a\t\tb \t c\n", u"\t", 3, u"", {u"[\"a\",\"\",\"b\"]"}},
         DataCase{"quote_separator", "a\"b\\\"c\n", u"\"", 3, u"", {u"[\"a\",\"b\\\\\",\"c\"]"}},

@@ -47,13 +47,13 @@ std::vector<Text> ExpectedRows(const std::uint8_t* data, std::size_t size) {
 // The default table's columns: every row has a cell for each.
 constexpr std::size_t kColumns = 3;
 
-std::vector<std::u16string_view> Fields(std::u16string_view row, char16_t separator) {
+std::vector<std::u16string_view> Fields(std::u16string_view row, std::u16string_view separator) {
     std::vector<std::u16string_view> fields;
     for (;;) {
         const std::size_t cut = row.find(separator);
         fields.push_back(row.substr(0, cut));
         if (cut == row.npos) break;
-        row.remove_prefix(cut + 1);
+        row.remove_prefix(cut + separator.size());
     }
     fields.resize(kColumns);
     return fields;
@@ -77,7 +77,11 @@ bool TakeLink(std::u16string_view& cell, std::u16string_view field) {
 }
 
 void CheckBody(std::u16string_view body, const std::vector<Text>& rows, const Setting& setting) {
-    const char16_t separator = setting.separator.empty() ? u',' : setting.separator.front();
+    // The setting's first character, a surrogate pair whole.
+    const std::u16string_view typed = setting.separator.empty() ? u","sv : setting.separator;
+    const bool pair = typed.size() > 1 && typed[0] >= 0xD800 && typed[0] <= 0xDBFF && typed[1] >= 0xDC00 &&
+                      typed[1] <= 0xDFFF;
+    const std::u16string_view separator = typed.substr(0, pair ? 2 : 1);
     std::u16string_view rest = body;
     for (const Text& row : rows) {
         if (!Take(rest, u"   <tr>\r\n"sv)) Fail("a row does not open where it should", setting, rest);
