@@ -440,7 +440,7 @@ private:
 };
 
 template <Fragments F, class Char>
-void AppendRow(ScratchWriter& scratch, Text& out, std::basic_string_view<Char> row, const CellStyle& w, bool first) {
+void AppendRow(Text& out, ScratchWriter& scratch, std::basic_string_view<Char> row, const CellStyle& w, bool first) {
     if (char16_t* at = scratch.Room(RowBound<F>(w, row.size()))) {
         if (!first) at = Put(at, F.gap);
         scratch.Commit(PutRow<F>(at, row, w));
@@ -474,7 +474,7 @@ void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::siz
     ScratchWriter scratch(out);
     bool first = true;
     rows.Drain([&](RowView row) {
-        row.Visit([&](auto text) { AppendRow<F>(scratch, out, text, w, first); });
+        row.Visit([&](auto text) { AppendRow<F>(out, scratch, text, w, first); });
         first = false;
     });
     scratch.Flush();
