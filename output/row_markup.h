@@ -20,6 +20,9 @@ struct CellStyle {
     RowForm form = RowForm::kBodyRows;
     std::size_t columns = 0;  // data rows with fewer cells get empty ones up to this many
     bool quoted = false;      // rows are CSV records of quoted fields
+    // Cells are text, not markup (a spreadsheet's): escaped as the page escapes fetched
+    // cells, and every row has one cell per column in either form.
+    bool text = false;
 };
 
 // Appends every row and leaves rows empty. Room for trailing more characters is

@@ -287,7 +287,7 @@ XmlEvent XmlReader::ReadMarkup() {
         return m_state = XmlEvent::kText;
     }
     if (front.starts_with("<!DOCTYPE") || front.starts_with("<!doctype"))
-        return Fail("holds a document type declaration, which is refused (it could expand entities)");
+        return Fail("holds a document type declaration, which is refused: it could expand entities");
     if (front.starts_with("<!")) return Fail("holds a declaration that is not read here");
     if (!FindTagEnd(end)) {
         if (m_state == XmlEvent::kError) return m_state;

@@ -181,27 +181,27 @@ bool ZipArchive::Open(std::unique_ptr<ZipFile> file, std::string& error) {
     std::uint64_t endAt = 0;
     std::vector<unsigned char> tail;
     if (!FindEnd(*m_file, endAt, tail)) {
-        error = "is not a spreadsheet file (no ZIP archive)";
+        error = "is not a spreadsheet file: it holds no ZIP archive";
         return false;
     }
     const unsigned char* end = &tail[std::size_t(endAt - (m_file->Size() - tail.size()))];
     Directory directory = {Get16(end + 10), Get32(end + 12), Get32(end + 16)};
     const bool zip64 = directory.entries == 0xFFFF || directory.size == 0xFFFFFFFFu || directory.offset == 0xFFFFFFFFu;
     if (zip64 && !ReadZip64Directory(*m_file, endAt, directory)) {
-        error = "is damaged (its ZIP directory cannot be read)";
+        error = "is damaged: its ZIP directory cannot be read";
         return false;
     }
     if (directory.entries > kMaxEntries || directory.size > kMaxDirectoryBytes ||
         directory.size < directory.entries * kCentralSize || directory.offset > m_file->Size() ||
         directory.size > m_file->Size() - directory.offset) {
-        error = "is damaged (its ZIP directory lies outside the file)";
+        error = "is damaged: its ZIP directory lies outside the file";
         return false;
     }
     std::vector<unsigned char> bytes(std::size_t(directory.size));
     if (!m_file->ReadAt(directory.offset, bytes.data(), bytes.size()) ||
         !ReadEntries(bytes, directory.entries, m_entries)) {
         m_entries.clear();
-        error = "is damaged (its ZIP directory cannot be read)";
+        error = "is damaged: its ZIP directory cannot be read";
         return false;
     }
     return true;
@@ -227,30 +227,30 @@ ZipEntryReader::ZipEntryReader(const ZipArchive& archive, const ZipEntry& entry,
 ZipEntryReader::~ZipEntryReader() = default;
 
 bool ZipEntryReader::Fail(std::string reason) {
-    if (m_error.empty()) m_error = "is damaged (" + m_entry.name + ": " + reason + ")";
+    if (m_error.empty()) m_error = "is damaged: " + m_entry.name + " " + reason;
     m_done = true;
     return false;
 }
 
 bool ZipEntryReader::Start() {
     m_started = true;
-    if (m_entry.flags & kEncrypted) return Fail("encrypted");
+    if (m_entry.flags & kEncrypted) return Fail("is encrypted");
     if (m_entry.method != kStored && m_entry.method != kDeflated)
-        return Fail("compressed by method " + std::to_string(m_entry.method) + ", which is not read here");
+        return Fail("is compressed by method " + std::to_string(m_entry.method) + ", which is not read here");
     if (m_entry.size > m_limits.maxBytes || (m_entry.size > m_limits.ratioFreeBytes &&
                                              m_entry.size / m_limits.maxRatio > m_entry.packedSize)) {
         m_error = "is refused: " + m_entry.name + " would inflate to " + std::to_string(m_entry.size) +
-                  " bytes (a ZIP bomb?)";
+                  " bytes, beyond what a sheet may take";
         m_done = true;
         return false;
     }
     unsigned char local[kLocalSize];
     if (!m_file.ReadAt(m_entry.headerOffset, local, sizeof local) || Get32(local) != kLocalSignature)
-        return Fail("no local header");
+        return Fail("has no local header");
     m_dataOffset = m_entry.headerOffset + kLocalSize + Get16(local + 26) + Get16(local + 28);
     if (m_dataOffset > m_file.Size() || m_entry.packedSize > m_file.Size() - m_dataOffset)
         return Fail("runs past the end of the file");
-    if (m_entry.method == kStored && m_entry.packedSize != m_entry.size) return Fail("wrong size");
+    if (m_entry.method == kStored && m_entry.packedSize != m_entry.size) return Fail("has the wrong size");
     if (m_entry.method == kDeflated) {
         m_inflater = std::make_unique<Inflater>();
         if (inflateInit2(&m_inflater->stream, -MAX_WBITS) != Z_OK) return Fail("cannot be inflated");
@@ -272,8 +272,8 @@ bool ZipEntryReader::FillInput() {
 
 bool ZipEntryReader::Finish() {
     m_done = true;
-    if (m_written != m_entry.size) return Fail("wrong size");
-    if (m_crc != m_entry.crc) return Fail("wrong checksum");
+    if (m_written != m_entry.size) return Fail("has the wrong size");
+    if (m_crc != m_entry.crc) return Fail("has the wrong checksum");
     return true;
 }
 
@@ -304,16 +304,16 @@ bool ZipEntryReader::Read(char* out, std::size_t room, std::size_t& count) {
             m_streamEnd = true;
             break;
         }
-        if (result != Z_OK && result != Z_BUF_ERROR) return Fail("bad compressed data");
+        if (result != Z_OK && result != Z_BUF_ERROR) return Fail("holds damaged compressed data");
     }
     count = room - stream.avail_out;
     m_written += count;
     m_crc = std::uint32_t(crc32(m_crc, reinterpret_cast<const Bytef*>(out), uInt(count)));
     // The declared size is checked up front; these catch an entry that lies about it.
-    if (m_written > m_entry.size) return Fail("wrong size");
+    if (m_written > m_entry.size) return Fail("has the wrong size");
     if (m_written > m_limits.ratioFreeBytes && m_written / m_limits.maxRatio > m_packedRead) {
-        m_error = "is refused: " + m_entry.name + " inflates more than " + std::to_string(m_limits.maxRatio) +
-                  " times (a ZIP bomb?)";
+        m_error = "is refused: " + m_entry.name + " inflates to more than " + std::to_string(m_limits.maxRatio) +
+                  " times its size, as a ZIP bomb does";
         m_done = true;
         return false;
     }
