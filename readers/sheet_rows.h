@@ -30,7 +30,7 @@ inline constexpr std::size_t kMaxSheetRows = std::size_t(1) << 20;
 inline constexpr std::size_t kMaxSheetColumns = std::size_t(1) << 14;
 // Cells (an empty row counts one) handed on from one sheet at most: repeated rows and
 // cells can make a small file stand for far more than any table shows.
-inline constexpr std::size_t kMaxSheetCells = std::size_t(100) << 20;
+inline constexpr std::size_t kMaxSheetCells = std::size_t(1) << 25;
 
 // The separator of the cells that ReadSpreadsheetRows joins into a row, a unit separator:
 // no cell holds it (control characters never reach a cell).

@@ -232,18 +232,26 @@ bool ZipEntryReader::Fail(std::string reason) {
     return false;
 }
 
+bool ZipEntryReader::Bomb() {
+    m_error = "is refused: " + m_entry.name + " inflates to more than " + std::to_string(m_limits.maxRatio) +
+              " times its size, as a ZIP bomb does";
+    m_done = true;
+    return false;
+}
+
 bool ZipEntryReader::Start() {
     m_started = true;
     if (m_entry.flags & kEncrypted) return Fail("is encrypted");
     if (m_entry.method != kStored && m_entry.method != kDeflated)
         return Fail("is compressed by method " + std::to_string(m_entry.method) + ", which is not read here");
-    if (m_entry.size > m_limits.maxBytes || (m_entry.size > m_limits.ratioFreeBytes &&
-                                             m_entry.size / m_limits.maxRatio > m_entry.packedSize)) {
+    if (m_entry.size > m_limits.maxBytes) {
         m_error = "is refused: " + m_entry.name + " would inflate to " + std::to_string(m_entry.size) +
-                  " bytes, beyond what a sheet may take";
+                  " bytes, more than a sheet may take";
         m_done = true;
         return false;
     }
+    if (m_entry.size > m_limits.ratioFreeBytes && m_entry.size / m_limits.maxRatio > m_entry.packedSize)
+        return Bomb();
     unsigned char local[kLocalSize];
     if (!m_file.ReadAt(m_entry.headerOffset, local, sizeof local) || Get32(local) != kLocalSignature)
         return Fail("has no local header");
@@ -311,12 +319,7 @@ bool ZipEntryReader::Read(char* out, std::size_t room, std::size_t& count) {
     m_crc = std::uint32_t(crc32(m_crc, reinterpret_cast<const Bytef*>(out), uInt(count)));
     // The declared size is checked up front; these catch an entry that lies about it.
     if (m_written > m_entry.size) return Fail("has the wrong size");
-    if (m_written > m_limits.ratioFreeBytes && m_written / m_limits.maxRatio > m_packedRead) {
-        m_error = "is refused: " + m_entry.name + " inflates to more than " + std::to_string(m_limits.maxRatio) +
-                  " times its size, as a ZIP bomb does";
-        m_done = true;
-        return false;
-    }
+    if (m_written > m_limits.ratioFreeBytes && m_written / m_limits.maxRatio > m_packedRead) return Bomb();
     if (count == 0) return Finish();
     return true;
 }

@@ -76,6 +76,7 @@ public:
 private:
     bool Start();
     bool Fail(std::string reason);
+    bool Bomb();
     bool FillInput();
     bool Finish();
 
