@@ -6,9 +6,11 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/stored_values.h"
 #include "readers/column_type_guess.h"
+#include "readers/sheet_column_type.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -197,6 +199,28 @@ TEST(ColumnSources, OnlyLocalDataIsWithinReach) {
 }
 
 // ---- Spreadsheets ---------------------------------------------------------------------------
+
+TEST(ColumnsFromSpreadsheet, KindsAndShownTextsTypeAColumn) {
+    struct Case {
+        std::vector<SheetCell> cells;
+        const char16_t* type;
+    };
+    const Case cases[] = {
+        {{{u"1", CellKind::kNumber}, {u"", CellKind::kEmpty}, {u"2.5", CellKind::kNumber}}, kTypeNum},
+        {{{u"1", CellKind::kNumber}, {u"$2.00", CellKind::kFormattedNumber}}, kTypeNumFmt},
+        {{{u"2024-03-15", CellKind::kDate}, {u"1/1/2024 18:00", CellKind::kDate}}, kTypeDate},
+        {{{u"13:30", CellKind::kDate}}, kTypeString},
+        {{{u"1", CellKind::kNumber}, {u"2024-03-15", CellKind::kDate}}, kTypeString},
+        {{{u"1", CellKind::kNumber}, {u"1", CellKind::kText}}, kTypeString},
+        {{{u"TRUE", CellKind::kBoolean}}, kTypeString},
+        {{{u"", CellKind::kEmpty}}, kTypeString},
+    };
+    for (const Case& c : cases) {
+        SheetColumnType type;
+        for (const SheetCell& cell : c.cells) type.Add(cell);
+        EXPECT_EQ(Text(type.Type()), Text(c.type)) << ToUtf8(c.cells[0].text);
+    }
+}
 
 // Each column typed by its cells' kinds and shown texts: what the page's sorts read. The
 // dates include "Thursday, February 29, 2024" and the changes "(42.50)", which neither the
