@@ -27,8 +27,7 @@ Text Message(const Text& path, const std::string& reason) {
 }
 
 // The archive and its format, or null with error set.
-const Format* Open(const Text& path, ZipArchive& archive, std::string& error) {
-    std::unique_ptr<ZipFile> file = OpenZipFile(path, error);
+const Format* Open(std::unique_ptr<ZipFile> file, ZipArchive& archive, std::string& error) {
     if (!file || !archive.Open(std::move(file), error)) return nullptr;
     for (const Format& format : kFormats)
         if (format.is(archive)) return &format;
@@ -94,28 +93,39 @@ private:
 
 }  // namespace
 
+bool ListSpreadsheetSheets(std::unique_ptr<ZipFile> file, TextList& names, std::string& reason) {
+    ZipArchive archive;
+    const Format* format = Open(std::move(file), archive, reason);
+    if (format && format->list(archive, names, reason) && names.empty()) reason = "holds no sheet";
+    if (reason.empty()) return true;
+    names.clear();
+    return false;
+}
+
 SpreadsheetSheets ListSpreadsheetSheets(const Text& path) {
     SpreadsheetSheets sheets;
-    ZipArchive archive;
-    std::string error;
-    const Format* format = Open(path, archive, error);
-    if (format && format->list(archive, sheets.names, error) && sheets.names.empty())
-        error = "holds no sheet";
-    if (!error.empty()) {
-        sheets.names.clear();
-        sheets.error = Message(path, error);
-    }
+    std::string reason;
+    std::unique_ptr<ZipFile> file = OpenZipFile(path, reason);
+    if (!file || !ListSpreadsheetSheets(std::move(file), sheets.names, reason)) sheets.error = Message(path, reason);
     return sheets;
 }
 
-bool ReadSpreadsheet(const Text& path, const Text& sheet, SheetRowSink& sink, Text& error) {
+bool ReadSpreadsheet(std::unique_ptr<ZipFile> file, const Text& sheet, SheetRowSink& sink, std::string& reason) {
     ZipArchive archive;
-    std::string reason;
-    const Format* format = Open(path, archive, reason);
+    const Format* format = Open(std::move(file), archive, reason);
+    if (!format) return false;
     SheetRowBuilder rows(sink);
-    if (format && format->read(archive, sheet, rows, reason) && rows.TooLarge())
+    const bool read = format->read(archive, sheet, rows, reason);
+    if (read && rows.TooLarge())
         reason = "holds more than " + std::to_string(kMaxSheetCells) + " cells, more than a table shows";
-    if (reason.empty()) return true;
+    if (!read && reason.empty()) reason = "cannot be read";
+    return reason.empty();
+}
+
+bool ReadSpreadsheet(const Text& path, const Text& sheet, SheetRowSink& sink, Text& error) {
+    std::string reason;
+    std::unique_ptr<ZipFile> file = OpenZipFile(path, reason);
+    if (file && ReadSpreadsheet(std::move(file), sheet, sink, reason)) return true;
     error = Message(path, reason);
     return false;
 }

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "readers/row_list.h"
 #include "readers/sheet_rows.h"
+#include "readers/zip_archive.h"
 
 struct SpreadsheetSheets {
     TextList names;  // in the workbook's order
@@ -18,6 +19,10 @@ SpreadsheetSheets ListSpreadsheetSheets(const Text& path);
 // Hands the rows of the sheet (empty: the first) to sink; false, with error set, when
 // the file cannot be read. The sink may have had rows by then.
 bool ReadSpreadsheet(const Text& path, const Text& sheet, SheetRowSink& sink, Text& error);
+// As ReadSpreadsheet, over bytes from elsewhere; the reason stands after a file's name.
+bool ReadSpreadsheet(std::unique_ptr<ZipFile> file, const Text& sheet, SheetRowSink& sink, std::string& reason);
+// The sheets' names, or false with the reason.
+bool ListSpreadsheetSheets(std::unique_ptr<ZipFile> file, TextList& names, std::string& reason);
 
 // For publishing: appends each row of the sheet to rows, its cells' texts joined by
 // kSheetCellSeparator; with a header row the first goes to titles instead, when given.
