@@ -293,7 +293,8 @@ XmlEvent XmlReader::ReadMarkup() {
         if (m_state == XmlEvent::kError) return m_state;
         return Fail("ends inside a tag");
     }
-    return front.starts_with("</") ? ReadEndTag(end) : ReadStartTag(end);
+    // Reading on may have moved the buffer: front is no longer valid.
+    return m_buffer[m_pos + 1] == '/' ? ReadEndTag(end) : ReadStartTag(end);
 }
 
 XmlEvent XmlReader::ReadEndTag(std::size_t end) {

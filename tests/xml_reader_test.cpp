@@ -62,14 +62,21 @@ TEST(XmlReaderTest, TheSameEventsWhereverTheInputIsCut) {
     const std::string xml =
         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<!-- made by hand -->"
         "<r xmlns=\"urn:a\" xmlns:b=\"urn:b\"><c v=\"x &gt; y&#10;z\tw\" b:w='&quot;q&quot;'>a&amp;b&#x20AC;&#65;\r\nc</c>"
-        "<b:d v=\"1>0\"/><![CDATA[<raw> & ]]><e xmlns=\"urn:other\"><f/></e><x:g xmlns:x=\"urn:b\"/></r>";
+        "<b:d v=\"1>0\"/><![CDATA[<raw> & ]]><e xmlns=\"urn:other\"><f/></e><x:g xmlns:x=\"urn:b\"/><elementWithALongName></elementWithALongName></r>";
     const std::vector<std::string> expected = {
         "+1:r",        "+1:c v=x > y\nz w b:w=\"q\"", "'a&b\xE2\x82\xAC" "A\nc'", "-1:c", "+2:d v=1>0", "-2:d",
         "'<raw> & '", "+-1:e",                    "+-1:f",                        "--1:f", "--1:e",      "+2:g",
-        "-2:g",        "-1:r",
+        "-2:g",        "+1:elementWithALongName", "-1:elementWithALongName", "-1:r",
     };
     for (const std::size_t piece : {std::size_t(1), std::size_t(7), std::size_t(4096)})
         EXPECT_EQ(Events(xml, piece), expected) << piece;
+}
+
+// A tag longer than the reader's first buffer makes it grow the buffer while it reads.
+TEST(XmlReaderTest, ATagLongerThanTheBufferIsReadWhole) {
+    const std::string value(300000, 'x');
+    EXPECT_EQ(Events("<r xmlns=\"urn:a\"><big v=\"" + value + "\"/></r>", 4096),
+              (std::vector<std::string>{"+1:r", "+1:big v=" + value, "-1:big", "-1:r"}));
 }
 
 TEST(XmlReaderTest, RefusesWhatNoSpreadsheetPartHolds) {
