@@ -93,6 +93,7 @@ constexpr TextEscape kTextEscapes[] = {
 };
 
 std::u16string_view TextEntity(char16_t c) {
+    if (c > u'>' || c < u'"') return {};  // letters and most signs: the bulk of a cell
     for (const TextEscape& escape : kTextEscapes)
         if (escape.c == c) return escape.entity;
     return {};

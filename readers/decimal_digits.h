@@ -2,10 +2,11 @@
 // A number's decimal digits as the spreadsheet keeps them, fifteen significant ones at
 // most, rounded half away from zero where a format cuts them: 2.675 shown with two
 // decimals is 2.68, as the spreadsheet shows it, though the nearest double lies below.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 struct DecimalDigits {
@@ -17,10 +18,22 @@ struct DecimalDigits {
     explicit DecimalDigits(double magnitude) {
         if (!(magnitude > 0) || !std::isfinite(magnitude)) return;
         char text[40];
-        std::snprintf(text, sizeof text, "%.14e", magnitude);
+        // Whole numbers of up to fifteen digits are the bulk of a sheet, and exact as they are.
+        if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+            const char* end = std::to_chars(text, text + sizeof text, std::uint64_t(magnitude)).ptr;
+            count = int(end - text);
+            exponent = count;
+            std::copy(static_cast<const char*>(text), end, digits);
+            Trim();
+            return;
+        }
+        const char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14).ptr;
+        const char* e = std::find(static_cast<const char*>(text), end, 'e');
         digits[count++] = text[0];
-        for (const char* p = text + 2; *p >= '0' && *p <= '9'; ++p) digits[count++] = *p;
-        exponent = std::atoi(std::strchr(text, 'e') + 1) + 1;
+        for (const char* p = text + 2; p < e; ++p) digits[count++] = *p;
+        int power = 0;
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
+        exponent = power + 1;
         Trim();
     }
 

@@ -18,7 +18,9 @@ void AppendCellText(std::u16string& out, std::string_view utf8) {
         // Plain ASCII runs are the bulk.
         const auto* run = p;
         while (p < end && *p >= 0x20 && *p < 0x80) ++p;
-        out.append(run, p);
+        const std::size_t at = out.size();
+        out.resize(at + std::size_t(p - run));
+        std::copy(run, p, out.begin() + std::ptrdiff_t(at));
         if (p == end) break;
         char32_t code = 0;
         const std::size_t length = Utf8SequenceAt(p, end, code);

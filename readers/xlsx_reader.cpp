@@ -316,20 +316,30 @@ private:
     }
 
     bool ReadCell(std::size_t row) {
+        // Its reference, style and type, in one pass over its attributes: a sheet is mostly cells.
+        std::string_view reference, styleIndex, type = "n";
+        for (std::size_t i = 0; i < m_xml.AttributeCount(); ++i) {
+            int ns = kNoNamespace;
+            const std::string_view name = m_xml.AttributeName(i, ns);
+            if (ns != kNoNamespace || name.size() != 1) continue;
+            if (name == "r") m_xml.AttributeValue(i, reference);
+            else if (name == "s") m_xml.AttributeValue(i, styleIndex);
+            else if (name == "t") m_xml.AttributeValue(i, type);
+        }
         std::size_t column = m_nextColumn;
-        if (m_xml.Attribute(kNoNamespace, "r", m_value)) {
-            CellReference reference;
-            if (!ParseCellReference(m_value, reference)) return Refuse("has a cell reference out of range: " + m_value);
-            if (reference.row != row) return Refuse("has the cell " + m_value + " in another row");
-            if (reference.column < m_nextColumn) return Refuse("has its cells out of order at " + m_value);
-            column = reference.column;
+        if (!reference.empty()) {
+            CellReference at;
+            const std::string shown(reference);
+            if (!ParseCellReference(reference, at)) return Refuse("has a cell reference out of range: " + shown);
+            if (at.row != row) return Refuse("has the cell " + shown + " in another row");
+            if (at.column < m_nextColumn) return Refuse("has its cells out of order at " + shown);
+            column = at.column;
         }
         if (column >= kMaxSheetColumns) return Refuse("has more columns than a sheet can hold");
         m_nextColumn = column + 1;
         std::size_t style = 0;
-        if (m_xml.Attribute(kNoNamespace, "s", m_value)) std::from_chars(m_value.data(), m_value.data() + m_value.size(), style);
-        std::string type = "n";
-        m_xml.Attribute(kNoNamespace, "t", type);
+        std::from_chars(styleIndex.data(), styleIndex.data() + styleIndex.size(), style);
+        m_type.assign(type);
 
         // The cached value <v>, or an inline string <is>; a formula <f> is left as it is.
         m_text.clear();
@@ -351,7 +361,7 @@ private:
                 m_text += m_xml.Text();
             }
         }
-        return Show(column, type, style, inline_);
+        return Show(column, m_type, style, inline_);
     }
 
     bool Show(std::size_t column, const std::string& type, std::size_t style, bool inlineString) {
@@ -394,6 +404,7 @@ private:
     std::size_t m_nextRow = 0;
     std::size_t m_nextColumn = 0;
     std::string m_value;
+    std::string m_type;  // of the cell being read, kept past the events of its content
     std::string m_text;
     std::string m_shown;
 };

@@ -1,6 +1,7 @@
 #include "readers/xml_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 
@@ -14,18 +15,23 @@ constexpr std::size_t kMaxDepth = 256;
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // What may not appear in a name; the rest is left to the files' own producers.
-bool EndsName(char c) { return IsSpace(c) || c == '/' || c == '>' || c == '=' || c == '<' || c == '"' || c == '\''; }
+constexpr auto kEndsName = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : std::string_view(" \t\n\r/>=<\"'")) ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
+bool EndsName(char c) { return kEndsName[static_cast<unsigned char>(c)]; }
 
 bool AllSpace(std::string_view text) { return std::all_of(text.begin(), text.end(), IsSpace); }
 
-std::string_view PrefixOf(std::string_view name) {
-    const std::size_t colon = name.find(':');
-    return colon == name.npos ? std::string_view() : name.substr(0, colon);
-}
+struct QualifiedName {
+    std::string_view prefix, local;
+};
 
-std::string_view LocalOf(std::string_view name) {
-    const std::size_t colon = name.find(':');
-    return colon == name.npos ? name : name.substr(colon + 1);
+QualifiedName Split(std::string_view name) {
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (name[i] == ':') return {name.substr(0, i), name.substr(i + 1)};
+    return {{}, name};
 }
 
 void PutUtf8(std::string& out, char32_t code) {
@@ -111,7 +117,9 @@ bool Decode(std::string_view raw, bool attribute, std::string& out) {
     return true;
 }
 
-bool NeedsDecoding(std::string_view raw) { return raw.find_first_of("&\r<") != raw.npos; }
+bool NeedsDecoding(std::string_view raw) {
+    return std::any_of(raw.begin(), raw.end(), [](char c) { return c == '&' || c == '\r' || c == '<'; });
+}
 
 }  // namespace
 
@@ -165,26 +173,47 @@ bool XmlReader::FindEnd(std::size_t from, std::string_view stop, std::size_t& at
     }
 }
 
-// The ">" that ends the tag at m_pos, outside quoted attribute values.
+// The ">" that ends the tag at m_pos, outside quoted attribute values: the next ">",
+// unless a quote opens before it.
 bool XmlReader::FindTagEnd(std::size_t& at) {
     std::size_t i = 1;
     char quote = 0;
     for (;;) {
         const char* p = m_buffer.data() + m_pos;
         const std::size_t size = m_end - m_pos;
-        for (; i < size; ++i) {
-            const char c = p[i];
+        while (i < size) {
             if (quote) {
-                if (c == quote) quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '>') {
-                at = i;
+                const void* close = std::memchr(p + i, quote, size - i);
+                if (!close) {
+                    i = size;
+                    break;
+                }
+                i = std::size_t(static_cast<const char*>(close) - p) + 1;
+                quote = 0;
+                continue;
+            }
+            const void* found = std::memchr(p + i, '>', size - i);
+            const std::size_t end = found ? std::size_t(static_cast<const char*>(found) - p) : size;
+            std::size_t k = i;
+            while (k < end && p[k] != '"' && p[k] != '\'') ++k;
+            if (k < end) {
+                quote = p[k];
+                i = k + 1;
+                continue;
+            }
+            if (found) {
+                at = end;
                 return true;
             }
+            i = size;
         }
         if (!Fill()) return false;
     }
+}
+
+// Bindings are pushed in depth order: those of closed elements are at the back.
+void XmlReader::PopBindings() {
+    while (!m_bindings.empty() && m_bindings.back().depth > m_open.size()) m_bindings.pop_back();
 }
 
 int XmlReader::Resolve(std::string_view prefix) const {
@@ -209,9 +238,7 @@ XmlEvent XmlReader::Next() {
     if (m_state == XmlEvent::kDone || m_state == XmlEvent::kError) return m_state;
     if (m_pendingEnd) {
         m_pendingEnd = false;
-        m_bindings.erase(std::remove_if(m_bindings.begin(), m_bindings.end(),
-                                        [&](const Binding& b) { return b.depth > m_open.size(); }),
-                         m_bindings.end());
+        PopBindings();
         return m_state = XmlEvent::kEnd;
     }
     if (!m_started) {
@@ -227,7 +254,7 @@ XmlEvent XmlReader::Next() {
     for (;;) {
         if (m_pos == m_end && !Fill()) {
             if (m_state == XmlEvent::kError) return m_state;
-            if (!m_open.empty()) return Fail("ends inside the element <" + m_open.back() + ">");
+            if (!m_open.empty()) return Fail("ends inside the element <" + std::string(m_open.back()) + ">");
             if (!m_rootSeen) return Fail("holds no XML element");
             return m_state = XmlEvent::kDone;
         }
@@ -302,12 +329,11 @@ XmlEvent XmlReader::ReadEndTag(std::size_t end) {
     while (!name.empty() && IsSpace(name.back())) name.remove_suffix(1);
     m_pos += end + 1;
     if (m_open.empty() || m_open.back() != name) return Fail("has an end tag that does not match its start");
-    m_elementName = LocalOf(name);
-    m_elementNamespace = Resolve(PrefixOf(name));
+    const QualifiedName parts = Split(name);
+    m_elementName = parts.local;
+    m_elementNamespace = Resolve(parts.prefix);
     m_open.pop_back();
-    m_bindings.erase(std::remove_if(m_bindings.begin(), m_bindings.end(),
-                                    [&](const Binding& b) { return b.depth > m_open.size(); }),
-                     m_bindings.end());
+    PopBindings();
     return m_state = XmlEvent::kEnd;
 }
 
@@ -341,9 +367,9 @@ XmlEvent XmlReader::ReadStartTag(std::size_t end) {
         const std::size_t valueAt = i;
         while (i < stop && p[i] != quote) ++i;
         if (i == stop) return Fail("has an attribute value without its closing quote");
-        m_attributes.push_back({nameAt, nameSize, valueAt, i - valueAt});
-        ++i;
         const std::string_view attribute(p + nameAt, nameSize);
+        m_attributes.push_back({nameAt, nameSize, valueAt, i - valueAt, Split(attribute).prefix.size()});
+        ++i;
         if (attribute == "xmlns" || attribute.starts_with("xmlns:")) {
             std::string uri;
             if (!Decode(At(valueAt, m_attributes.back().valueSize), true, uri))
@@ -355,9 +381,10 @@ XmlEvent XmlReader::ReadStartTag(std::size_t end) {
         }
     }
     m_rootSeen = true;
-    m_open.emplace_back(name);
-    m_elementName = LocalOf(name);
-    m_elementNamespace = Resolve(PrefixOf(name));
+    m_open.push_back(name);
+    const QualifiedName parts = Split(name);
+    m_elementName = parts.local;
+    m_elementNamespace = Resolve(parts.prefix);
     m_pos = start + end + 1;
     if (empty) {
         m_open.pop_back();
@@ -366,22 +393,49 @@ XmlEvent XmlReader::ReadStartTag(std::size_t end) {
     return m_state = XmlEvent::kStart;
 }
 
-bool XmlReader::Attribute(int ns, std::string_view name, std::string& value) const {
+const XmlReader::RawAttribute* XmlReader::FindAttribute(int ns, std::string_view name) const {
     for (const RawAttribute& raw : m_attributes) {
-        const std::string_view qualified = At(raw.name, raw.nameSize);
-        if (LocalOf(qualified) != name) continue;
-        const std::string_view prefix = PrefixOf(qualified);
-        if (prefix == "xmlns" || qualified == "xmlns") continue;
+        const std::size_t local = raw.prefixSize ? raw.prefixSize + 1 : 0;
+        if (raw.nameSize - local != name.size() || At(raw.name + local, name.size()) != name) continue;
+        const std::string_view prefix = At(raw.name, raw.prefixSize);
+        if (prefix == "xmlns" || (local == 0 && name == "xmlns")) continue;
         // An unprefixed attribute is in no namespace, whatever its element's is.
-        if ((prefix.empty() ? kNoNamespace : Resolve(prefix)) != ns) continue;
-        const std::string_view text = At(raw.value, raw.valueSize);
-        if (!NeedsDecoding(text)) {
-            value.assign(text);
-            return true;
-        }
-        return Decode(text, true, value);
+        if ((prefix.empty() ? kNoNamespace : Resolve(prefix)) == ns) return &raw;
     }
-    return false;
+    return nullptr;
+}
+
+std::string_view XmlReader::AttributeName(std::size_t index, int& ns) const {
+    const RawAttribute& raw = m_attributes[index];
+    const std::size_t local = raw.prefixSize ? raw.prefixSize + 1 : 0;
+    ns = raw.prefixSize ? Resolve(At(raw.name, raw.prefixSize)) : kNoNamespace;
+    return At(raw.name + local, raw.nameSize - local);
+}
+
+bool XmlReader::AttributeValue(std::size_t index, std::string_view& value) const {
+    const RawAttribute& raw = m_attributes[index];
+    const std::string_view text = At(raw.value, raw.valueSize);
+    if (!NeedsDecoding(text)) {
+        value = text;
+        return true;
+    }
+    m_decodedValues.resize(m_attributes.size());
+    std::string& decoded = m_decodedValues[index];
+    if (!Decode(text, true, decoded)) return false;
+    value = decoded;
+    return true;
+}
+
+bool XmlReader::Attribute(int ns, std::string_view name, std::string_view& value) const {
+    const RawAttribute* raw = FindAttribute(ns, name);
+    return raw && AttributeValue(std::size_t(raw - m_attributes.data()), value);
+}
+
+bool XmlReader::Attribute(int ns, std::string_view name, std::string& value) const {
+    std::string_view view;
+    if (!Attribute(ns, name, view)) return false;
+    value.assign(view);
+    return true;
 }
 
 bool XmlReader::SkipElement() {

@@ -44,8 +44,15 @@ public:
     // The started element's attribute, its character references and entities decoded;
     // false when it has none of that name.
     bool Attribute(int ns, std::string_view name, std::string& value) const;
+    // As above, the value valid until the next event.
+    bool Attribute(int ns, std::string_view name, std::string_view& value) const;
     // The text read, decoded; valid until the next call.
     std::string_view Text() const { return m_text; }
+    // The started element's attributes one by one, by index below AttributeCount.
+    std::size_t AttributeCount() const { return m_attributes.size(); }
+    // Its local name, and its namespace (kNoNamespace when it has no prefix).
+    std::string_view AttributeName(std::size_t index, int& ns) const;
+    bool AttributeValue(std::size_t index, std::string_view& value) const;
     // Skips what the element just started holds, up to and with its end.
     bool SkipElement();
     const std::string& Error() const { return m_error; }
@@ -58,7 +65,9 @@ private:
     };
     struct RawAttribute {
         std::size_t name, nameSize, value, valueSize;
+        std::size_t prefixSize;  // of the name's prefix before ":", 0 for none
     };
+    const RawAttribute* FindAttribute(int ns, std::string_view name) const;
 
     XmlEvent Fail(std::string reason);
     bool Fill();
@@ -82,7 +91,28 @@ private:
     bool m_rootSeen = false;
     bool m_pendingEnd = false;
     XmlEvent m_state = XmlEvent::kStart;
-    std::vector<std::string> m_open;  // names of the open elements, as written
+    // The names of the open elements as written, one after another in one text.
+    class OpenElements {
+    public:
+        void push_back(std::string_view name) {
+            m_starts.push_back(m_names.size());
+            m_names += name;
+        }
+        void pop_back() {
+            m_names.resize(m_starts.back());
+            m_starts.pop_back();
+        }
+        std::string_view back() const { return std::string_view(m_names).substr(m_starts.back()); }
+        std::size_t size() const { return m_starts.size(); }
+        bool empty() const { return m_starts.empty(); }
+
+    private:
+        std::string m_names;
+        std::vector<std::size_t> m_starts;
+    };
+    void PopBindings();
+
+    OpenElements m_open;
     std::vector<Binding> m_bindings;
     std::vector<RawAttribute> m_attributes;
     int m_elementNamespace = kNoNamespace;
@@ -90,5 +120,6 @@ private:
     std::string m_name;  // the element name that m_elementName views, for an end
     std::string_view m_text;
     std::string m_decoded;
+    mutable std::vector<std::string> m_decodedValues;  // one per attribute
     std::string m_error;
 };
