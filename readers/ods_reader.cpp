@@ -53,10 +53,8 @@ public:
     // Reads the table element just started to its end.
     bool Read() {
         const int depth = m_xml.Depth();
-        for (;;) {
-            const XmlEvent event = m_xml.Next();
-            if (event == XmlEvent::kError || event == XmlEvent::kDone) return false;
-            if (event == XmlEvent::kEnd && m_xml.Depth() < depth) return true;
+        for (XmlEvent event; (event = m_xml.NextWithin(depth)) != XmlEvent::kDone;) {
+            if (event == XmlEvent::kError) return false;
             if (event != XmlEvent::kStart) continue;
             if (m_xml.Namespace() == kTable && m_xml.Name() == "table-row") {
                 if (!ReadRow()) return false;
@@ -65,6 +63,7 @@ public:
                 if (!m_xml.SkipElement()) return false;  // forms, annotations, tables inside cells
             }
         }
+        return true;
     }
 
 private:
@@ -72,10 +71,8 @@ private:
         const std::size_t repeat = Count(m_xml, kTable, "number-rows-repeated", m_value);
         m_column = 0;
         const int depth = m_xml.Depth();
-        for (;;) {
-            const XmlEvent event = m_xml.Next();
-            if (event == XmlEvent::kError || event == XmlEvent::kDone) return false;
-            if (event == XmlEvent::kEnd && m_xml.Depth() < depth) break;
+        for (XmlEvent event; (event = m_xml.NextWithin(depth)) != XmlEvent::kDone;) {
+            if (event == XmlEvent::kError) return false;
             if (event != XmlEvent::kStart || m_xml.Namespace() != kTable) continue;
             if (m_xml.Name() == "table-cell" || m_xml.Name() == "covered-table-cell") {
                 if (!ReadCell(m_xml.Name() == "covered-table-cell")) return false;
@@ -138,11 +135,9 @@ private:
         text.clear();
         const int cell = m_xml.Depth();
         int paragraph = 0;  // depth of the open paragraph
-        for (;;) {
-            const XmlEvent event = m_xml.Next();
-            if (event == XmlEvent::kError || event == XmlEvent::kDone) return false;
+        for (XmlEvent event; (event = m_xml.NextWithin(cell)) != XmlEvent::kDone;) {
+            if (event == XmlEvent::kError) return false;
             if (event == XmlEvent::kEnd) {
-                if (m_xml.Depth() < cell) return true;
                 if (m_xml.Depth() < paragraph) paragraph = 0;
                 continue;
             }
@@ -165,6 +160,7 @@ private:
                 if (!m_xml.SkipElement()) return false;  // annotations, notes, drawings
             }
         }
+        return true;
     }
 
     XmlReader& m_xml;

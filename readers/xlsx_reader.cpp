@@ -30,6 +30,8 @@ struct Relationship {
     std::string type;
     std::string target;  // the part's name in the package
 };
+// Filled by emplace: operator[] and try_emplace would leave std::piecewise_construct among
+// the module's exported symbols in a build without optimization.
 using Relationships = std::map<std::string, Relationship>;
 
 struct SheetEntry {
@@ -94,7 +96,7 @@ bool ReadRelationships(const ZipArchive& archive, const std::string& source, Rel
             if (!xml.Attribute(kNoNamespace, "Id", id) || !xml.Attribute(kNoNamespace, "Target", target)) continue;
             if (xml.Attribute(kNoNamespace, "TargetMode", mode) && mode == "External") continue;
             xml.Attribute(kNoNamespace, "Type", type);
-            relationships[id] = {type, ResolveTarget(source, target)};
+            relationships.emplace(id, Relationship{type, ResolveTarget(source, target)});
         }
         return true;
     });
@@ -166,14 +168,12 @@ bool ReadStringItem(XmlReader& xml, std::string& text) {
     text.clear();
     const int depth = xml.Depth();
     bool inText = false;
-    for (;;) {
-        const XmlEvent event = xml.Next();
-        if (event == XmlEvent::kError || event == XmlEvent::kDone) return false;
+    for (XmlEvent event; (event = xml.NextWithin(depth)) != XmlEvent::kDone;) {
+        if (event == XmlEvent::kError) return false;
         if (event == XmlEvent::kStart) {
             if (xml.Namespace() == kMain && xml.Name() == "rPh" && !xml.SkipElement()) return false;
             else if (xml.Namespace() == kMain && xml.Name() == "t") inText = true;
         } else if (event == XmlEvent::kEnd) {
-            if (xml.Depth() < depth) break;
             inText = false;
         } else if (inText) {
             text += xml.Text();
@@ -220,7 +220,7 @@ bool ReadStyles(const ZipArchive& archive, const std::string& part, CellStyles& 
             if (xml.Name() == "numFmt" && xml.Attribute(kNoNamespace, "numFmtId", value) &&
                 xml.Attribute(kNoNamespace, "formatCode", code) &&
                 std::from_chars(value.data(), value.data() + value.size(), id).ec == std::errc()) {
-                codes[id] = code;
+                codes.emplace(id, code);
             } else if (xml.Name() == "cellXfs") {
                 inCellXfs = xml.Depth();
             } else if (xml.Name() == "xf" && inCellXfs && xml.Depth() == inCellXfs + 1) {
@@ -234,7 +234,7 @@ bool ReadStyles(const ZipArchive& archive, const std::string& part, CellStyles& 
     });
     std::map<int, std::size_t> byId;
     for (const int id : xfIds) {
-        auto [at, added] = byId.try_emplace(id, styles.formats.size());
+        auto [at, added] = byId.emplace(id, styles.formats.size());
         if (added) {
             const auto code = codes.find(id);
             styles.formats.push_back(code != codes.end() ? NumberFormat::Parse(code->second) : NumberFormat::BuiltIn(id));
@@ -303,10 +303,8 @@ private:
         if (row >= kMaxSheetRows) return Refuse("has more rows than a sheet can hold");
         m_nextColumn = 0;
         const int depth = m_xml.Depth();
-        for (;;) {
-            const XmlEvent event = m_xml.Next();
-            if (event == XmlEvent::kError || event == XmlEvent::kDone) return false;
-            if (event == XmlEvent::kEnd && m_xml.Depth() < depth) break;
+        for (XmlEvent event; (event = m_xml.NextWithin(depth)) != XmlEvent::kDone;) {
+            if (event == XmlEvent::kError) return false;
             if (event == XmlEvent::kStart && m_xml.Namespace() == kMain && m_xml.Name() == "c" && !ReadCell(row))
                 return false;
         }
@@ -345,11 +343,9 @@ private:
         m_text.clear();
         bool inValue = false, inline_ = false;
         const int depth = m_xml.Depth();
-        for (;;) {
-            const XmlEvent event = m_xml.Next();
-            if (event == XmlEvent::kError || event == XmlEvent::kDone) return false;
+        for (XmlEvent event; (event = m_xml.NextWithin(depth)) != XmlEvent::kDone;) {
+            if (event == XmlEvent::kError) return false;
             if (event == XmlEvent::kEnd) {
-                if (m_xml.Depth() < depth) break;
                 inValue = false;
             } else if (event == XmlEvent::kStart && m_xml.Namespace() == kMain) {
                 if (m_xml.Name() == "v") inValue = true;

@@ -5,6 +5,9 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/text.h"
+#include "platform/utf8_sequence.h"
+
 namespace {
 
 constexpr std::size_t kFirstBuffer = std::size_t(256) << 10;
@@ -35,21 +38,10 @@ QualifiedName Split(std::string_view name) {
 }
 
 void PutUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | (code >> 18));
-        out += char(0x80 | ((code >> 12) & 0x3F));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
+    char16_t units[2];
+    char bytes[8];
+    const char* end = ::PutUtf8(std::u16string_view(units, std::size_t(PutUtf16(code, units) - units)), bytes);
+    out.append(bytes, std::size_t(end - bytes));
 }
 
 bool IsXmlChar(char32_t code) {
@@ -438,12 +430,17 @@ bool XmlReader::Attribute(int ns, std::string_view name, std::string& value) con
     return true;
 }
 
+XmlEvent XmlReader::NextWithin(int depth) {
+    const XmlEvent event = Next();
+    // The document cannot end inside an element: Next fails there.
+    if (event == XmlEvent::kEnd && Depth() < depth) return XmlEvent::kDone;
+    return event == XmlEvent::kDone ? Fail("ends inside an element") : event;
+}
+
 bool XmlReader::SkipElement() {
     if (m_state != XmlEvent::kStart) return m_state != XmlEvent::kError;
     const int depth = Depth();
-    for (;;) {
-        const XmlEvent event = Next();
-        if (event == XmlEvent::kError || event == XmlEvent::kDone) return event != XmlEvent::kError;
-        if (event == XmlEvent::kEnd && Depth() == depth - 1) return true;
-    }
+    for (XmlEvent event; (event = NextWithin(depth)) != XmlEvent::kDone;)
+        if (event == XmlEvent::kError) return false;
+    return true;
 }

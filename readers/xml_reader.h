@@ -53,6 +53,9 @@ public:
     // Its local name, and its namespace (kNoNamespace when it has no prefix).
     std::string_view AttributeName(std::size_t index, int& ns) const;
     bool AttributeValue(std::size_t index, std::string_view& value) const;
+    // The next event inside the element whose start left the reader at depth; kDone
+    // once that element has ended.
+    XmlEvent NextWithin(int depth);
     // Skips what the element just started holds, up to and with its end.
     bool SkipElement();
     const std::string& Error() const { return m_error; }

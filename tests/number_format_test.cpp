@@ -2,6 +2,7 @@
 // literals and date codes as the spreadsheet documents them, never from this reader.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ std::string Shown(const NumberFormat& format, double value, DateSystem system = 
     return out;
 }
 
+void ExpectShown(std::span<const FormatCase> cases) {
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(Shown(NumberFormat::Parse(c.code), c.value), c.shown) << c.code << " " << c.value;
+}
+
 TEST(NumberFormatTest, GeneralFillsElevenCharacters) {
     const FormatCase cases[] = {
         {"General", 0, "0"},
@@ -37,8 +43,7 @@ TEST(NumberFormatTest, GeneralFillsElevenCharacters) {
         {"General", 1e-10, "1E-10"},
         {"General", -2.5e20, "-2.5E+20"},
     };
-    for (const FormatCase& c : cases)
-        EXPECT_EQ(Shown(NumberFormat::Parse(c.code), c.value), c.shown) << c.code << " " << c.value;
+    ExpectShown(cases);
 }
 
 TEST(NumberFormatTest, NumbersThroughPlacesMarksAndSections) {
@@ -91,8 +96,7 @@ TEST(NumberFormatTest, NumbersThroughPlacesMarksAndSections) {
         {"@", 5, "5"},
         {"[DBNum1]0", 12, "12"},
     };
-    for (const FormatCase& c : cases)
-        EXPECT_EQ(Shown(NumberFormat::Parse(c.code), c.value), c.shown) << c.code << " " << c.value;
+    ExpectShown(cases);
 }
 
 TEST(NumberFormatTest, DatesAndTimesFromTheirCodes) {
@@ -130,8 +134,7 @@ TEST(NumberFormatTest, DatesAndTimesFromTheirCodes) {
         {"yyyy-mm-dd", -1, "-1"},
         {"yyyy-mm-dd", 3000000, "3000000"},
     };
-    for (const FormatCase& c : cases)
-        EXPECT_EQ(Shown(NumberFormat::Parse(c.code), c.value), c.shown) << c.code << " " << c.value;
+    ExpectShown(cases);
 }
 
 TEST(NumberFormatTest, The1904SystemCountsFromItsFirstDay) {
