@@ -278,6 +278,14 @@ XmlEvent XmlReader::ReadText() {
 }
 
 XmlEvent XmlReader::ReadMarkup() {
+    // Start and end tags are the bulk of a sheet: they go straight to their reading.
+    if (m_end - m_pos >= 2 && m_buffer[m_pos + 1] != '?' && m_buffer[m_pos + 1] != '!') {
+        std::size_t end = 0;
+        const bool isEnd = m_buffer[m_pos + 1] == '/';
+        if (!(isEnd ? FindEnd(2, ">", end) : FindTagEnd(end)))
+            return m_state == XmlEvent::kError ? m_state : Fail("ends inside a tag");
+        return isEnd ? ReadEndTag(end) : ReadStartTag(end);
+    }
     while (m_end - m_pos < 9 && Fill()) {
     }
     if (m_state == XmlEvent::kError) return m_state;
