@@ -26,6 +26,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/column_definition.h"
 #include "core/extension.h"
 #include "core/stored_values.h"
 #include "host/utf8_output.h"
@@ -238,11 +239,17 @@ Module LoadModule(const std::string& path) {
 
 Text Utf16(const std::string& ascii) { return Text(ascii.begin(), ascii.end()); }
 
+// As the column editor writes a column: "Id|auto|true|true|true|".
+Text Column(const char* title) {
+    ColumnDefinition column(Utf16(title), ColumnType::kAuto);
+    column.SetPriority({});
+    return column.Format();
+}
+
 // One column per field of the generated files.
 TextList Columns(std::size_t count) {
     TextList columns;
-    for (std::size_t i = 0; i < count; ++i)
-        columns.push_back(Utf16(std::string(i < kColumns ? kColumnTitles[i] : "Field") + "|auto|true|true|true|"));
+    for (std::size_t i = 0; i < count; ++i) columns.push_back(Column(i < kColumns ? kColumnTitles[i] : "Field"));
     return columns;
 }
 
@@ -739,7 +746,7 @@ int main(int argc, char** argv) {
     const fs::path table = dir / "table.fgt";
     std::vector<std::string> create = {foldgridPath, "new", table.string(), "m_nDataSource=0",
                                        "m_strFileName=" + csv100.string(), "m_strSeparator=;", "m_arrColumns="};
-    for (const char* title : kColumnTitles) create.push_back(std::string("m_arrColumns+=") + title + "|auto|true|true|true|");
+    for (const char* title : kColumnTitles) create.push_back("m_arrColumns+=" + ToUtf8(Column(title)));
     ProcessRun(create);
     const fs::path site = dir / "site";
     const auto [whole, wholeYardstick] = BestOfPair(

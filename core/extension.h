@@ -2,14 +2,17 @@
 // CCorvaneExtension: the one object the host creates per table on a page. The host
 // reaches it only through the virtual interface below, whose slot order is fixed by
 // the host's own declaration; never reorder, insert or remove a virtual. Beside each
-// operation, the file that defines it.
+// operation, the file that defines it. Its settings are the plain TableSettings it
+// derives from (core/table_settings.h), a copyable value; only what the host hands in
+// is the object's own.
+#include "core/table_settings.h"
 #include "platform/archive.h"
 #include "platform/dc.h"
 #include "platform/text.h"
 
 #define FOLDGRID_EXPORT __attribute__((visibility("default")))
 
-class FOLDGRID_EXPORT CCorvaneExtension {
+class FOLDGRID_EXPORT CCorvaneExtension : public TableSettings {
 public:
     CCorvaneExtension();
     CCorvaneExtension(const CCorvaneExtension&) = delete;
@@ -63,118 +66,10 @@ public:
     Text GetPublishRoot(const char16_t* fallback);  // output/publish_folders.cpp
     Text GetSharedFolder();  // output/publish_folders.cpp
 
-    // Settings, in declaration order (the stored order is a different one).
+    // What the host hands in; the stored settings are the TableSettings this derives from.
     Rect m_rcPosition;
-    int m_nID;
-    Text m_strFontName;
-    int m_nFontSize;
-    COLORREF m_clrSelected;
-    COLORREF m_clrSorted;
-    int m_nSortedAlpha;
-    COLORREF m_clrBorder;
-    COLORREF m_clrBackground;
-    COLORREF m_clrStripedRow;
-    COLORREF m_clrText;
-    COLORREF m_clrHoverRow;
-    COLORREF m_clrLine;
-    int m_nFontStyle;
-    Text m_strAssetFileName;
-    int m_nReserved1;
-    int m_nReserved2;
-    int m_nReserved3;
-    int m_nHeaderFontStyle;
-    int m_nPageLength;
-    Text m_strExtraOptions;
-    int m_nPagingType;
-    int m_bShowInfo;
-    int m_bOrdering;
-    int m_bSearching;
-    int m_bLengthChange;
-    int m_bStateSave;
-    int m_bNoWrap;
-    int m_nDataSource;
-    Text m_strFileName;
-    int m_nPaddingBottom;
-    int m_nPaddingLeft;
-    int m_nPaddingRight;
-    int m_nPaddingTop;
-    int m_nButtonSpacing;
-    TextList m_arrColumns;
-    Text m_strSeparator;
-    Text m_strMySqlDatabase;
-    Text m_strMySqlPassword;
-    Text m_strMySqlServer;
-    Text m_strMySqlTable;
-    Text m_strMySqlUser;
-    Text m_strUrl;
-    Text m_strDbTable;
-    Text m_strMySqlFields;
-    Text m_strMySqlFilter;
-    Text m_strCustomSql;
-    int m_nLineEnding;
-    int m_bDetectUrls;
-    Text m_strUrlTarget;
-    int m_nDisplayMode;
-    Text m_strReserved;
-    int m_nReserved4;
-    int m_nReserved5;
-    int m_bCellBorders;
-    int m_bHover;
-    int m_bRowBorders;
-    int m_bOrderColumn;
-    int m_bStripe;
-    int m_bSelectableRows;
-    Text m_strLangPrevious;
-    Text m_strLangNext;
-    Text m_strLangFirst;
-    Text m_strLangLast;
-    Text m_strLangEmptyTable;
-    Text m_strLangInfo;
-    Text m_strLangInfoEmpty;
-    Text m_strLangInfoFiltered;
-    Text m_strLangLengthMenu;
-    Text m_strLangLoadingRecords;
-    Text m_strLangSearch;
-    Text m_strLangZeroRecords;
-    Text m_strLangProcessing;
-    Text m_strLangSortAscending;
-    Text m_strLangSortDescending;
-    Text m_strLangThousands;
-    Text m_strLangDecimal;
-    COLORREF m_clrPagingBorder;
-    COLORREF m_clrPagingBackground;
-    COLORREF m_clrPagingText;
-    COLORREF m_clrInfoText;
-    COLORREF m_clrHeaderText;
-    int m_bButtonColVis;
-    int m_bButtonPrint;
-    int m_bButtonCopy;
-    int m_bButtonExcel;
-    int m_bButtonPdf;
-    int m_bButtonCsv;
-    Text m_strButtonColVis;
-    Text m_strButtonPrint;
-    Text m_strButtonCopy;
-    Text m_strButtonExcel;
-    Text m_strButtonPdf;
-    Text m_strButtonCsv;
-    COLORREF m_clrControlExpanded;
-    COLORREF m_clrControlCollapsed;
-    COLORREF m_clrButtonText;
-    COLORREF m_clrButtonBackground;
-    COLORREF m_clrButtonHover;
-    int m_nButtonRadius;
     TextList m_arrPublishFolders;
     Text m_strRootFolder;
     Text m_strSharedFolder;
     int m_nBreakpoint;
-    TextMap m_mapBreakpointData;
-    // Settings of the extension block: only ever appended.
-    int m_bHeaderRow;
-    int m_bQuotedFields;
-    int m_nLargeTables;
-    int m_bColumnFilters;
-    Text m_strLangColumnFilter;
-    // Extension-block entries this build does not know: stored back as they were read.
-    TextPairs m_unknownSettings;
 };

@@ -1,14 +1,16 @@
 #pragma once
-// The stored sequence of one table object with the default of each setting, pure data
-// so that the module's Serialize and SetDefaults and the host's table-file tools walk
-// the same list. The order and kinds are on disk: never reorder, insert, remove or
-// retype an entry.
+// The stored sequence of one table object with the default of each setting, pure data:
+// TableSettings (core/table_settings.h) and the stored codec's table of the settings
+// (core/stored_codec.h) are generated from these lines, so that a line here is all a new
+// setting takes to be declared, defaulted, stored, loaded and reached by name. The order
+// and kinds are on disk: never reorder, insert, remove or retype an entry.
 #include <cstddef>
 #include <cstdint>
 
+#include "core/column_definition.h"
 #include "core/stored_values.h"
 
-enum class StoredKind { kVersion, kInt, kFlag, kColor, kText, kTextList, kTextMap };
+enum class StoredKind { kInt, kFlag, kColor, kText, kTextList, kTextMap };
 
 // Written first. A table whose extension settings all hold their defaults, and that
 // keeps no unknown ones, is written as 100 and ends after the hundred settings below.
@@ -23,11 +25,16 @@ constexpr std::size_t kStoredValueCount = 101;
 struct KeptDefault {};
 // SetDefaults leaves the setting as it is: empty on a new object.
 inline constexpr KeptDefault kKept{};
-// Appended by SetDefaults after the columns there are.
-inline constexpr const char16_t* kDefaultColumns[] = {
-    u"Column1|auto|true|true|true",
-    u"Column2|auto|true|true|true",
-    u"Column3|auto|true|true|true",
+// Appended by SetDefaults after the columns there are, as ColumnDefinition(title, type)
+// writes them: "Column1|auto|true|true|true".
+struct DefaultColumn {
+    const char16_t* title;
+    ColumnType type;
+};
+inline constexpr DefaultColumn kDefaultColumns[] = {
+    {u"Column1", ColumnType::kAuto},
+    {u"Column2", ColumnType::kAuto},
+    {u"Column3", ColumnType::kAuto},
 };
 struct FontSizeAtBreakpoint {};
 // The font size filed under the current breakpoint; other entries stay.
@@ -136,14 +143,6 @@ inline constexpr FontSizeAtBreakpoint kFontSizeAtBreakpoint{};
     V(kInt, m_nButtonRadius, 4)                                                \
     V(kColor, m_clrControlExpanded, 0x003333D3)                  /* #D33333 */ \
     V(kColor, m_clrControlCollapsed, 0x0031B131)                 /* #31B131 */
-
-// The default of an extension setting: a number for a flag or int, else a text.
-struct ExtensionDefault {
-    constexpr ExtensionDefault(std::int32_t value) : number(value) {}
-    constexpr ExtensionDefault(const char16_t* value) : text(value) {}
-    std::int32_t number = 0;
-    const char16_t* text = u"";
-};
 
 // FOLDGRID_EXTENSION_SETTINGS(V) expands V(kind, member, default) for each setting of
 // the extension block, in the order the block holds them. The block is a list of

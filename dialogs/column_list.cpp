@@ -3,19 +3,31 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
-
-#include "core/text_fields.h"
+#include <iterator>
 
 namespace {
 
-// Index order is the Edit Field dialog's list order and is stored in every definition.
-constexpr const char16_t* kTypeTexts[] = {u"auto", u"date", u"num", u"num-fmt", u"string"};
-constexpr const char* kHeaderTexts[kColumnCellCount] = {"Title",      "Type",    "Orderable",
-                                                       "Searchable", "Visible", "Priority"};
+struct ListColumn {
+    ColumnField field;
+    const char* header;
+};
+
+constexpr ListColumn kListColumns[kColumnCellCount] = {
+    {ColumnField::kTitle, "Title"},          {ColumnField::kType, "Type"},       {ColumnField::kOrderable, "Orderable"},
+    {ColumnField::kSearchable, "Searchable"}, {ColumnField::kVisible, "Visible"}, {ColumnField::kPriority, "Priority"},
+};
 constexpr int kMinColumnWidth = 10;
 
-Text FlagText(int flag) { return flag == 1 ? u"true" : u"false"; }
-int TextFlag(const Text& text) { return text == u"true" ? 1 : 0; }
+struct SwitchBox {
+    ColumnSwitch which;
+    int EditFieldValues::*checked;
+};
+
+constexpr SwitchBox kSwitchBoxes[] = {
+    {ColumnSwitch::kOrderable, &EditFieldValues::m_bOrderable},
+    {ColumnSwitch::kSearchable, &EditFieldValues::m_bSearchable},
+    {ColumnSwitch::kVisible, &EditFieldValues::m_bVisible},
+};
 
 QTreeWidgetItem* MakeItem(const ColumnCells& cells) {
     auto* item = new QTreeWidgetItem;
@@ -26,52 +38,48 @@ QTreeWidgetItem* MakeItem(const ColumnCells& cells) {
 
 }  // namespace
 
-Text TypeIndexToText(int index) {
-    if (index < 1 || index >= static_cast<int>(std::size(kTypeTexts))) return kTypeTexts[0];
-    return kTypeTexts[index];
+ColumnType TypeAtIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kColumnTypes))) return ColumnType::kAuto;
+    return kColumnTypes[index].value;
 }
 
-int TypeTextToIndex(const Text& text) {
-    for (int i = 1; i < static_cast<int>(std::size(kTypeTexts)); ++i)
-        if (text == kTypeTexts[i]) return i;
+int IndexOfType(ColumnType type) {
+    for (int i = 0; i < static_cast<int>(std::size(kColumnTypes)); ++i)
+        if (kColumnTypes[i].value == type) return i;
     return 0;
 }
 
-ColumnCells ColumnDefToCells(const Text& columnDef) {
+ColumnCells CellsOf(const ColumnDefinition& column) {
     ColumnCells cells;
-    for (int i = 0; i < kColumnCellCount; ++i) cells[i] = ExtractField(columnDef, i, u'|');
+    for (int i = 0; i < kColumnCellCount; ++i) cells[i] = column.Field(kListColumns[i].field);
     return cells;
 }
 
-Text CellsToColumnDef(const ColumnCells& cells) {
-    Text def = cells[0];
-    for (int i = 1; i < kColumnCellCount; ++i) {
-        def += u'|';
-        def += cells[i];
-    }
-    return def;
+ColumnDefinition DefinitionOf(const ColumnCells& cells) {
+    ColumnDefinition column;
+    for (int i = 0; i < kColumnCellCount; ++i) column.SetField(kListColumns[i].field, cells[i]);
+    return column;
 }
 
-ColumnCells FieldToCells(const ColumnField& field) {
-    return {field.m_strTitle,          TypeIndexToText(field.m_nType),
-            FlagText(field.m_bOrderable), FlagText(field.m_bSearchable),
-            FlagText(field.m_bVisible),   field.m_strPriority};
+EditFieldValues ValuesOf(const ColumnDefinition& column) {
+    EditFieldValues values;
+    values.m_strTitle = column.Title();
+    values.m_nType = IndexOfType(column.Type());
+    for (const SwitchBox& box : kSwitchBoxes) values.*box.checked = column.IsWrittenOn(box.which) ? 1 : 0;
+    values.m_strPriority = column.PriorityText();
+    return values;
 }
 
-ColumnField CellsToField(const ColumnCells& cells) {
-    ColumnField field;
-    field.m_strTitle = cells[0];
-    field.m_nType = TypeTextToIndex(cells[1]);
-    field.m_bOrderable = TextFlag(cells[2]);
-    field.m_bSearchable = TextFlag(cells[3]);
-    field.m_bVisible = TextFlag(cells[4]);
-    field.m_strPriority = cells[5];
-    return field;
+ColumnDefinition EditedDefinition(const EditFieldValues& values) {
+    ColumnDefinition column(values.m_strTitle, TypeAtIndex(values.m_nType));
+    for (const SwitchBox& box : kSwitchBoxes) column.SetSwitch(box.which, values.*box.checked == 1);
+    column.SetPriority(values.m_strPriority);
+    return column;
 }
 
 void SetUpColumnList(QTreeWidget* list, const TextList& columns) {
     QStringList headers;
-    for (const char* header : kHeaderTexts) headers << QString::fromLatin1(header);
+    for (const ListColumn& column : kListColumns) headers << QString::fromLatin1(column.header);
     list->setColumnCount(kColumnCellCount);
     list->setHeaderLabels(headers);
     list->setRootIsDecorated(false);
@@ -83,14 +91,14 @@ void SetUpColumnList(QTreeWidget* list, const TextList& columns) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->clear();
-    for (const Text& column : columns) list->addTopLevelItem(MakeItem(ColumnDefToCells(column)));
+    for (const Text& column : columns) list->addTopLevelItem(MakeItem(CellsOf(ColumnDefinition::Parse(column))));
     AutoSizeColumns(list);
 }
 
 TextList ReadColumnList(QTreeWidget* list) {
     TextList columns;
     for (int row = 0; row < list->topLevelItemCount(); ++row)
-        columns.push_back(CellsToColumnDef(RowCells(list, row)));
+        columns.push_back(DefinitionOf(RowCells(list, row)).Format());
     return columns;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The column list of the General page: one row of six cells per column definition,
-// and the conversions between those rows, the Edit Field dialog's values and the
-// stored "|"-separated definitions.
+// The column list of the General page: one row of six cells per column definition, each
+// cell one field as stored, and the Edit Field dialog's values of one column.
 #include <array>
 
+#include "core/column_definition.h"
 #include "platform/text.h"
 
 class QTreeWidget;
@@ -12,24 +12,27 @@ inline constexpr int kColumnCellCount = 6;
 using ColumnCells = std::array<Text, kColumnCellCount>;
 
 // What the Edit Field dialog shows for one column.
-struct ColumnField {
+struct EditFieldValues {
     Text m_strTitle;
-    int m_nType = 0;
+    int m_nType = 0;  // the position in the dialog's list, which is kColumnTypes' order
     int m_bOrderable = 1;
     int m_bSearchable = 1;
     int m_bVisible = 1;
     Text m_strPriority;
 };
 
-Text TypeIndexToText(int index);
-int TypeTextToIndex(const Text& text);
+// The type at a position of the dialog's list; kAuto at any other.
+ColumnType TypeAtIndex(int index);
+int IndexOfType(ColumnType type);
 
-// Missing fields come back as empty cells; no escaping, so a "|" in a title splits it.
-ColumnCells ColumnDefToCells(const Text& columnDef);
+// Missing fields come back as empty cells; fields beyond the sixth are not shown.
+ColumnCells CellsOf(const ColumnDefinition& column);
 // Always six fields, an empty priority leaving a trailing "|".
-Text CellsToColumnDef(const ColumnCells& cells);
-ColumnCells FieldToCells(const ColumnField& field);
-ColumnField CellsToField(const ColumnCells& cells);
+ColumnDefinition DefinitionOf(const ColumnCells& cells);
+// Only an exact "true" checks a box, and a type the list does not hold shows as "auto".
+EditFieldValues ValuesOf(const ColumnDefinition& column);
+// Every field the dialog edits, as it writes them: a box checked (1) as "true", else "false".
+ColumnDefinition EditedDefinition(const EditFieldValues& values);
 
 // Operations on the report-style list; rows are addressed by index, -1 meaning none.
 void SetUpColumnList(QTreeWidget* list, const TextList& columns);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "core/column_definition.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/data_exchange.h"
 #include "resources/edit_field_template.h"
@@ -10,7 +11,7 @@ CEditFieldDlg::CEditFieldDlg(QWidget* parent) : CDialog(kEditFieldTemplate, pare
 
 bool CEditFieldDlg::OnInitDialog() {
     auto* types = GetDlgItemAs<QComboBox>(IDC_FIELD_TYPE);
-    for (int index = 0; index <= 4; ++index) ComboAddString(types, TypeIndexToText(index));
+    for (const FieldName<ColumnType>& type : kColumnTypes) ComboAddString(types, Text(type.name));
     return CDialog::OnInitDialog();
 }
 

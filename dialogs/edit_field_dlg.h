@@ -3,7 +3,7 @@
 #include "dialogs/column_list.h"
 #include "platform/ui/dialog.h"
 
-class CEditFieldDlg : public CDialog, public ColumnField {
+class CEditFieldDlg : public CDialog, public EditFieldValues {
     Q_OBJECT
 
 public:

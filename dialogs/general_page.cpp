@@ -244,15 +244,15 @@ void CGeneralPage::OnCustomSql() {
 void CGeneralPage::OnAddColumn() {
     CEditFieldDlg dialog(this);
     if (dialog.DoModal() != IDOK) return;
-    InsertRow(m_listColumns, m_listColumns->topLevelItemCount(), FieldToCells(dialog));
+    InsertRow(m_listColumns, m_listColumns->topLevelItemCount(), CellsOf(EditedDefinition(dialog)));
 }
 
 void CGeneralPage::OnEditColumn() {
     const int row = SelectedRow(m_listColumns);
     if (row < 0) return;
     CEditFieldDlg dialog(this);
-    static_cast<ColumnField&>(dialog) = CellsToField(RowCells(m_listColumns, row));
-    if (dialog.DoModal() == IDOK) SetRowCells(m_listColumns, row, FieldToCells(dialog));
+    static_cast<EditFieldValues&>(dialog) = ValuesOf(DefinitionOf(RowCells(m_listColumns, row)));
+    if (dialog.DoModal() == IDOK) SetRowCells(m_listColumns, row, CellsOf(EditedDefinition(dialog)));
 }
 
 void CGeneralPage::OnDeleteColumn() { DeleteSelectedRow(m_listColumns); }

@@ -1,189 +1,13 @@
 // Turns the user guide (Markdown, with its pictures beside it) into the help document
 // that lies beside the module. Runs at build time, on the offscreen platform.
-#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
-#include <QList>
-#include <QPageLayout>
-#include <QPainter>
 #include <QPdfWriter>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextTable>
-#include <QUrl>
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
-namespace {
-
-// Lengths in the document are pixels at 96 per inch; the layout scales them to the paper.
-constexpr qreal kPixelsPerMm = 96 / 25.4;
-constexpr qreal kBesideWidth = 80 * kPixelsPerMm;  // a picture with its text beside it
-constexpr qreal kAloneWidth = 165 * kPixelsPerMm;  // a picture on its own: the text width
-constexpr qreal kGutter = 5 * kPixelsPerMm;
-constexpr qreal kMarginMm = 22;
-constexpr qreal kFooterMm = 8;  // below the text, for the page number
-
-bool IsHeading(const QTextBlock& block) { return block.blockFormat().headingLevel() > 0; }
-
-bool InTable(const QTextBlock& block) { return QTextCursor(block).currentTable() != nullptr; }
-
-// A paragraph that holds one picture and nothing else.
-bool IsPicture(const QTextBlock& block) {
-    return block.length() == 2 && block.begin().fragment().charFormat().isImageFormat() && !InTable(block);
-}
-
-void BreakPageBefore(const QTextBlock& block) {
-    QTextBlockFormat format = block.blockFormat();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(block).setBlockFormat(format);
-}
-
-// Every chapter but the first begins a page, so the first steps stand on a page of their own.
-void StartChaptersOnPages(QTextDocument& document) {
-    bool first = true;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() != 2) continue;
-        if (!first) BreakPageBefore(block);
-        first = false;
-    }
-}
-
-// The last of the paragraphs after a picture, up to the next heading, table or picture.
-QTextBlock LastBesideText(const QTextBlock& picture) {
-    QTextBlock last = picture;
-    for (QTextBlock block = picture.next(); block.isValid(); block = block.next()) {
-        if (IsHeading(block) || InTable(block) || IsPicture(block)) break;
-        last = block;
-    }
-    return last;
-}
-
-// The picture at its own size, or narrowed to the widest it may be.
-QTextImageFormat Scaled(const QTextDocument& document, QTextImageFormat picture, qreal widest) {
-    const QSizeF size = document.resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>().size();
-    const qreal scale = size.width() > widest ? widest / size.width() : 1;
-    picture.setWidth(size.width() * scale);
-    picture.setHeight(size.height() * scale);
-    return picture;
-}
-
-// Sets a picture and the text after it side by side in a borderless table.
-QTextTable* PutBeside(QTextDocument& document, const QTextBlock& picture, const QTextBlock& last) {
-    const QTextImageFormat image = Scaled(document, picture.begin().fragment().charFormat().toImageFormat(), kBesideWidth);
-    const int end = last.position() + last.length() - 1;
-    QTextCursor cursor(&document);
-    cursor.setPosition(picture.next().position());
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    const QTextDocumentFragment text = cursor.selection();
-    cursor.setPosition(picture.position());
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-
-    QTextTableFormat format;
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
-    format.setBorder(0);
-    format.setCellPadding(0);
-    format.setCellSpacing(0);
-    format.setBottomMargin(3 * kPixelsPerMm);
-    format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, image.width() + kGutter),
-                                      QTextLength(QTextLength::VariableLength, 0)});
-    QTextTable* table = cursor.insertTable(1, 2, format);
-    table->cellAt(0, 0).firstCursorPosition().insertImage(image);
-    table->cellAt(0, 1).firstCursorPosition().insertFragment(text);
-    return table;
-}
-
-// A picture with text after it stands beside that text; a picture on its own is kept
-// within the page. Returns the pictures set beside their text.
-QList<QTextTable*> LayOutPictures(QTextDocument& document) {
-    QList<int> pictures;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (IsPicture(block)) pictures.append(block.position());
-    }
-    QList<QTextTable*> besides;
-    // From the end, so that the places still to visit stay where they were.
-    std::reverse(pictures.begin(), pictures.end());
-    for (int position : pictures) {
-        const QTextBlock picture = document.findBlock(position);
-        const QTextBlock last = LastBesideText(picture);
-        if (last != picture) {
-            besides.prepend(PutBeside(document, picture, last));
-            continue;
-        }
-        QTextCursor cursor(picture);
-        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
-        cursor.insertImage(Scaled(document, cursor.charFormat().toImageFormat(), kAloneWidth));
-    }
-    return besides;
-}
-
-int PageOf(const QTextDocument& document, qreal y) { return int(std::floor(y / document.pageSize().height())); }
-
-QRectF BoxOf(const QTextDocument& document, const QTextBlock& block) {
-    return document.documentLayout()->blockBoundingRect(block);
-}
-
-// Markdown leaves an empty paragraph before a table; it is skipped when looking around one.
-QTextBlock NextContent(QTextBlock block) {
-    do block = block.next(); while (block.isValid() && block.length() == 1);
-    return block;
-}
-
-QTextBlock PreviousContent(QTextBlock block) {
-    do block = block.previous(); while (block.isValid() && block.length() == 1);
-    return block;
-}
-
-// A picture with its text never straddles two pages, and a heading never ends a page:
-// each moves to the next page, a picture with the heading right above it.
-void KeepTogether(QTextDocument& document, const QList<QTextTable*>& besides) {
-    for (QTextTable* table : besides) {
-        const QRectF box = document.documentLayout()->frameBoundingRect(table);
-        if (PageOf(document, box.top()) == PageOf(document, box.bottom() - 1)) continue;
-        const QTextBlock above = PreviousContent(document.findBlock(table->firstPosition()));
-        if (above.isValid() && IsHeading(above)) {
-            BreakPageBefore(above);
-            continue;
-        }
-        QTextFrameFormat format = table->frameFormat();
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        table->setFrameFormat(format);
-    }
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextBlock next = NextContent(block);
-        if (IsHeading(block) && next.isValid() &&
-            PageOf(document, BoxOf(document, block).top()) != PageOf(document, BoxOf(document, next).top())) {
-            BreakPageBefore(block);
-        }
-    }
-}
-
-void PrintPages(QTextDocument& document, QPdfWriter& writer) {
-    QPainter painter(&writer);
-    painter.setFont(document.defaultFont());
-    const QSizeF page = document.pageSize();
-    const QRectF footer(0, page.height(), page.width(), writer.height() - page.height());
-    for (int index = 0; index < document.pageCount(); ++index) {
-        if (index > 0) writer.newPage();
-        const QRectF view(QPointF(0, index * page.height()), page);
-        painter.save();
-        painter.translate(0, -view.top());
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
-        painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, QString::number(index + 1));
-    }
-}
-
-}  // namespace
+#include "docs/guide_layout.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -198,24 +22,23 @@ int main(int argc, char** argv) {
     }
     const QString output = QString::fromLocal8Bit(argv[2]);
     const QString partial = output + QStringLiteral(".part");
+    bool whole = false;
     {
         QPdfWriter writer(partial);
         writer.setTitle(QStringLiteral("Foldgrid user guide"));
         writer.setCreator(QStringLiteral("Foldgrid"));
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm - kFooterMm), QPageLayout::Millimeter);
-
+        SetUpPaper(writer);
         QTextDocument document;
-        // Pictures are found beside the guide.
-        document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(guide).absolutePath() + QLatin1Char('/')));
-        document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-        // Laid out on the paper itself, so that the page breaks are known before printing.
-        document.documentLayout()->setPaintDevice(&writer);
-        document.setPageSize(QSizeF(writer.width(), writer.height() - kFooterMm / 25.4 * writer.resolution()));
-        document.setMarkdown(QString::fromUtf8(guide.readAll()));
-        StartChaptersOnPages(document);
-        KeepTogether(document, LayOutPictures(document));
-        PrintPages(document, writer);
+        LoadGuide(document, writer, QString::fromUtf8(guide.readAll()), QFileInfo(guide).absolutePath());
+        whole = EveryCharacterHasAGlyph(document, argv[1]);
+        if (whole) {
+            LayOutGuide(document);
+            PrintPages(document, writer);
+        }
+    }
+    if (!whole) {
+        QFile::remove(partial);
+        return 2;
     }
     // Replace the old document only with a complete one.
     QFile::remove(output);

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/column_definition.h"
+#include "core/stored_codec.h"
+#include "core/stored_values.h"
 #include "host/assignment.h"
 #include "host/command.h"
 #include "host/host_error.h"
@@ -19,37 +22,61 @@ constexpr const char* kDefaultFolder = "out/demo";
 constexpr const char* kSampleName = "orders.csv";
 constexpr const char* kTableName = "orders.fgt";
 
-// Title|type|orderable|searchable|visible|priority: the order number and customer stay
-// on the narrowest screens, the rest folds into child rows in this order.
-const char* const kDemoSettings[] = {
-    "m_nDataSource=0",
-    "m_strSeparator=;",
-    "m_arrColumns=",
-    "m_arrColumns+=Order|num|true|true|true|1",
-    "m_arrColumns+=Customer|string|true|true|true|2",
-    "m_arrColumns+=City|string|true|true|true|6",
-    "m_arrColumns+=Country|string|true|true|true|7",
-    "m_arrColumns+=Date|date|true|true|true|3",
-    "m_arrColumns+=Product|string|true|true|true|5",
-    "m_arrColumns+=Qty|num|true|false|true|9",
-    "m_arrColumns+=Amount|num-fmt|true|true|true|4",
-    "m_arrColumns+=Status|string|true|true|true|8",
-    "m_arrColumns+=Details|string|false|false|true|10",
-    "m_bDetectUrls=1",
-    "m_strUrlTarget=_blank",
-    "m_nPageLength=25",
-    "m_nPagingType=5",
-    "m_bSelectableRows=1",
-    "m_bButtonColVis=1",
-    "m_bButtonPrint=1",
-    "m_bButtonCopy=1",
-    "m_bButtonExcel=1",
-    "m_bButtonPdf=1",
-    "m_bButtonCsv=1",
-    "m_strFontName=Arial",
-    "m_mapBreakpointData[768]=9",
-    "m_mapBreakpointData[480]=8",
+struct DemoColumn {
+    const char16_t* title;
+    ColumnType type;
+    bool orderable;
+    bool searchable;
+    const char16_t* priority;
 };
+
+// The order number and customer stay on the narrowest screens, the rest folds into child
+// rows in the order of the priorities.
+constexpr DemoColumn kDemoColumns[] = {
+    {u"Order", ColumnType::kNum, true, true, u"1"},         {u"Customer", ColumnType::kString, true, true, u"2"},
+    {u"City", ColumnType::kString, true, true, u"6"},       {u"Country", ColumnType::kString, true, true, u"7"},
+    {u"Date", ColumnType::kDate, true, true, u"3"},         {u"Product", ColumnType::kString, true, true, u"5"},
+    {u"Qty", ColumnType::kNum, true, false, u"9"},          {u"Amount", ColumnType::kNumFmt, true, true, u"4"},
+    {u"Status", ColumnType::kString, true, true, u"8"},     {u"Details", ColumnType::kString, false, false, u"10"},
+};
+
+TextList DemoColumnList() {
+    TextList columns;
+    for (const DemoColumn& demo : kDemoColumns) {
+        ColumnDefinition column(demo.title, demo.type);
+        column.SetSwitch(ColumnSwitch::kOrderable, demo.orderable);
+        column.SetSwitch(ColumnSwitch::kSearchable, demo.searchable);
+        column.SetPriority(demo.priority);
+        columns.push_back(column.Format());
+    }
+    return columns;
+}
+
+constexpr int TableSettings::*kDemoButtons[] = {
+    &TableSettings::m_bButtonColVis, &TableSettings::m_bButtonPrint, &TableSettings::m_bButtonCopy,
+    &TableSettings::m_bButtonExcel,  &TableSettings::m_bButtonPdf,   &TableSettings::m_bButtonCsv,
+};
+
+// A new table's settings with the sample's file, columns, links, paging, every button and
+// smaller type on narrow screens.
+TableSettings DemoSettings(const fs::path& csv) {
+    TableSettings settings;
+    SetDefaults(settings);
+    settings.m_nDataSource = kCsvLocal;
+    settings.m_strFileName = ParseTextValue("m_strFileName", csv.string());
+    settings.m_strSeparator = u";";
+    settings.m_arrColumns = DemoColumnList();
+    settings.m_bDetectUrls = 1;
+    settings.m_strUrlTarget = u"_blank";
+    settings.m_nPageLength = 25;
+    settings.m_nPagingType = kPagingFullNumbers;
+    settings.m_bSelectableRows = 1;
+    for (int TableSettings::*button : kDemoButtons) settings.*button = 1;
+    settings.m_strFontName = u"Arial";
+    settings.m_mapBreakpointData[u"768"] = u"9";
+    settings.m_mapBreakpointData[u"480"] = u"8";
+    return settings;
+}
 
 const ResourceEntry& SampleFile() {
     for (std::size_t i = 0; i < kHostFilesCount; ++i) {
@@ -74,10 +101,7 @@ int RunDemo(HostContext& host, CommandArgs args) {
     WriteFileAtomically(csv.string(), sample.data, sample.size);
 
     const Module& module = host.module();
-    CommandArgs settings(std::begin(kDemoSettings), std::end(kDemoSettings));
-    settings.push_back("m_strFileName=" + csv.string());
-    TableObject object = module.CreateObject();
-    const Bytes stored = AssignAndRestore(module, StoreObject(*object), settings, "the demo table");
+    const Bytes stored = RestoreThroughModule(module, DemoSettings(csv), "the demo table");
     const fs::path tableFile = folder / kTableName;
     WriteFileAtomically(tableFile.string(), stored);
 

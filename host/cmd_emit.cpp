@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -5,6 +6,7 @@
 #include "host/host_error.h"
 #include "host/table_file.h"
 #include "host/utf8_output.h"
+#include "platform/int_text.h"
 
 namespace {
 
@@ -23,19 +25,15 @@ const EmittedText kEmittedTexts[] = {
 
 constexpr std::string_view kBreakpointPrefix = "breakpoint:";
 
+// A sign or a digit first, then digits, within the int range.
 int ParseBreakpoint(const std::string& what) {
-    const std::string digits = what.substr(kBreakpointPrefix.size());
-    std::size_t used = 0;
-    long value = 0;
-    try {
-        value = std::stol(digits, &used, 10);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (digits.empty() || used != digits.size() || value < INT32_MIN || value > INT32_MAX || std::isspace(digits[0])) {
+    const std::string_view digits = std::string_view(what).substr(kBreakpointPrefix.size());
+    const LeadingNumber number = ReadLeadingNumber(digits);
+    if (digits.empty() || number.length != digits.size() || number.clamped ||
+        std::isspace(static_cast<unsigned char>(digits[0]))) {
         throw HostError("'" + what + "' needs a whole number after breakpoint:");
     }
-    return static_cast<int>(value);
+    return number.value;
 }
 
 Text Ask(CCorvaneExtension& object, const std::string& what) {

@@ -1,40 +1,61 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "core/stored_codec.h"
 #include "host/command.h"
 #include "host/host_error.h"
 #include "host/table_file.h"
+#include "platform/overload.h"
 
 namespace {
 
-std::string NumberText(StoredKind kind, std::int32_t number) {
+// The version the file was written with, printed before the settings.
+struct VersionValue {
+    bool operator==(const VersionValue&) const = default;
+};
+// What get prints: the version or one setting.
+using Shown = std::variant<VersionValue, const StoredField*>;
+
+std::string_view NameOf(const Shown& shown) {
+    return std::visit(Overload{
+                          [](VersionValue) { return kVersionName; },
+                          [](const StoredField* field) { return field->name; },
+                      },
+                      shown);
+}
+
+std::string ColorText(COLORREF color) {
     char buffer[16];
-    if (kind == StoredKind::kColor) {
-        std::snprintf(buffer, sizeof buffer, "0x%08X", static_cast<unsigned>(number));
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%d", number);
-    }
+    std::snprintf(buffer, sizeof buffer, "0x%08X", static_cast<unsigned>(color));
     return buffer;
 }
 
-void AppendLines(std::string& out, const StoredSetting& setting, const StoredValue& value) {
-    const std::string name = setting.name;
-    switch (setting.kind) {
-        case StoredKind::kText: out += name + "=" + ToUtf8(value.text) + "\n"; return;
-        case StoredKind::kTextList:
-            if (value.list.empty()) out += name + "=\n";
-            for (std::size_t i = 0; i < value.list.size(); ++i) {
-                out += name + "[" + std::to_string(i) + "]=" + ToUtf8(value.list[i]) + "\n";
-            }
-            return;
-        case StoredKind::kTextMap:
-            if (value.map.empty()) out += name + "=\n";
-            for (const auto& [key, entry] : value.map) out += name + "[" + ToUtf8(key) + "]=" + ToUtf8(entry) + "\n";
-            return;
-        default: out += name + "=" + NumberText(setting.kind, value.number) + "\n"; return;
-    }
+void AppendLines(std::string& out, const StoredTable& table, const Shown& shown) {
+    const std::string name(NameOf(shown));
+    const auto line = [&](const std::string& suffix, const std::string& value) {
+        out += name + suffix + "=" + value + "\n";
+    };
+    const auto lines = Overload{
+        [&](int number) { line("", std::to_string(number)); },
+        [&](COLORREF color) { line("", ColorText(color)); },
+        [&](const Text& text) { line("", ToUtf8(text)); },
+        [&](const TextList& list) {
+            if (list.empty()) line("", "");
+            for (std::size_t i = 0; i < list.size(); ++i) line("[" + std::to_string(i) + "]", ToUtf8(list[i]));
+        },
+        [&](const TextMap& map) {
+            if (map.empty()) line("", "");
+            for (const auto& [key, entry] : map) line("[" + ToUtf8(key) + "]", ToUtf8(entry));
+        },
+    };
+    std::visit(Overload{
+                   [&](VersionValue) { lines(int{table.version}); },
+                   [&](const StoredField* field) { VisitSetting(table.settings, *field, lines); },
+               },
+               shown);
 }
 
 std::string JsonString(const Text& text) {
@@ -59,40 +80,50 @@ std::string JsonString(const Text& text) {
     return out + "\"";
 }
 
-std::string JsonValue(const StoredSetting& setting, const StoredValue& value) {
-    switch (setting.kind) {
-        case StoredKind::kText: return JsonString(value.text);
-        case StoredKind::kTextList: {
+std::string JsonValue(const StoredTable& table, const Shown& shown) {
+    const auto json = Overload{
+        [](int number) { return std::to_string(number); },
+        [](COLORREF color) { return std::to_string(color); },
+        [](const Text& text) { return JsonString(text); },
+        [](const TextList& list) {
             std::string out = "[";
-            for (std::size_t i = 0; i < value.list.size(); ++i) out += (i ? ", " : "") + JsonString(value.list[i]);
+            for (std::size_t i = 0; i < list.size(); ++i) out += (i ? ", " : "") + JsonString(list[i]);
             return out + "]";
-        }
-        case StoredKind::kTextMap: {
+        },
+        [](const TextMap& map) {
             std::string out = "{";
             bool first = true;
-            for (const auto& [key, entry] : value.map) {
+            for (const auto& [key, entry] : map) {
                 out += (first ? "" : ", ") + JsonString(key) + ": " + JsonString(entry);
                 first = false;
             }
             return out + "}";
-        }
-        case StoredKind::kColor: return std::to_string(static_cast<std::uint32_t>(value.number));
-        default: return std::to_string(value.number);
-    }
+        },
+    };
+    return std::visit(Overload{
+                          [&](VersionValue) { return json(int{table.version}); },
+                          [&](const StoredField* field) { return VisitSetting(table.settings, *field, json); },
+                      },
+                      shown);
 }
 
-// Which stored values to print: all in stored order, or those named in the order asked,
-// each once.
-std::vector<std::size_t> Selection(const CommandArgs& names) {
-    std::vector<std::size_t> chosen;
+// What to print: the version and every setting in stored order, or those named in the
+// order asked, each once.
+std::vector<Shown> Selection(const CommandArgs& names) {
+    std::vector<Shown> chosen;
     if (names.empty()) {
-        for (std::size_t i = 0; i < kNamedSettingCount; ++i) chosen.push_back(i);
+        chosen.push_back(VersionValue{});
+        for (const StoredField& field : kStoredFields) chosen.push_back(&field);
         return chosen;
     }
     for (const std::string& name : names) {
-        const int index = FindStoredSetting(name);
-        if (index < 0) throw HostError("unknown setting '" + name + "'");
-        if (std::find(chosen.begin(), chosen.end(), std::size_t(index)) == chosen.end()) chosen.push_back(index);
+        Shown shown = VersionValue{};
+        if (name != kVersionName) {
+            const StoredField* field = FindStoredField(name);
+            if (!field) throw HostError("unknown setting '" + name + "'");
+            shown = field;
+        }
+        if (std::find(chosen.begin(), chosen.end(), shown) == chosen.end()) chosen.push_back(shown);
     }
     return chosen;
 }
@@ -112,17 +143,17 @@ int RunGet(HostContext&, CommandArgs args) {
     if (names.empty()) throw HostError("get needs a FILE (foldgrid get --help)");
     const std::string path = names.front();
     names.erase(names.begin());
-    const std::vector<std::size_t> chosen = Selection(names);
+    const std::vector<Shown> chosen = Selection(names);
     const StoredTable table = ReadStoredTable(path);
 
     std::string out = json ? "{" : "";
     bool first = true;
-    for (const std::size_t i : chosen) {
+    for (const Shown& shown : chosen) {
         if (json) {
-            out += std::string(first ? "\n" : ",\n") + "  \"" + kStoredSettings[i].name +
-                   "\": " + JsonValue(kStoredSettings[i], table[i]);
+            out += std::string(first ? "\n" : ",\n") + "  \"" + std::string(NameOf(shown)) +
+                   "\": " + JsonValue(table, shown);
         } else {
-            AppendLines(out, kStoredSettings[i], table[i]);
+            AppendLines(out, table, shown);
         }
         first = false;
     }

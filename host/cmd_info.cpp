@@ -6,6 +6,7 @@
 
 #include "host/command.h"
 #include "host/host_error.h"
+#include "host/sample_file.h"
 #include "host/table_file.h"
 
 namespace {
@@ -40,12 +41,21 @@ void WriteIcon(const Module& module, const std::string& path) {
 
 int RunInfo(HostContext& host, CommandArgs args) {
     std::string iconPath;
+    bool sample = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--icon" && i + 1 < args.size()) {
             iconPath = args[++i];
+        } else if (args[i] == "--sample") {
+            sample = true;
         } else {
-            throw HostError("info takes only --icon FILE.png, not '" + args[i] + "'");
+            throw HostError("info takes only --icon FILE.png and --sample, not '" + args[i] + "'");
         }
+    }
+    // Only the path, so that a shell can take it as it is: sample=$(foldgrid info --sample)
+    if (sample) {
+        if (!iconPath.empty()) throw HostError("info --sample prints only the sample's path; leave out --icon");
+        std::printf("%s\n", FindSampleFile().c_str());
+        return 0;
     }
     const Module& module = host.module();
     const TableObject object = module.CreateObject();

@@ -21,8 +21,10 @@
 
 #include "host/command.h"
 #include "host/host_error.h"
+#include "host/local_data_file.h"
 #include "host/publish_table.h"
 #include "host/table_file.h"
+#include "platform/int_text.h"
 
 namespace {
 
@@ -181,16 +183,16 @@ bool TakeValueOption(CommandArgs& args, const std::string& name, std::string& va
 int TakePortOption(CommandArgs& args) {
     std::string text;
     if (!TakeValueOption(args, "--port", text)) return 0;
-    char* end = nullptr;
-    const long port = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || port < 1 || port > 65535) {
+    const LeadingNumber port = ReadLeadingNumber(text);
+    if (text.empty() || port.length != text.size() || port.value < 1 || port.value > 65535) {
         throw HostError("--port needs a number from 1 to 65535, not '" + text + "'");
     }
-    return static_cast<int>(port);
+    return port.value;
 }
 
-PublishOptions TakePublishOptions(CommandArgs& args) {
+PublishOptions TakePublishOptions(CommandArgs& args, bool& allowMissingData) {
     PublishOptions options;
+    allowMissingData = TakeFlagOption(args, "--allow-missing-data");
     options.folders = TakeFolderOptions(args);
     if (std::string id; TakeValueOption(args, "--id", id)) options.id = FromUtf8(id);
     TakeValueOption(args, "--page", options.pageName);
@@ -207,9 +209,11 @@ PublishOptions TakePublishOptions(CommandArgs& args) {
 
 int RunPreview(HostContext& host, CommandArgs args) {
     const int requestedPort = TakePortOption(args);
-    PublishOptions options = TakePublishOptions(args);
+    bool allowMissingData = false;
+    PublishOptions options = TakePublishOptions(args, allowMissingData);
     const std::string& file = args[0];
     const Bytes stored = ReadFileBytes(file);
+    if (!allowMissingData) RequireLocalDataFile(stored, file);
 
     // Declared first so that it is restored last, after the folder is gone.
     StopSignals signals;

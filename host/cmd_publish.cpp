@@ -3,6 +3,7 @@
 
 #include "host/command.h"
 #include "host/host_error.h"
+#include "host/local_data_file.h"
 #include "host/publish_table.h"
 #include "host/table_file.h"
 
@@ -37,6 +38,7 @@ int RunPublish(HostContext& host, CommandArgs args) {
     if (TakeValueOption(args, "--id", id)) options.id = FromUtf8(id);
     TakeValueOption(args, "--page", options.pageName);
     if (std::string language; TakeValueOption(args, "--lang", language)) options.language = FromUtf8(language);
+    const bool allowMissingData = TakeFlagOption(args, "--allow-missing-data");
     for (const std::string& arg : args) {
         if (arg.rfind("--", 0) == 0) throw HostError("unknown option " + arg + " (foldgrid publish --help)");
     }
@@ -46,6 +48,7 @@ int RunPublish(HostContext& host, CommandArgs args) {
     options.title = FromUtf8(std::filesystem::path(file).stem().string());
     CheckPublishOptions(options);  // refuse before anything is read or written
     const Bytes stored = ReadFileBytes(file);
+    if (!allowMissingData) RequireLocalDataFile(stored, file);
     const std::string page = PublishTable(host.module(), stored, file, options);
     std::printf("%s\n", page.c_str());
     return 0;

@@ -3,8 +3,8 @@
 // the table's own local data, as the property sheet's Advanced page reads them.
 #include <string_view>
 
+#include "core/table_settings.h"
 #include "host/command.h"
-#include "host/stored_table.h"
 
 inline constexpr std::string_view kColumnsFromDataOption = "--columns-from-data";
 
@@ -12,5 +12,5 @@ inline constexpr std::string_view kColumnsFromDataOption = "--columns-from-data"
 bool TakeColumnsFromDataOption(CommandArgs& args);
 
 // From the data source, file, separator, table and header row the table holds now;
-// HostError with the reader's sentence when nothing can be read, the table unchanged.
-void ReadColumnsFromTableData(StoredTable& table);
+// HostError with the reader's sentence when nothing can be read, the settings unchanged.
+void ReadColumnsFromTableData(TableSettings& settings);

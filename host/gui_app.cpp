@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "host/host_error.h"
+#include "host/qt_notices.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ std::unique_ptr<QApplication> StartGuiApplication(bool offscreen) {
     if (!offscreen && !HasDisplay()) {
         throw HostError("no display to show the window on (set DISPLAY, or QT_QPA_PLATFORM=offscreen)");
     }
+    QuietQtNotices();
     // Qt keeps the argument count by reference for the application's whole life.
     static int argc = 1;
     static char name[] = "foldgrid";

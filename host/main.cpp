@@ -34,22 +34,27 @@ const Command kCommands[] = {
      "WHAT: html, header, css, script, start (what comes before the page's document)\n"
      "or breakpoint:N.\n"
      "--folder hands in one publish-folder entry such as js|scripts (repeatable)."},
-    {"publish", RunPublish, "publish FILE DIR [--id ID] [--folder ENTRY]... [--page NAME] [--lang TAG]",
+    {"publish", RunPublish,
+     "publish FILE DIR [--id ID] [--folder ENTRY]... [--page NAME] [--lang TAG] [--allow-missing-data]",
      "Writes the table's whole page into DIR with every file it needs.\n"
      "The page is index.html (index.php for a MySQL table; --page NAME overrides it);\n"
      "--id replaces $ID$ (default foldgrid1); --folder hands in one publish-folder entry\n"
      "such as js|scripts (repeatable); --lang names the page's language (default en);\n"
-     "DIR is created when missing."},
+     "DIR is created when missing. A local CSV file or Access database that does not\n"
+     "exist is refused; with --allow-missing-data the table is published without rows."},
     {"demo", RunDemo, "demo [DIR]",
-     "Publishes the bundled sample order list into DIR (default out/demo) and prints\n"
-     "where the page is."},
-    {"info", RunInfo, "info [--icon FILE.png]",
-     "Prints the module's caption, description and version;\n"
-     "--icon writes its toolbar bitmap as a PNG file."},
-    {"preview", RunPreview, "preview FILE [--port N] [--id ID] [--folder ENTRY]... [--page NAME] [--lang TAG]",
-     "Publishes the table into a temporary folder and serves it on 127.0.0.1 with PHP's\n"
-     "built-in server; prints the page's address and serves until Ctrl-C, then removes\n"
-     "the folder. --port picks the port (default: any free one); the other options are publish's."},
+     "Publishes the bundled sample order list into DIR (default out/demo).\n"
+     "Prints where the page and the table file are."},
+    {"info", RunInfo, "info [--icon FILE.png] [--sample]",
+     "Prints the module's caption, description and version.\n"
+     "--icon writes its toolbar bitmap as a PNG file; --sample prints only the path of\n"
+     "the sample order list (orders.csv) that comes with the program."},
+    {"preview", RunPreview,
+     "preview FILE [--port N] [--id ID] [--folder ENTRY]... [--page NAME] [--lang TAG] [--allow-missing-data]",
+     "Publishes the table into a temporary folder and serves it on this computer.\n"
+     "The server is PHP's built-in server on 127.0.0.1; the command prints the page's\n"
+     "address and serves until Ctrl-C, then removes the folder. --port picks the port\n"
+     "(default: any free one); the other options are publish's."},
     {"edit", RunEdit, "edit FILE [--breakpoint N]",
      "Opens the table's property sheet and stores the table when it is closed with OK.\n"
      "--breakpoint N first switches the table to breakpoint N, as the editor does."},

@@ -1,27 +1,18 @@
 #include "host/module_loader.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "host/host_error.h"
+#include "host/program_folder.h"
 
 namespace {
 
 constexpr const char* kModuleFileName = "Foldgrid.ucrv";
 constexpr const char* kInstalledFolder = "../lib/foldgrid";
-
-std::string ProgramFolder() {
-    std::vector<char> buffer(4096);
-    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (length <= 0) return ".";
-    const std::string program(buffer.data(), static_cast<std::size_t>(length));
-    const std::size_t slash = program.rfind('/');
-    return slash == std::string::npos ? "." : program.substr(0, slash);
-}
 
 template <class Function>
 void Resolve(void* handle, const std::string& path, const char* name, Function& function) {

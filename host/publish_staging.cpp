@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kCopyPiece = 1u << 20;
+// What a web server needs of every published file, as of the page: read for everyone.
+constexpr mode_t kPublishedMode = 0644;
+constexpr mode_t kReadForAll = 0444;
 
 [[noreturn]] void CannotWrite(const fs::path& target, const std::string& why) {
     throw HostError("cannot write " + target.string() + ": " + why);
@@ -62,11 +65,22 @@ void PrepareTarget(const fs::path& target) {
     if (::lstat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) CannotWrite(target, "a folder is in the way");
 }
 
+// A new file gets the page's mode; one that replaces a file keeps that file's mode and
+// becomes readable for all, whatever the umask gave the staged copy.
+mode_t PublishedMode(const fs::path& target) {
+    struct stat existing;
+    if (::lstat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        return (existing.st_mode & 07777) | kReadForAll;
+    }
+    return kPublishedMode;
+}
+
 // Into a folder on another file system the file is copied, still whole or not at all.
-int CopyAcross(const fs::path& from, const fs::path& to) {
+int CopyAcross(const fs::path& from, const fs::path& to, mode_t mode) {
     const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
     ReplacementFile copy(to.string());
+    copy.SetPermissions(mode);
     std::vector<unsigned char> piece(kCopyPiece);
     ssize_t got;
     while ((got = ::read(fd, piece.data(), piece.size())) != 0) {
@@ -80,9 +94,11 @@ int CopyAcross(const fs::path& from, const fs::path& to) {
 }
 
 void MoveFile(const fs::path& from, const fs::path& to) {
+    const mode_t mode = PublishedMode(to);
+    if (::chmod(from.c_str(), mode) != 0) CannotWrite(to, std::strerror(errno));
     if (std::rename(from.c_str(), to.c_str()) == 0) return;
     int error = errno;
-    if (error == EXDEV && (error = CopyAcross(from, to)) == 0) return;
+    if (error == EXDEV && (error = CopyAcross(from, to, mode)) == 0) return;
     CannotWrite(to, std::strerror(error));
 }
 

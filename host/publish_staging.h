@@ -2,7 +2,8 @@
 // Everything one publish writes, gathered in a hidden folder inside the publish folder
 // and moved into place only once all of it is there, the page last: a publish that
 // fails leaves the site as it was, and one that is killed leaves only the hidden
-// folder, which the next publish into that folder removes.
+// folder, which the next publish into that folder removes (it carries our mark; a user's
+// folder of such a name stays).
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -24,6 +25,8 @@ public:
     void WriteFile(const std::string& relative, const void* data, std::size_t size) const;
     // Moves every staged file into the publish folder, the file named last at the end,
     // and syncs the folders it went into; HostError naming the file that could not go.
+    // Each gets the mode of the file it replaces, read for all, or the page's 0644, so that
+    // a web server of another user reads them whatever the umask.
     // A file that cannot go stops the publish before any has moved wherever that can
     // be seen beforehand (a folder in its way, a folder that cannot be written).
     void MoveIntoPlace(const std::string& last);

@@ -8,18 +8,17 @@
 #include <vector>
 
 #include "core/data_sources.h"
+#include "core/stored_codec.h"
 #include "host/host_error.h"
 #include "host/page_writer.h"
 #include "host/publish_staging.h"
-#include "host/stored_table.h"
 #include "host/table_file.h"
+#include "platform/int_text.h"
 #include "resources/host_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kDefaultBreakpoint = -1;
 
 struct StoredFacts {
     int dataSource = 0;
@@ -27,28 +26,21 @@ struct StoredFacts {
     std::vector<int> breakpoints;  // widest first, the default one left out
 };
 
-const StoredValue& Stored(const StoredTable& table, const char* name) {
-    return table[static_cast<std::size_t>(FindStoredSetting(name))];
-}
-
-// A breakpoint key as the host writes it: plain decimal.
+// A breakpoint key as the host writes it: plain decimal, with no blank or plus sign
+// before it.
 bool ParseBreakpoint(const Text& key, int& width) {
-    const std::string text = ToUtf8(key);
-    std::size_t used = 0;
-    try {
-        width = std::stoi(text, &used, 10);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return used == text.size() && !text.empty() && text[0] != ' ' && text[0] != '+';
+    const LeadingNumber number = ReadLeadingNumber(key);
+    if (key.empty() || number.length != key.size() || number.clamped || key[0] == u' ' || key[0] == u'+') return false;
+    width = number.value;
+    return true;
 }
 
 StoredFacts ReadFacts(const Bytes& stored, const std::string& origin) {
-    const StoredTable table = DecodeTableFile(stored, origin);
+    const TableSettings settings = DecodeTableFile(stored, origin).settings;
     StoredFacts facts;
-    facts.dataSource = Stored(table, "m_nDataSource").number;
-    facts.fileName = Stored(table, "m_strFileName").text;
-    for (const auto& [key, value] : Stored(table, "m_mapBreakpointData").map) {
+    facts.dataSource = settings.m_nDataSource;
+    facts.fileName = settings.m_strFileName;
+    for (const auto& [key, value] : settings.m_mapBreakpointData) {
         int width = 0;
         if (!ParseBreakpoint(key, width)) {
             std::fprintf(stderr, "foldgrid: warning: breakpoint '%s' is not a number; it gets no style rule\n",

@@ -183,3 +183,10 @@ TextList TakeFolderOptions(CommandArgs& args) {
     args = std::move(rest);
     return folders;
 }
+
+bool TakeFlagOption(CommandArgs& args, std::string_view name) {
+    const auto end = std::remove(args.begin(), args.end(), name);
+    const bool found = end != args.end();
+    args.erase(end, args.end());
+    return found;
+}

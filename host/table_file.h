@@ -3,10 +3,11 @@
 // changes a file; every write goes to a temporary file in the same folder that
 // replaces the file only once it is complete and synced.
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/stored_codec.h"
 #include "host/module_loader.h"
-#include "host/stored_table.h"
 #include "platform/archive_codec.h"
 
 using CommandArgs = std::vector<std::string>;
@@ -23,7 +24,8 @@ void WriteFileAtomically(const std::string& path, const void* data, std::size_t 
                          Existing existing = Existing::kReplace);
 void WriteFileAtomically(const std::string& path, const Bytes& bytes, Existing existing = Existing::kReplace);
 
-// The stored values by name; HostError naming the file (origin) and the damaged setting.
+// The version and settings a table file holds; HostError naming the file (origin) and the
+// damaged setting.
 StoredTable DecodeTableFile(const Bytes& bytes, const std::string& origin);
 StoredTable ReadStoredTable(const std::string& path);
 
@@ -38,3 +40,5 @@ void StoreTable(CCorvaneExtension& object, const std::string& path);
 // Removes every "--folder ENTRY" (or "--folder=ENTRY") from args and returns the
 // entries in order, ready for SetPublishFolders; HostError when ENTRY is missing.
 TextList TakeFolderOptions(CommandArgs& args);
+// Removes every "--NAME" (name) from args; false when it is not there.
+bool TakeFlagOption(CommandArgs& args, std::string_view name);

@@ -2,16 +2,17 @@
 
 #include <string_view>
 
+#include "core/column_definition.h"
 #include "core/extension.h"
-#include "output/column_flags.h"
 #include "output/js_literal.h"
+#include "output/position_list.h"
 
 using namespace std::string_view_literals;
 
 // Without searching the plug-in ignores every column's search too.
 bool HasColumnFilters(const CCorvaneExtension& table) {
     return table.m_bColumnFilters && table.m_bSearching &&
-           !FlaggedColumns(table.m_arrColumns, kColumnSearchable).empty();
+           !ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kSearchable).empty();
 }
 
 // In the footer because the responsive plug-in hides a column's footer cell with its header
@@ -38,7 +39,7 @@ void AppendColumnFilterScript(Text& out, const CCorvaneExtension& table) {
            u"         return info.serverSide ? 400 : info.recordsTotal > 20000 ? 200 : 0;\r\n"
            u"      }\r\n"
            u"      table.columns(["sv;
-    out += PositionList(FlaggedColumns(table.m_arrColumns, kColumnSearchable));
+    out += PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kSearchable));
     out += u"]).every(function()\r\n"
            u"      {\r\n"
            u"         var column = this;\r\n"

@@ -1,17 +1,15 @@
 // The document-ready script: creates the DataTables table from the settings, with the
 // loader of an online CSV file and the renderer of fetched cells in front of it and the
 // row-selection handler after it.
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/column_definition.h"
 #include "core/data_sources.h"
 #include "core/extension.h"
-#include "core/text_fields.h"
 #include "output/character_references.h"
 #include "output/column_filters.h"
-#include "output/column_flags.h"
 #include "output/js_literal.h"
 #include "output/publishes_rows_as_data.h"
 #include "platform/int_text.h"
@@ -266,40 +264,27 @@ void AppendCellRenderer(const Ext& table, Text& out) {
            u"   }\r\n";
 }
 
-// A minus sign and decimal digits within the int range; anything else, blanks included, is none.
-std::optional<int> WholeNumber(std::u16string_view text) {
-    std::string digits;
-    for (const char16_t c : text) {
-        if (c >= 0x80) return std::nullopt;
-        digits += char(c);
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
-}
-
 void AppendColumns(const Ext& table, Text& out) {
     out += u"      columns: [";
     bool first = true;
     for (const Text& column : table.m_arrColumns) {
         if (!first) out += u",\r\n                ";
         first = false;
-        const Text type = ExtractField(column, 1, u'|');
+        const ColumnDefinition definition = ColumnDefinition::Parse(column);
         out += u"{ type: ";
-        if (type == u"auto") {
+        if (definition.TypeName() == NameOf(kColumnTypes, ColumnType::kAuto)) {
             out += u"null";
         } else {
             out += u'\'';
-            AppendJsLiteral(out, type);
+            AppendJsLiteral(out, definition.TypeName());
             out += u'\'';
         }
         out += u", orderable: ";
-        out += Bool(ColumnFlagSet(column, kColumnOrderable));
+        out += Bool(definition.IsOn(ColumnSwitch::kOrderable));
         out += u", searchable: ";
-        out += Bool(ColumnFlagSet(column, kColumnSearchable));
+        out += Bool(definition.IsOn(ColumnSwitch::kSearchable));
         out += u", visible: ";
-        out += Bool(ColumnFlagSet(column, kColumnVisible));
+        out += Bool(definition.IsOn(ColumnSwitch::kVisible));
         out += u"}";
     }
     out += u"],\r\n";
@@ -309,7 +294,7 @@ void AppendColumnDefs(const Ext& table, bool renderCells, Text& out) {
     out += u"      columnDefs: [";
     if (renderCells) out += u"{ targets: '_all', render: renderCell },\r\n                ";
     for (std::size_t i = 0; i < table.m_arrColumns.size(); ++i) {
-        const std::optional<int> priority = WholeNumber(ExtractField(table.m_arrColumns[i], 5, u'|'));
+        const std::optional<int> priority = ColumnDefinition::Parse(table.m_arrColumns[i]).Priority();
         if (!priority) continue;
         out += u"{ responsivePriority: ";
         out += IntToStr(*priority);

@@ -5,14 +5,13 @@
 #include <new>
 #include <string_view>
 
+#include "core/column_definition.h"
 #include "core/data_sources.h"
 #include "core/extension.h"
-#include "core/text_fields.h"
 #include "output/column_filters.h"
 #include "output/html_escaped.h"
 #include "output/php_page.h"
 #include "output/publishes_rows_as_data.h"
-#include "output/source_settings_of.h"
 #include "platform/trim_space.h"
 #include "readers/read_rows.h"
 
@@ -55,7 +54,7 @@ void AppendHeader(Text& out, const TextList& columns) {
            u"   <tr>\r\n"sv;
     for (const Text& column : columns) {
         out += u"      <th>"sv;
-        out += ExtractField(column, 0, u'|');
+        out += ColumnDefinition::Parse(column).Title();
         out += u"</th>\r\n"sv;
     }
     out += u"   </tr>\r\n"

@@ -1,9 +1,10 @@
 #include "output/php_page.h"
 
+#include "core/column_definition.h"
 #include "core/extension.h"
 #include "output/column_filters.h"
-#include "output/column_flags.h"
 #include "output/php_table_class.h"
+#include "output/position_list.h"
 
 using namespace std::string_view_literals;
 
@@ -59,8 +60,8 @@ Text Query(const CCorvaneExtension& table) {
     return sql;
 }
 
-Text PhpPositions(const TextList& columns, ColumnFlag flag) {
-    return u"array(" + PositionList(FlaggedColumns(columns, flag)) + u")";
+Text PhpPositions(const TextList& columns, ColumnSwitch which) {
+    return u"array(" + PositionList(ColumnsSwitchedOn(columns, which)) + u")";
 }
 
 Text LinkTarget(const CCorvaneExtension& table) {
@@ -79,8 +80,8 @@ void AppendSettings(Text& out, const CCorvaneExtension& table) {
     Text sql;
     AppendQuoted(sql, Query(table));
     AppendProperty(out, u"sql"sv, sql);
-    AppendProperty(out, u"orderable"sv, PhpPositions(table.m_arrColumns, kColumnOrderable));
-    AppendProperty(out, u"searchable"sv, PhpPositions(table.m_arrColumns, kColumnSearchable));
+    AppendProperty(out, u"orderable"sv, PhpPositions(table.m_arrColumns, ColumnSwitch::kOrderable));
+    AppendProperty(out, u"searchable"sv, PhpPositions(table.m_arrColumns, ColumnSwitch::kSearchable));
     AppendProperty(out, u"target"sv, LinkTarget(table));
 }
 

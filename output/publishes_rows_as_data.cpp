@@ -3,7 +3,6 @@
 #include "core/data_sources.h"
 #include "core/extension.h"
 #include "core/stored_values.h"
-#include "output/source_settings_of.h"
 #include "readers/read_rows.h"
 
 namespace {

@@ -63,11 +63,6 @@ std::basic_string_view<Char> CellTrimmed(std::basic_string_view<Char> cell) {
 
 // ---- Cutting and sizing --------------------------------------------------------------
 
-std::size_t CountSeparators(std::u16string_view row, char16_t separator) { return CountUnit(row, separator); }
-// An ASCII row holds no separator beyond ASCII.
-std::size_t CountSeparators(std::string_view row, char16_t separator) {
-    return separator < 0x80 ? CountByte(row, char(separator)) : 0;
-}
 
 // Calls visit for the value of field 0, 1, ... of row until it returns false.
 template <class Char, class Visit>
@@ -126,24 +121,35 @@ bool IsPlainDataRow(const CellStyle& w) {
     return F.escape && std::is_same_v<Char, char> && !w.detectUrls && !w.text;
 }
 
-// Body rows without links are written in one pass over the row too; quoted fields so
-// only when it is ASCII.
-template <Fragments F, class Char>
-bool IsPlainBodyRow(const CellStyle& w) {
-    return !F.escape && !w.detectUrls && !w.text && (!w.quoted || std::is_same_v<Char, char>);
+// How many fields the row is cut into.
+template <class Char>
+std::size_t FieldCount(std::basic_string_view<Char> row, const CellStyle& w) {
+    if (!w.quoted) return CountSeparators(row, w.separator) + 1;
+    std::size_t fields = 0;
+    ForEachCsvField(row, w.separator, true, [&fields](std::basic_string_view<Char>) { return ++fields, true; });
+    return fields;
 }
 
-// The body form has a cell for every field; the data form one for every column. A
-// plain ASCII data row is given the room it takes before trimming and leaving out
+// Body rows without links are written in one pass over the row too; quoted fields so
+// only when it is ASCII. A row with another number of fields than the table has
+// columns is filled or cut on the way that looks at each field.
+template <Fragments F, class Char>
+bool IsPlainBodyRow(const CellStyle& w, std::basic_string_view<Char> row) {
+    return !F.escape && !w.detectUrls && !w.text && (!w.quoted || std::is_same_v<Char, char>) &&
+           FieldCount(row, w) == w.columns;
+}
+
+// Both forms have one cell for every column: a row's missing fields are empty cells, its
+// fields beyond the columns are left out, as the table plug-in needs. A plain ASCII data row is given the room it takes before trimming and leaving out
 // fields, which a row rarely needs, so that sizing it is one quick look at its bytes;
 // a plain row of quoted fields the room it would take without quoting, which is more.
 template <Fragments F, class Char>
 std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size();
     std::size_t size = F.rowOpen.size() + F.rowClose.size();
-    if (IsPlainBodyRow<F, Char>(w)) {
+    if (IsPlainBodyRow<F, Char>(w, row)) {
         const std::size_t separators = CountSeparators(row, w.separator);
-        return size + (separators + 1) * kCell + row.size() - separators;
+        return size + (separators + 1) * kCell + row.size() - separators * SeparatorLength(w.separator);
     }
     if (IsPlainDataRow<F, Char>(w)) {
         const std::size_t cells = std::max(CountSeparators(row, w.separator) + 1, w.columns);
@@ -151,7 +157,7 @@ std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
     }
     std::size_t cells = 0;
     ForEachField(row, w, [&](std::basic_string_view<Char> field) {
-        if ((F.escape || w.text) && cells == w.columns) return false;
+        if (cells == w.columns) return false;
         if (cells++) size += F.between.size();
         size += CellSize<F>(w, field);
         return true;
@@ -191,7 +197,18 @@ char16_t* PutChar(char16_t* at, char16_t c) {
 // each character that a JSON string cannot hold as it is escaped.
 template <Fragments F>
 char16_t* PutCells(char16_t* at, std::u16string_view text, const CellStyle& w) {
-    for (const char16_t c : text) at = c == w.separator ? Put(at, F.cellCut) : PutChar<F>(at, c);
+    if (!IsPairSeparator(w.separator)) {
+        for (const char16_t c : text) at = c == w.separator ? Put(at, F.cellCut) : PutChar<F>(at, c);
+        return at;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsSeparatorAt(text, i, w.separator)) {
+            at = Put(at, F.cellCut);
+            ++i;
+        } else {
+            at = PutChar<F>(at, text[i]);
+        }
+    }
     return at;
 }
 
@@ -202,7 +219,7 @@ constexpr char16_t kNoStop = 0x80;
 // (a separator, a quote) or the end, escaped as PutCells does; p is left where it
 // stopped. Sixteen bytes a step between escapes.
 template <Fragments F>
-char16_t* PutUntil(char16_t* at, const char*& p, const char* end, char16_t stop) {
+char16_t* PutUntil(char16_t* at, const char*& p, const char* end, char32_t stop) {
 #if defined(__SSE2__)
     // An ASCII row holds no stop beyond ASCII; 0x80 then matches no byte.
     const __m128i sep = _mm_set1_epi8(char(stop < 0x80 ? stop : 0x80));
@@ -267,7 +284,7 @@ char16_t* PutContent(char16_t* at, std::string_view ascii, const CellStyle& w) {
 // Writes the quoted field whose opening quote p is on, without its quotes and with one
 // quote for two, up to the separator that ends it, and leaves p there.
 template <Fragments F>
-char16_t* PutQuotedField(char16_t* at, const char*& p, const char* end, char16_t separator) {
+char16_t* PutQuotedField(char16_t* at, const char*& p, const char* end, Separator separator) {
     for (++p;;) {
         at = PutUntil<F>(at, p, end, u'"');
         if (p == end) return at;  // never closed
@@ -286,7 +303,7 @@ char16_t* PutQuotedField(char16_t* at, const char*& p, const char* end, char16_t
 }
 
 // Where a field starts, the opening quote when it is a quoted one, else null.
-const char* OpeningQuote(const char* p, const char* end, char16_t separator) {
+const char* OpeningQuote(const char* p, const char* end, Separator separator) {
     while (p < end && IsQuoteBlank(char16_t(*p), separator)) ++p;
     return p < end && *p == '"' ? p : nullptr;
 }
@@ -310,16 +327,16 @@ char16_t* PutCells(char16_t* at, std::string_view ascii, const CellStyle& w) {
     }
 }
 
-bool IsFieldBlank(char c, char16_t separator) { return char16_t(c) != separator && IsCellBlank(char16_t(c)); }
+bool IsFieldBlank(char c, Separator separator) { return char16_t(c) != separator && IsCellBlank(char16_t(c)); }
 
-const char* SkipBlanks(const char* p, const char* end, char16_t separator) {
+const char* SkipBlanks(const char* p, const char* end, Separator separator) {
     while (p < end && IsFieldBlank(*p, separator)) ++p;
     return p;
 }
 
 // Takes back what the blanks at the end of the field [start, end) were written as: a
 // blank space as itself, the others as \u escapes.
-char16_t* UnputBlanks(char16_t* at, const char* start, const char* end, char16_t separator) {
+char16_t* UnputBlanks(char16_t* at, const char* start, const char* end, Separator separator) {
     for (; end > start && IsFieldBlank(end[-1], separator); --end) at -= 1 + JsonExtra(char16_t(end[-1]));
     return at;
 }
@@ -335,7 +352,7 @@ char16_t* ShownEnd(char16_t* shown, char16_t* at, const char* start, const char*
 // A quoted field of a data row, trimmed as a cell of the data form is: the blanks at
 // either end of its text go, inside the quotes or not.
 template <Fragments F>
-char16_t* PutTrimmedQuotedField(char16_t* at, const char*& p, const char* end, char16_t separator) {
+char16_t* PutTrimmedQuotedField(char16_t* at, const char*& p, const char* end, Separator separator) {
     char16_t* const cell = at;
     char16_t* shown = at;
     for (++p; p < end && IsCellBlank(char16_t(*p));) ++p;
@@ -412,7 +429,7 @@ char16_t* PutRow(char16_t* at, std::basic_string_view<Char> row, const CellStyle
     if constexpr (std::is_same_v<Char, char>)
         if (IsPlainDataRow<F, Char>(w)) return PutPlainDataRow<F>(at, row, w);
     at = Put(at, F.rowOpen);
-    if (IsPlainBodyRow<F, Char>(w)) {
+    if (IsPlainBodyRow<F, Char>(w, row)) {
         at = Put(at, F.cellOpen);
         if constexpr (std::is_same_v<Char, char>) {
             at = w.quoted ? PutCells<F, true>(at, row, w) : PutCells<F, false>(at, row, w);
@@ -423,7 +440,7 @@ char16_t* PutRow(char16_t* at, std::basic_string_view<Char> row, const CellStyle
     }
     std::size_t cells = 0;
     ForEachField(row, w, [&](std::basic_string_view<Char> field) {
-        if ((F.escape || w.text) && cells == w.columns) return false;
+        if (cells == w.columns) return false;
         if (cells++) at = Put(at, F.between);
         at = PutCell<F>(at, field, w);
         return true;
@@ -484,9 +501,6 @@ void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::siz
     }
     CellStyle w = style;
     w.target = target;
-    // Body rows of a text source are cut and filled to the columns too, as the plug-in
-    // asks of every row; other body rows keep the cells they have.
-    if (!F.escape && !w.text) w.columns = 0;
     std::size_t size = out.size() + trailing;
     if (!rows.Empty()) size += (rows.Count() - 1) * F.gap.size();
     for (std::size_t i = 0; i < rows.Count(); ++i) size += rows[i].Visit([&](auto row) { return RowSize<F>(w, row); });

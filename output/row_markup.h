@@ -7,6 +7,7 @@
 
 #include "platform/text.h"
 #include "readers/row_list.h"
+#include "readers/separator.h"
 
 enum class RowForm {
     kBodyRows,  // <tr> elements, the cells' text as it is
@@ -14,15 +15,13 @@ enum class RowForm {
 };
 
 struct CellStyle {
-    char16_t separator;
+    Separator separator;
     bool detectUrls;
     std::u16string_view target;  // of the links, ready to stand between the quotes of an attribute
     RowForm form = RowForm::kBodyRows;
-    std::size_t columns = 0;  // data rows with fewer cells get empty ones up to this many
+    std::size_t columns = 0;  // every row is written with this many cells
     bool quoted = false;      // rows are CSV records of quoted fields
-    // Cells are text, not markup (a spreadsheet's): escaped as the page escapes fetched
-    // cells, and every row has one cell per column in either form.
-    bool text = false;
+    bool text = false;        // cells are text, not markup (a spreadsheet's): escaped as fetched cells are
 };
 
 // Appends every row and leaves rows empty. Room for trailing more characters is

@@ -73,6 +73,7 @@ bool ReplacementFile::Commit(bool keepExisting) {
                                       : ::rename(m_temporary.c_str(), m_path.c_str()) == 0;
     if (!renamed) return Fail(errno);
     m_temporary.clear();
+    UnmarkTemporary(m_fd);
     SyncFolder(FolderOf(m_path));
     return true;
 }

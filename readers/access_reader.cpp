@@ -1,5 +1,6 @@
 #include "readers/access_reader.h"
 
+#include <filesystem>
 #include <new>
 
 #include "platform/message_box.h"
@@ -31,6 +32,15 @@ bool IsReadableMessage(const Text& message) {
 
 Text Quoted(const Text& text) { return u"\"" + text + u"\""; }
 
+Text CannotOpen(const Text& path) { return u"Could not open the Access database " + Quoted(path) + u"."; }
+
+// The driver is not asked about a file that is not there: it would only print its own
+// complaints on stderr (for an empty name a failed assertion of its library) and fail.
+bool IsDatabaseFile(const Text& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(ToUtf8(path)), error);
+}
+
 }  // namespace
 
 Text AccessConnectionString(const Text& path) { return u"DRIVER={Microsoft Access Driver (*.mdb)};DBQ=" + path; }
@@ -50,7 +60,7 @@ Text AccessErrorMessage(const CDBException& error, const Text& path, const Text&
     if (IsReadableMessage(message)) return message;
     if (connected)
         return u"Could not read the table " + Quoted(table) + u" of the Access database " + Quoted(path) + u".";
-    return u"Could not open the Access database " + Quoted(path) + u".";
+    return CannotOpen(path);
 }
 
 bool ReadAccessRows(RecordSource& source, const Text& path, const Text& table, RowList& rows) {
@@ -81,6 +91,10 @@ bool ReadAccessRows(RecordSource& source, const Text& path, const Text& table, R
 }
 
 bool ReadAccessRows(const Text& path, const Text& table, RowList& rows) {
+    if (!IsDatabaseFile(path)) {
+        ShowMessageBox(CannotOpen(path), MB_ICONEXCLAMATION);
+        return false;
+    }
     try {
         return ReadAccessRows(*MakeOdbcRecordSource(), path, table, rows);
     } catch (const std::bad_alloc&) {
@@ -102,6 +116,7 @@ std::size_t CountAccessRows(RecordSource& source, const Text& path, const Text& 
 }
 
 std::size_t CountAccessRows(const Text& path, const Text& table, std::size_t atMost) {
+    if (!IsDatabaseFile(path)) return 0;
     try {
         return CountAccessRows(*MakeOdbcRecordSource(), path, table, atMost);
     } catch (const std::bad_alloc&) {

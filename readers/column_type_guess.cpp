@@ -13,6 +13,11 @@ constexpr char16_t kCurrencySigns[] = {u'$',      u'\u00A3', u'\u20AC', u'\u00A5
                                        u'\u20A9', u'\u20BA', u'\u0243', u'\u039E'};
 constexpr char16_t kDroppedBlanks[] = {u'\u00A0', u'\u2009', u'\u202F'};
 constexpr char16_t kGroupMarks[] = {u',', u'\'', u'\u00A0', u'\u2009', u'\u202F'};
+// With a decimal comma, the point takes the comma's place among the thousands marks.
+constexpr char16_t kCommaGroupMarks[] = {u'.', u'\'', u'\u00A0', u'\u2009', u'\u202F'};
+
+// As R, spreadsheets and databases write a value that is not there.
+constexpr std::u16string_view kMissingValues[] = {u"NA", u"N/A", u"NaN", u"null", u"NULL", u"None", u"#N/A"};
 
 constexpr const char16_t* kMonths[] = {u"january", u"february", u"march",     u"april",   u"may",      u"june",
                                        u"july",    u"august",   u"september", u"october", u"november", u"december"};
@@ -23,6 +28,10 @@ bool OneOf(char16_t c, const char16_t (&set)[N]) {
 }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+char16_t DecimalChar(DecimalMark mark) { return mark == DecimalMark::kComma ? u',' : u'.'; }
+bool IsGroupMark(char16_t c, DecimalMark mark) {
+    return mark == DecimalMark::kComma ? OneOf(c, kCommaGroupMarks) : OneOf(c, kGroupMarks);
+}
 bool IsSign(char16_t c) { return c == u'-' || c == u'+'; }
 bool IsCurrency(char16_t c) { return OneOf(c, kCurrencySigns); }
 bool IsDroppedBlank(char16_t c) { return OneOf(c, kDroppedBlanks); }
@@ -78,9 +87,9 @@ private:
 };
 
 // "1,234,567": groups of exactly three digits after a lead of one to three.
-bool TakeGroups(Scan& scan, std::size_t lead) {
+bool TakeGroups(Scan& scan, std::size_t lead, DecimalMark mark) {
     bool grouped = false;
-    while (lead >= 1 && lead <= 3 && OneOf(scan.Peek(), kGroupMarks) && IsDigit(scan.Peek(1)) &&
+    while (lead >= 1 && lead <= 3 && IsGroupMark(scan.Peek(), mark) && IsDigit(scan.Peek(1)) &&
            IsDigit(scan.Peek(2)) && IsDigit(scan.Peek(3)) && !IsDigit(scan.Peek(4))) {
         scan.Skip(4);
         grouped = true;
@@ -140,6 +149,20 @@ bool TakeDayFirst(Scan& scan) {
     return TakeDay(scan) && scan.TakeWhile(IsSpace) > 0 && TakeMonthName(scan) && TakeNameGap(scan) && TakeYear(scan);
 }
 
+// 19-Sep-03, 19-Sep-2003
+bool TakeDayMonthNameDashed(Scan& scan) {
+    if (!TakeDay(scan) || !scan.Take(u'-') || !TakeMonthName(scan) || !scan.Take(u'-')) return false;
+    const std::size_t yearDigits = scan.TakeWhile(IsDigit);
+    return yearDigits == 2 || yearDigits == 4;
+}
+
+// 15.03.2024, 5.3.24: day first, as the page's own date sort reads it
+bool TakeDayFirstDotted(Scan& scan) {
+    if (!TakeDay(scan) || !scan.Take(u'.') || !TakeMonth(scan) || !scan.Take(u'.')) return false;
+    const std::size_t yearDigits = scan.TakeWhile(IsDigit);
+    return yearDigits == 2 || yearDigits == 4;
+}
+
 // 10:30, 10:30:15, 10:30:15.25, 10:30 PM (then the hour is 1 to 12)
 bool TakeTime(Scan& scan) {
     Scan hour = scan;
@@ -156,14 +179,17 @@ bool TakeTime(Scan& scan) {
 
 struct DateForm {
     bool (*takeDate)(Scan&);
-    bool isoTime;  // the time may follow a "T" and end in "Z"
+    bool isoTime;       // the time may follow a "T" and end in "Z"
+    bool commaDecimal;  // a form only a table with a decimal comma reads
 };
 
 constexpr DateForm kDateForms[] = {
-    {TakeYearFirst, true},
-    {TakeMonthFirst, false},
-    {TakeMonthNameFirst, false},
-    {TakeDayFirst, false},
+    {TakeYearFirst, true, false},
+    {TakeMonthFirst, false, false},
+    {TakeMonthNameFirst, false, false},
+    {TakeDayFirst, false, false},
+    {TakeDayMonthNameDashed, false, false},
+    {TakeDayFirstDotted, false, true},
 };
 
 bool IsDateOfForm(std::u16string_view value, const DateForm& form) {
@@ -179,11 +205,20 @@ bool IsDateOfForm(std::u16string_view value, const DateForm& form) {
 
 }  // namespace
 
-bool IsPlainNumber(std::u16string_view value) {
+DecimalMark DecimalMarkOf(std::u16string_view setting) {
+    return setting.starts_with(u',') ? DecimalMark::kComma : DecimalMark::kPoint;
+}
+
+bool IsMissingValue(std::u16string_view value) {
+    value = TrimSpace(value);
+    return std::find(std::begin(kMissingValues), std::end(kMissingValues), value) != std::end(kMissingValues);
+}
+
+bool IsPlainNumber(std::u16string_view value, DecimalMark mark) {
     Scan scan(value);
     scan.TakeIf(IsSign);
     const std::size_t whole = scan.TakeWhile(IsDigit);
-    const std::size_t fraction = scan.Take(u'.') ? scan.TakeWhile(IsDigit) : 0;
+    const std::size_t fraction = scan.Take(DecimalChar(mark)) ? scan.TakeWhile(IsDigit) : 0;
     if (whole + fraction == 0) return false;
     if (scan.TakeIf([](char16_t c) { return c == u'e' || c == u'E'; })) {
         scan.TakeIf(IsSign);
@@ -192,7 +227,7 @@ bool IsPlainNumber(std::u16string_view value) {
     return scan.AtEnd();
 }
 
-bool IsFormattedNumber(std::u16string_view value) {
+bool IsFormattedNumber(std::u16string_view value, DecimalMark mark) {
     Scan scan(value);
     // The sort drops the signs and marks but no other blank: "- 5" is no number to it, "$ -5" is.
     bool sign = scan.TakeIf(IsSign);
@@ -207,8 +242,8 @@ bool IsFormattedNumber(std::u16string_view value) {
         }
     }
     const std::size_t whole = scan.TakeWhile(IsDigit);
-    const bool grouped = TakeGroups(scan, whole);
-    const std::size_t fraction = scan.Take(u'.') ? scan.TakeWhile(IsDigit) : 0;
+    const bool grouped = TakeGroups(scan, whole, mark);
+    const std::size_t fraction = scan.Take(DecimalChar(mark)) ? scan.TakeWhile(IsDigit) : 0;
     if (whole + fraction == 0) return false;
     scan.TakeWhile(IsBlank);
     const bool suffix = scan.TakeIf([](char16_t c) { return IsCurrency(c) || c == u'%'; });
@@ -216,26 +251,27 @@ bool IsFormattedNumber(std::u16string_view value) {
     return scan.AtEnd() && (grouped || currency || suffix);
 }
 
-bool IsDate(std::u16string_view value) {
-    return std::any_of(std::begin(kDateForms), std::end(kDateForms),
-                       [value](const DateForm& form) { return IsDateOfForm(value, form); });
+bool IsDate(std::u16string_view value, DecimalMark mark) {
+    return std::any_of(std::begin(kDateForms), std::end(kDateForms), [value, mark](const DateForm& form) {
+        return (!form.commaDecimal || mark == DecimalMark::kComma) && IsDateOfForm(value, form);
+    });
 }
 
 void ColumnTypeGuess::Add(std::u16string_view value) {
     value = TrimSpace(value);
-    if (value.empty() || value == u"-") return;
+    if (value.empty() || value == u"-" || IsMissingValue(value)) return;
     m_anyValue = true;
-    const bool plain = IsPlainNumber(value);
+    const bool plain = IsPlainNumber(value, m_mark);
     m_allPlain = m_allPlain && plain;
-    m_allNumbers = m_allNumbers && (plain || IsFormattedNumber(value));
+    m_allNumbers = m_allNumbers && (plain || IsFormattedNumber(value, m_mark));
     // A number is no date, although the browser reads "2024" and "12.5" as one.
-    m_allDates = m_allDates && !plain && IsDate(value);
+    m_allDates = m_allDates && !plain && IsDate(value, m_mark);
 }
 
-const char16_t* ColumnTypeGuess::Type() const {
-    if (!m_anyValue) return kTypeString;
-    if (m_allPlain) return kTypeNum;
-    if (m_allNumbers) return kTypeNumFmt;
-    if (m_allDates) return kTypeDate;
-    return kTypeString;
+ColumnType ColumnTypeGuess::Type() const {
+    if (!m_anyValue) return ColumnType::kString;
+    if (m_allPlain) return ColumnType::kNum;
+    if (m_allNumbers) return ColumnType::kNumFmt;
+    if (m_allDates) return ColumnType::kDate;
+    return ColumnType::kString;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/column_definition.h"
 #include "core/data_sources.h"
 #include "platform/int_text.h"
 #include "platform/odbc.h"
@@ -48,15 +49,18 @@ TextList CutFields(std::u16string_view line, const CsvRules& rules) {
 Text TitleOf(std::u16string_view title, std::size_t column) {
     Text text(TrimSpace(title));
     if (text.empty()) return u"Column" + IntToStr(int(column + 1));
-    std::replace(text.begin(), text.end(), u'|', u'\u00A6');
+    std::replace(text.begin(), text.end(), kColumnFieldSeparator, u'\u00A6');
     return text;
 }
 
-DataColumns Definitions(const TextList& titles, const Guesses& guesses) {
+template <class Guess>
+DataColumns Definitions(const TextList& titles, const std::vector<Guess>& guesses) {
     DataColumns read;
     for (std::size_t i = 0; i < guesses.size(); ++i) {
-        read.columns.push_back(TitleOf(i < titles.size() ? titles[i] : Text(), i) + u'|' + guesses[i].Type() +
-                               u"|true|true|true|");
+        ColumnDefinition column(TitleOf(i < titles.size() ? titles[i] : Text(), i), guesses[i].Type());
+        // Written as the column editor writes a column: with the priority field, empty.
+        column.SetPriority({});
+        read.columns.push_back(column.Format());
     }
     return read;
 }
@@ -75,10 +79,11 @@ DataColumns ColumnsFromCsv(const SourceSettings& source) {
 
     const TextList titles = titleRow.empty() ? TextList() : CutFields(titleRow, rules);
     // As many columns as the widest line; a row wider than the titles gets titles of its own.
-    Guesses guesses(titles.size());
+    const ColumnTypeGuess none(DecimalMarkOf(source.decimalMark));
+    Guesses guesses(titles.size(), none);
     for (const Text& line : lines) {
         const TextList fields = CutFields(line, rules);
-        if (fields.size() > guesses.size()) guesses.resize(fields.size());
+        if (fields.size() > guesses.size()) guesses.resize(fields.size(), none);
         for (std::size_t i = 0; i < fields.size(); ++i) guesses[i].Add(fields[i]);
     }
     return Definitions(titles, guesses);
@@ -97,7 +102,7 @@ DataColumns ColumnsFromAccess(const SourceSettings& source) {
         if (names.empty())
             return Failed(u"The Access database " + Quoted(source.fileName) + u" has no table " +
                           Quoted(source.dbTable) + u".");
-        Guesses guesses(names.size());
+        Guesses guesses(names.size(), ColumnTypeGuess(DecimalMarkOf(source.decimalMark)));
         // The records as publishing reads them, so the types fit the text the page shows.
         CRecordset records(&database);
         records.Open(CRecordset::forwardOnly, AccessTableQuery(source.dbTable).c_str());
@@ -146,12 +151,7 @@ DataColumns ColumnsFromSpreadsheet(const SourceSettings& source) {
     if (sample.titles.empty() && sample.types.empty())
         return Failed(u"The spreadsheet file " + Quoted(source.fileName) + u" holds no rows.");
     sample.types.resize(std::max(sample.types.size(), sample.titles.size()));
-    DataColumns read;
-    for (std::size_t i = 0; i < sample.types.size(); ++i) {
-        const Text title = TitleOf(i < sample.titles.size() ? sample.titles[i] : Text(), i);
-        read.columns.push_back(title + u'|' + sample.types[i].Type() + u"|true|true|true|");
-    }
-    return read;
+    return Definitions(sample.titles, sample.types);
 }
 
 struct ColumnReader {

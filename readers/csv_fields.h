@@ -12,12 +12,13 @@
 
 #include "platform/text_scan.h"
 #include "platform/trim_space.h"
+#include "readers/separator.h"
 
 // What may stand around the quotes of a field: a space or a tab that is not the separator.
-constexpr bool IsQuoteBlank(char16_t c, char16_t separator) { return (c == u' ' || c == u'\t') && c != separator; }
+constexpr bool IsQuoteBlank(char16_t c, Separator separator) { return (c == u' ' || c == u'\t') && c != separator; }
 
 // A double quote that separates fields cannot also group them.
-constexpr bool QuotesGroupFields(bool quotedFields, char16_t separator) { return quotedFields && separator != u'"'; }
+constexpr bool QuotesGroupFields(bool quotedFields, Separator separator) { return quotedFields && separator != u'"'; }
 
 namespace csv_fields_detail {
 
@@ -26,21 +27,12 @@ constexpr char16_t Unit(Char c) {
     return char16_t(static_cast<std::make_unsigned_t<Char>>(c));
 }
 
-// Index of the first separator at or after from, or npos. 8-bit text holds no separator
-// beyond ASCII.
-inline std::size_t FindSeparator(std::u16string_view text, char16_t separator, std::size_t from) {
-    return FindUnit(text, separator, from);
-}
-inline std::size_t FindSeparator(std::string_view text, char16_t separator, std::size_t from) {
-    return separator < 0x80 ? text.find(char(separator), from) : text.npos;
-}
-
 }  // namespace csv_fields_detail
 
 // Whether the text after a closing quote is dropped: nothing but blanks that may stand
 // around quotes.
 template <class Char>
-bool AllQuoteBlanks(std::basic_string_view<Char> text, char16_t separator) {
+bool AllQuoteBlanks(std::basic_string_view<Char> text, Separator separator) {
     for (const Char c : text)
         if (!IsQuoteBlank(csv_fields_detail::Unit(c), separator)) return false;
     return true;
@@ -50,7 +42,7 @@ bool AllQuoteBlanks(std::basic_string_view<Char> text, char16_t separator) {
 // until it returns false; k separators outside quotes give k + 1 fields. A value lives
 // only as long as the call it is handed to.
 template <class Char, class Visit>
-void ForEachCsvField(std::basic_string_view<Char> record, char16_t separator, bool quoted, Visit&& visit) {
+void ForEachCsvField(std::basic_string_view<Char> record, Separator separator, bool quoted, Visit&& visit) {
     using namespace csv_fields_detail;
     using View = std::basic_string_view<Char>;
     std::basic_string<Char> joined;  // a value the record does not hold in one piece
@@ -61,7 +53,7 @@ void ForEachCsvField(std::basic_string_view<Char> record, char16_t separator, bo
         if (!quoted || open == record.size() || record[open] != Char('"')) {
             const std::size_t cut = FindSeparator(record, separator, at);
             if (!visit(record.substr(at, cut == View::npos ? View::npos : cut - at)) || cut == View::npos) return;
-            at = cut + 1;
+            at = cut + SeparatorLength(separator);
             continue;
         }
         joined.clear();
@@ -93,7 +85,7 @@ void ForEachCsvField(std::basic_string_view<Char> record, char16_t separator, bo
             value = joined;
         }
         if (!visit(value) || cut == View::npos) return;
-        at = cut + 1;
+        at = cut + SeparatorLength(separator);
     }
 }
 
@@ -103,7 +95,7 @@ void ForEachCsvField(std::basic_string_view<Char> record, char16_t separator, bo
 // since the reader removes them. 8-bit text is looked at byte by byte: right when the
 // separator is ASCII and the line begins with ASCII, or continues a record.
 template <class Char>
-bool EndsInQuotes(std::basic_string_view<Char> line, char16_t separator, bool inQuotes) {
+bool EndsInQuotes(std::basic_string_view<Char> line, Separator separator, bool inQuotes) {
     using namespace csv_fields_detail;
     // A carriage return never cuts a field: none is left when fields are cut.
     const bool cuts = separator != u'\r';
@@ -132,7 +124,7 @@ bool EndsInQuotes(std::basic_string_view<Char> line, char16_t separator, bool in
         }
         const std::size_t cut = cuts ? FindSeparator(line, separator, at) : line.npos;
         if (cut == line.npos) return false;
-        at = cut + 1;
+        at = cut + SeparatorLength(separator);
         fieldStart = true;
     }
 }

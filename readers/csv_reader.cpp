@@ -124,7 +124,7 @@ bool StartsWithAscii(std::string_view line) {
 }
 
 template <class Sink>
-void CutQuotedAnsiRecords(std::string_view text, char16_t separator, Sink& sink) {
+void CutQuotedAnsiRecords(std::string_view text, Separator separator, Sink& sink) {
     sink.Expect(text);
     std::u16string decoded;
     const auto endsInQuotes = [&](std::string_view line, bool inQuotes) {
@@ -140,7 +140,7 @@ void CutQuotedAnsiRecords(std::string_view text, char16_t separator, Sink& sink)
 }
 
 template <class Sink>
-void CutQuotedUtf16Records(std::u16string_view text, char16_t separator, Sink& sink) {
+void CutQuotedUtf16Records(std::u16string_view text, Separator separator, Sink& sink) {
     sink.Expect(text);
     CutQuotedRecords(
         text,

@@ -6,10 +6,11 @@
 #include "platform/file_reader.h"
 #include "platform/text.h"
 #include "readers/row_list.h"
+#include "readers/separator.h"
 
 // How a file's text becomes rows, from the table's settings.
 struct CsvRules {
-    char16_t separator = u',';  // where quoting starts a field; the rows are cut later
+    Separator separator = u',';  // where quoting starts a field; the rows are cut later
     bool headerRow = false;     // m_bHeaderRow: the first row holds the titles, not data
     bool quotedFields = false;  // m_bQuotedFields: a line feed inside quotes is no row's end
 };

@@ -59,7 +59,7 @@ std::size_t CountRows(RowReader reader, const SourceSettings& settings, std::siz
 }
 
 RowCut RowCutOf(const DataSourceTraits& source, const SourceSettings& settings) {
-    const char16_t separator = RowSeparator(source.separator, settings.separator);
+    const Separator separator = RowSeparator(source.separator, settings.separator);
     // Only a CSV file's fields are quoted; an Access record's values are joined as they are.
     const bool quoted = source.reader == RowReader::kCsvFile && QuotesGroupFields(settings.quotedFields, separator);
     return {separator, quoted, source.reader == RowReader::kSpreadsheetFile};

@@ -5,6 +5,7 @@
 #include "core/data_sources.h"
 #include "platform/text.h"
 #include "readers/row_list.h"
+#include "readers/separator.h"
 #include "readers/source_settings.h"
 
 // Appends what the reader reads from the table's file; no reader, no rows.
@@ -16,7 +17,7 @@ std::size_t CountRows(RowReader reader, const SourceSettings& settings, std::siz
 
 // How the rows that ReadRows appends are cut into cells.
 struct RowCut {
-    char16_t separator;
+    Separator separator;
     bool quoted;  // quotes group a field, as a CSV file's quoted fields do
     bool text;    // the cells are text, not markup, as a spreadsheet's are
 };

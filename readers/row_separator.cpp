@@ -3,9 +3,9 @@
 #include "readers/access_reader.h"
 #include "readers/sheet_rows.h"
 
-char16_t RowSeparator(SeparatorRule rule, const Text& setting) {
+Separator RowSeparator(SeparatorRule rule, const Text& setting) {
     switch (rule) {
-        case SeparatorRule::kSettingOrComma: return setting.empty() ? u',' : setting.front();
+        case SeparatorRule::kSettingOrComma: return setting.empty() ? u',' : FirstCharacter(setting);
         case SeparatorRule::kAccessJoin: return kAccessValueSeparator;
         case SeparatorRule::kSheetCells: return kSheetCellSeparator;
         case SeparatorRule::kNone: break;

@@ -13,7 +13,7 @@ void SheetColumnType::Add(const SheetCell& cell) {
     m_shown.Add(cell.text);
 }
 
-const char16_t* SheetColumnType::Type() const {
-    if (m_text || (m_number && m_date)) return kTypeString;
+ColumnType SheetColumnType::Type() const {
+    if (m_text || (m_number && m_date)) return ColumnType::kString;
     return m_shown.Type();
 }

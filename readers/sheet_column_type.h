@@ -10,7 +10,7 @@
 class SheetColumnType {
 public:
     void Add(const SheetCell& cell);
-    const char16_t* Type() const;
+    ColumnType Type() const;
 
 private:
     ColumnTypeGuess m_shown;

@@ -1,6 +1,7 @@
 #pragma once
 // What reading a table's local data needs of its settings, as the table object or the
 // open sheet holds them: the readers never see either.
+#include "core/table_settings.h"
 #include "platform/text.h"
 
 struct SourceSettings {
@@ -10,4 +11,8 @@ struct SourceSettings {
     Text dbTable;               // m_strDbTable
     bool headerRow = false;     // m_bHeaderRow
     bool quotedFields = false;  // m_bQuotedFields
+    Text decimalMark = u".";    // m_strLangDecimal: how the page reads numbers
 };
+
+// The members above of a table's settings.
+SourceSettings SourceSettingsOf(const TableSettings& settings);

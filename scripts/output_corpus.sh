@@ -82,6 +82,11 @@ add "m_strLangInfo=Zeige_START_ m_strLangLengthMenu=Zeige_MENU_ m_strLangSortAsc
 add "m_arrColumns= m_arrColumns+=$hostile m_arrColumns+=A|num|nope|0|false|2.5 m_arrColumns+=B||||| m_arrColumns+=C|string|true|true|true|7|extra"
 add "m_bColumnFilters=1 m_strLangColumnFilter=$hostile $cols"
 add "m_bHeaderRow=1 m_bQuotedFields=1 m_nLargeTables=1 m_bColumnFilters=1"
+# Columns read from the data, with their guessed types.
+add "m_nDataSource=0 m_strFileName=$work/data/orders.csv m_bHeaderRow=1 --columns-from-data"
+add "m_nDataSource=0 m_strFileName=$work/data/large.csv --columns-from-data"
+add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_strSeparator=, m_bHeaderRow=1 m_bQuotedFields=1 --columns-from-data"
+add "m_nDataSource=3 m_strFileName=$work/data/dates.mdb m_strDbTable=DateTest --columns-from-data"
 
 n=0
 for c in "${cases[@]}"; do
@@ -99,7 +104,7 @@ for c in "${cases[@]}"; do
       key=${w%%=*}
       val=${w#*=}
       case "$key" in
-        m_strFileName|m_strUrl|m_strMySqlTable|m_strLangInfo|m_strLangLengthMenu) args+=("$w") ;;
+        m_strFileName|m_strUrl|m_strMySqlTable|m_strLangInfo|m_strLangLengthMenu|--*) args+=("$w") ;;
         *) args+=("$key=${val//_/ }") ;;
       esac
     done

@@ -20,53 +20,74 @@ const Text kNwind = FromUtf8(FOLDGRID_TESTDATA "/access/nwind.mdb");
 struct TypeCase {
     const char* name;
     TextList values;
-    const char16_t* type;
+    ColumnType type;
 };
 
 // Each column is what the page sorts right with its type: DataTables' "num" reads a value
 // as a JavaScript number, "num-fmt" drops currency signs, "%", "'", "," and narrow blanks
 // first, "date" takes what the browser's Date.parse reads.
 const TypeCase kTypeCases[] = {
-    {"Integers", {u"1", u"20", u"-3", u"+4", u"007"}, kTypeNum},
-    {"Decimals", {u"0.5", u"12.", u".25", u"-1e3", u"2E-2"}, kTypeNum},
-    {"BlanksAroundAndEmptyCells", {u" 12 ", u"", u"  ", u"-", u"3"}, kTypeNum},
-    {"Currency", {u"$12.50", u"12 \u20AC", u"-$5", u"$ -5", u"\u00A31,000", u"4"}, kTypeNumFmt},
-    {"Percent", {u"12%", u"5.5 %", u"100"}, kTypeNumFmt},
+    {"Integers", {u"1", u"20", u"-3", u"+4", u"007"}, ColumnType::kNum},
+    {"Decimals", {u"0.5", u"12.", u".25", u"-1e3", u"2E-2"}, ColumnType::kNum},
+    {"BlanksAroundAndEmptyCells", {u" 12 ", u"", u"  ", u"-", u"3"}, ColumnType::kNum},
+    {"Currency", {u"$12.50", u"12 \u20AC", u"-$5", u"$ -5", u"\u00A31,000", u"4"}, ColumnType::kNumFmt},
+    {"Percent", {u"12%", u"5.5 %", u"100"}, ColumnType::kNumFmt},
     {"ThousandsMarks", {u"1,234", u"12,345,678.9", u"1'234", u"1\u00A0234", u"1\u202F234\u202F567", u"999"},
-     kTypeNumFmt},
+     ColumnType::kNumFmt},
     // The formatted sort reads "1,5" as 15 and "1.234,5" not at all: no number type sorts them right.
-    {"DecimalComma", {u"1,5", u"2,25"}, kTypeString},
-    {"DotThousands", {u"1.234,50"}, kTypeString},
-    {"GroupsOfOtherSizes", {u"12,34", u"1,2345"}, kTypeString},
-    {"BlankBetweenSignAndDigits", {u"- 5"}, kTypeString},
-    {"SpaceAsThousandsMark", {u"1 234"}, kTypeString},
-    {"LettersAfterNumbers", {u"12k", u"5 kg"}, kTypeString},
-    {"Hexadecimal", {u"0x1F"}, kTypeString},
-    {"IsoDates", {u"2024-03-15", u"2024-3-5", u"2024/03/15", u"2024.03.15"}, kTypeDate},
+    {"DecimalComma", {u"1,5", u"2,25"}, ColumnType::kString},
+    {"DotThousands", {u"1.234,50"}, ColumnType::kString},
+    {"GroupsOfOtherSizes", {u"12,34", u"1,2345"}, ColumnType::kString},
+    {"BlankBetweenSignAndDigits", {u"- 5"}, ColumnType::kString},
+    {"SpaceAsThousandsMark", {u"1 234"}, ColumnType::kString},
+    {"LettersAfterNumbers", {u"12k", u"5 kg"}, ColumnType::kString},
+    {"Hexadecimal", {u"0x1F"}, ColumnType::kString},
+    {"IsoDates", {u"2024-03-15", u"2024-3-5", u"2024/03/15", u"2024.03.15"}, ColumnType::kDate},
     {"IsoDateTimes",
      {u"1994-11-16 00:00:00", u"2024-03-15T10:30", u"2024-03-15T10:30:00Z", u"2024-03-15 10:30:15.5",
       u"2024-03-15  10:30"},
-     kTypeDate},
-    {"UsDates", {u"03/15/2024", u"3/5/2024", u"03/15/24", u"3-15-2024", u"3/15/2024 10:30:00 PM"}, kTypeDate},
+     ColumnType::kDate},
+    {"UsDates", {u"03/15/2024", u"3/5/2024", u"03/15/24", u"3-15-2024", u"3/15/2024 10:30:00 PM"}, ColumnType::kDate},
     {"MonthNames",
      {u"March 15, 2024", u"Mar 15 2024", u"mar. 15, 2024", u"Sept 1, 2024", u"15 March 2024", u"1 Jun, 2024",
       u"June 1, 2024 12:30 AM"},
-     kTypeDate},
+     ColumnType::kDate},
     // The browser reads none of these as the date they mean.
-    {"DayFirstWithDots", {u"15.03.2024"}, kTypeString},
-    {"DayFirstWithSlashes", {u"15/03/2024"}, kTypeString},
-    {"DayZero", {u"1900-01-00 00:00:00"}, kTypeString},
-    {"MonthThirteen", {u"2024-13-01"}, kTypeString},
-    {"HourOutOfRange", {u"2024-03-15 25:00", u"3/15/2024 13:00 PM"}, kTypeString},
-    {"ThreeDigitYear", {u"3/15/202"}, kTypeString},
-    {"MonthAndYearOnly", {u"March 2024"}, kTypeString},
+    {"DayFirstWithDots", {u"15.03.2024"}, ColumnType::kString},
+    {"DayFirstWithSlashes", {u"15/03/2024"}, ColumnType::kString},
+    {"DayZero", {u"1900-01-00 00:00:00"}, ColumnType::kString},
+    {"MonthThirteen", {u"2024-13-01"}, ColumnType::kString},
+    {"HourOutOfRange", {u"2024-03-15 25:00", u"3/15/2024 13:00 PM"}, ColumnType::kString},
+    {"ThreeDigitYear", {u"3/15/202"}, ColumnType::kString},
+    {"MonthAndYearOnly", {u"March 2024"}, ColumnType::kString},
     // The browser reads "2024" and "12.5" as dates; as numbers they sort as the designer means.
-    {"YearsAreNumbers", {u"2024", u"1999"}, kTypeNum},
-    {"NumbersAndDates", {u"2024-03-15", u"12"}, kTypeString},
-    {"PlainAndFormattedNumbers", {u"12", u"1,234"}, kTypeNumFmt},
-    {"Words", {u"Chai", u"12"}, kTypeString},
-    {"NoValues", {u"", u" ", u"-"}, kTypeString},
-    {"NoRows", {}, kTypeString},
+    {"YearsAreNumbers", {u"2024", u"1999"}, ColumnType::kNum},
+    {"NumbersAndDates", {u"2024-03-15", u"12"}, ColumnType::kString},
+    {"PlainAndFormattedNumbers", {u"12", u"1,234"}, ColumnType::kNumFmt},
+    {"Words", {u"Chai", u"12"}, ColumnType::kString},
+    {"NoValues", {u"", u" ", u"-"}, ColumnType::kString},
+    {"NoRows", {}, ColumnType::kString},
+    // What R, spreadsheets and databases write for a missing value does not vote.
+    {"MissingValueMarkers", {u"1.5", u"NA", u"N/A", u"NaN", u" null ", u"NULL", u"None", u"#N/A", u"-2"}, ColumnType::kNum},
+    {"MissingValuesAlone", {u"NA", u"#N/A"}, ColumnType::kString},
+    {"MissingValueMarkersAreExact", {u"1", u"na", u"n/a"}, ColumnType::kString},
+    {"MissingDates", {u"2024-03-15", u"NA"}, ColumnType::kDate},
+    {"DayMonthNameYearDashed", {u"19-Sep-03", u"1-jan-2004", u"31-Dec-99"}, ColumnType::kDate},
+    {"DayMonthNameDashedNeedsAYear", {u"19-Sep"}, ColumnType::kString},
+};
+
+// With the table's decimal mark a comma, as in European files.
+const TypeCase kCommaTypeCases[] = {
+    {"PlainDecimals", {u"-1234,56", u"12", u"0,5", u"+3,25", u"NA"}, ColumnType::kNum},
+    {"PointThousands", {u"1.500,00", u"-1.234.567,5", u"999", u"12,5"}, ColumnType::kNumFmt},
+    {"CurrencyAndPercent", {u"1.234,50 \u20AC", u"12,5 %", u"\u20AC 5"}, ColumnType::kNumFmt},
+    {"BlankThousands", {u"1\u00A0234,5", u"1\u202F500"}, ColumnType::kNumFmt},
+    {"DayFirstDotted", {u"15.03.2024", u"1.2.24", u"15.03.2024 10:30"}, ColumnType::kDate},
+    {"IsoDatesStillDates", {u"2024-03-15", u"15.03.2024"}, ColumnType::kDate},
+    // A point that groups no three digits is no mark of a number with a decimal comma.
+    {"PointDecimals", {u"1.5", u"2.25"}, ColumnType::kString},
+    {"CommaThousands", {u"1,234.5"}, ColumnType::kString},
+    {"DayThirtyTwo", {u"32.01.2024"}, ColumnType::kString},
 };
 
 class ColumnTypes : public ::testing::TestWithParam<TypeCase> {};
@@ -74,8 +95,19 @@ class ColumnTypes : public ::testing::TestWithParam<TypeCase> {};
 TEST_P(ColumnTypes, FitHowThePageSortsEveryValue) {
     ColumnTypeGuess guess;
     for (const Text& value : GetParam().values) guess.Add(value);
-    EXPECT_EQ(Text(guess.Type()), GetParam().type);
+    EXPECT_EQ(guess.Type(), GetParam().type);
 }
+
+class CommaColumnTypes : public ::testing::TestWithParam<TypeCase> {};
+
+TEST_P(CommaColumnTypes, FitHowThePageSortsEveryValueWithADecimalComma) {
+    ColumnTypeGuess guess(DecimalMarkOf(u","));
+    for (const Text& value : GetParam().values) guess.Add(value);
+    EXPECT_EQ(guess.Type(), GetParam().type);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommaColumnTypes, ::testing::ValuesIn(kCommaTypeCases),
+                         [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColumnTypes, ::testing::ValuesIn(kTypeCases),
                          [](const auto& info) { return info.param.name; });
@@ -155,6 +187,22 @@ TEST_F(CsvColumns, QuotedFieldsAreCutAsThePageCutsThem) {
               (TextList{u"A;B|string|true|true|true|", u"C|string|true|true|true|"}));
 }
 
+// A bank export: the table's decimal mark decides how its amounts and dates read.
+TEST_F(CsvColumns, TheTablesDecimalMarkReadsEuropeanNumbersAndDates) {
+    const std::string content =
+        "Buchungstag;Betrag;Saldo\r\n"
+        "15.03.2024;-1234,56;1.500,00\r\n"
+        "01.04.2024;12,5;-2.000.000,75\r\n";
+    SourceSettings source = Csv(content, true);
+    EXPECT_EQ(ReadColumnsFromData(source).columns,
+              (TextList{u"Buchungstag|string|true|true|true|", u"Betrag|string|true|true|true|",
+                        u"Saldo|string|true|true|true|"}));
+    source.decimalMark = u",";
+    EXPECT_EQ(ReadColumnsFromData(source).columns,
+              (TextList{u"Buchungstag|date|true|true|true|", u"Betrag|num|true|true|true|",
+                        u"Saldo|num-fmt|true|true|true|"}));
+}
+
 TEST_F(CsvColumns, OnlyTheFirstThousandRowsAreLookedAt) {
     std::string content = "N\n";
     for (std::size_t i = 0; i < kColumnSampleRows; ++i) content += std::to_string(i) + "\n";
@@ -203,22 +251,22 @@ TEST(ColumnSources, OnlyLocalDataIsWithinReach) {
 TEST(ColumnsFromSpreadsheet, KindsAndShownTextsTypeAColumn) {
     struct Case {
         std::vector<SheetCell> cells;
-        const char16_t* type;
+        ColumnType type;
     };
     const Case cases[] = {
-        {{{u"1", CellKind::kNumber}, {u"", CellKind::kEmpty}, {u"2.5", CellKind::kNumber}}, kTypeNum},
-        {{{u"1", CellKind::kNumber}, {u"$2.00", CellKind::kFormattedNumber}}, kTypeNumFmt},
-        {{{u"2024-03-15", CellKind::kDate}, {u"1/1/2024 18:00", CellKind::kDate}}, kTypeDate},
-        {{{u"13:30", CellKind::kDate}}, kTypeString},
-        {{{u"1", CellKind::kNumber}, {u"2024-03-15", CellKind::kDate}}, kTypeString},
-        {{{u"1", CellKind::kNumber}, {u"1", CellKind::kText}}, kTypeString},
-        {{{u"TRUE", CellKind::kBoolean}}, kTypeString},
-        {{{u"", CellKind::kEmpty}}, kTypeString},
+        {{{u"1", CellKind::kNumber}, {u"", CellKind::kEmpty}, {u"2.5", CellKind::kNumber}}, ColumnType::kNum},
+        {{{u"1", CellKind::kNumber}, {u"$2.00", CellKind::kFormattedNumber}}, ColumnType::kNumFmt},
+        {{{u"2024-03-15", CellKind::kDate}, {u"1/1/2024 18:00", CellKind::kDate}}, ColumnType::kDate},
+        {{{u"13:30", CellKind::kDate}}, ColumnType::kString},
+        {{{u"1", CellKind::kNumber}, {u"2024-03-15", CellKind::kDate}}, ColumnType::kString},
+        {{{u"1", CellKind::kNumber}, {u"1", CellKind::kText}}, ColumnType::kString},
+        {{{u"TRUE", CellKind::kBoolean}}, ColumnType::kString},
+        {{{u"", CellKind::kEmpty}}, ColumnType::kString},
     };
     for (const Case& c : cases) {
         SheetColumnType type;
         for (const SheetCell& cell : c.cells) type.Add(cell);
-        EXPECT_EQ(Text(type.Type()), Text(c.type)) << ToUtf8(c.cells[0].text);
+        EXPECT_EQ(type.Type(), c.type) << ToUtf8(c.cells[0].text);
     }
 }
 

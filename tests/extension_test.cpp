@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/column_definition.h"
 #include "core/property_sheet_hook.h"
 #include "core/stored_values.h"
-#include "core/text_fields.h"
 #include "platform/int_text.h"
 #include "support/module_under_test.h"
 
@@ -33,11 +33,12 @@ TEST(Defaults, ANewObjectFromTheModuleHoldsTheDocumentedDefaults) {
 TEST(Defaults, EveryDefaultColumnHasTitleTypeThreeFlagsAndNoPriority) {
     const CCorvaneExtension object;
     for (std::size_t i = 0; i < object.m_arrColumns.size(); ++i) {
-        const Text& column = object.m_arrColumns[i];
-        EXPECT_EQ(ExtractField(column, 0, u'|'), u"Column" + IntToStr(static_cast<int>(i) + 1));
-        EXPECT_EQ(ExtractField(column, 1, u'|'), u"auto");
-        for (int flag = 2; flag <= 4; ++flag) EXPECT_EQ(ExtractField(column, flag, u'|'), u"true");
-        EXPECT_EQ(ExtractField(column, 5, u'|'), u"");
+        const ColumnDefinition column = ColumnDefinition::Parse(object.m_arrColumns[i]);
+        EXPECT_EQ(column.Title(), u"Column" + IntToStr(static_cast<int>(i) + 1));
+        EXPECT_EQ(column.TypeName(), u"auto");
+        for (ColumnSwitch which : {ColumnSwitch::kOrderable, ColumnSwitch::kSearchable, ColumnSwitch::kVisible})
+            EXPECT_TRUE(column.IsWrittenOn(which)) << int(which);
+        EXPECT_EQ(column.PriorityText(), u"");
     }
 }
 

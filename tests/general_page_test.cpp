@@ -548,7 +548,7 @@ TEST_F(GeneralPageTest, AddAppendsTheDialogsValuesAndKeepsTheSelection) {
 TEST_F(GeneralPageTest, EditShowsTheRowAndRewritesItOnlyOnOk) {
     Open([](CCorvaneExtension& object) { object.m_arrColumns = {u"When|Date|True|true|false|7"}; });
     SelectRow(0);
-    ColumnField shown;
+    EditFieldValues shown;
     auto capture = [&shown](QWidget* modal) {
         shown.m_strTitle = Find<QLineEdit>(modal, IDC_FIELD_TITLE)->text().toStdU16String();
         shown.m_nType = Find<QComboBox>(modal, IDC_FIELD_TYPE)->currentIndex();
@@ -630,7 +630,7 @@ TEST_F(GeneralPageTest, BarInATitleSplitsTheStoredDefinition) {
     Click(IDC_COLUMN_ADD);
     m_page.OnOK();
     ASSERT_EQ(m_page.m_arrColumns, TextList{u"A|B|auto|true|true|true|"});
-    const ColumnCells readBack = ColumnDefToCells(m_page.m_arrColumns[0]);
+    const ColumnCells readBack = CellsOf(ColumnDefinition::Parse(m_page.m_arrColumns[0]));
     EXPECT_EQ(readBack[0], u"A");
     EXPECT_EQ(readBack[1], u"B");
 }

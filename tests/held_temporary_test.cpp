@@ -1,8 +1,7 @@
 // Temporary files and folders left by killed writers are removed; those of live
-// writers, and everything not of our naming, stay.
+// writers, and everything a user made, whatever its name, stay.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,53 +18,70 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Entry { kFile, kFolder, kLink };
+enum class Entry {
+    kOurFile,    // made by a writer of ours, as a killed one leaves it
+    kOurFolder,  // a publish's staging folder, likewise
+    kFile,       // the user's, whatever its name
+    kFolder,
+    kLink,
+};
 
 struct LeftoverCase {
-    const char* name;
+    const char* name;  // for the user's entries; ours get a name of their own
     Entry kind;
     bool held;  // a live writer holds its lock
     bool removed;
 };
 
 const LeftoverCase kLeftovers[] = {
-    {".foldgrid-a1B2c3", Entry::kFile, false, true},
-    {".foldgrid-Zz9Yy8", Entry::kFolder, false, true},
-    {".foldgrid-q7W8e9", Entry::kFile, true, false},
-    {".foldgrid-r5T6y7", Entry::kFolder, true, false},
+    {"", Entry::kOurFile, false, true},
+    {"", Entry::kOurFolder, false, true},
+    {"", Entry::kOurFile, true, false},
+    {"", Entry::kOurFolder, true, false},
+    // Names a person gives, that look like ours.
+    {".foldgrid-photos", Entry::kFolder, false, false},
+    {".foldgrid-backup", Entry::kFile, false, false},
+    {".foldgrid-a1B2c3", Entry::kFile, false, false},
     {".foldgrid-s1D2f3", Entry::kLink, false, false},
     {".foldgrid-short", Entry::kFile, false, false},
-    {".foldgrid-a1B2c3d", Entry::kFile, false, false},
-    {".foldgrid-a1B2c!", Entry::kFile, false, false},
-    {"foldgrid-a1B2c3", Entry::kFile, false, false},
-    {".index.html.a1B2c3", Entry::kFile, false, false},  // another writer's prefix
     {"t.fgt", Entry::kFile, false, false},
 };
 
 TEST(RemoveStaleTemporaries, RemovesOnlyOurUnheldFilesAndFolders) {
     TempFolder temp;
     std::vector<int> locks;
+    std::vector<fs::path> paths;
     for (const LeftoverCase& c : kLeftovers) {
-        const fs::path path = temp.path() / c.name;
-        if (c.kind == Entry::kFolder) {
+        fs::path path = temp.path() / c.name;
+        if (c.kind == Entry::kOurFile || c.kind == Entry::kOurFolder) {
+            std::string made;
+            const int fd = CreateHeldTemporary(temp.path().string(), kTemporaryPrefix, c.kind == Entry::kOurFolder, made);
+            ASSERT_GE(fd, 0) << std::strerror(errno);
+            path = made;
+            if (c.kind == Entry::kOurFolder) std::ofstream(path / "index.html") << "staged";
+            // A writer killed now leaves it unlocked.
+            if (c.held) {
+                locks.push_back(fd);
+            } else {
+                close(fd);
+            }
+        } else if (c.kind == Entry::kFolder) {
             fs::create_directory(path);
-            std::ofstream(path / "index.html") << "staged";
+            std::ofstream(path / "holiday.jpg") << "the user's";
         } else if (c.kind == Entry::kLink) {
             fs::create_symlink("t.fgt", path);
         } else {
-            std::ofstream(path) << "left";
+            std::ofstream(path) << "the user's";
         }
-        if (c.held) {
-            locks.push_back(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-            ASSERT_EQ(flock(locks.back(), LOCK_EX | LOCK_NB), 0) << c.name;
-        }
+        paths.push_back(path);
     }
 
     RemoveStaleTemporaries(temp.path().string(), kTemporaryPrefix);
 
-    for (const LeftoverCase& c : kLeftovers) {
-        EXPECT_EQ(fs::exists(fs::symlink_status(temp.path() / c.name)), !c.removed) << c.name;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(fs::exists(fs::symlink_status(paths[i])), !kLeftovers[i].removed) << paths[i];
     }
+    EXPECT_TRUE(fs::exists(temp.path() / ".foldgrid-photos/holiday.jpg"));
     for (const int lock : locks) close(lock);
 }
 

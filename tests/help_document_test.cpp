@@ -59,10 +59,9 @@ TEST(HelpDocument, HoldsEveryPictureOfTheGuide) {
 TEST(HelpDocument, FirstStepsPublishTheSampleAsWritten) {
     const std::vector<std::string> blocks = ShellBlocks(Chapter("Publish your first table"));
     ASSERT_GE(blocks.size(), 3u);
+    // In a fresh folder, with the build on the path as the chapter says; the program names
+    // the sample beside itself.
     TempFolder folder;
-    // The steps run in the Foldgrid folder, where the sample lies under resources/.
-    fs::create_directories(folder.path() / "resources/sample");
-    fs::copy_file(FOLDGRID_SOURCE_DIR "/resources/sample/orders.csv", folder.path() / "resources/sample/orders.csv");
     std::string script = "set -e\ncd '" + folder.path().string() + "'\nPATH='" FOLDGRID_BUILD_DIR "':$PATH\n";
     for (const std::string& block : blocks) script += block;
 
@@ -73,6 +72,7 @@ TEST(HelpDocument, FirstStepsPublishTheSampleAsWritten) {
     EXPECT_EQ(Count(page, "<th>"), 10u);
     EXPECT_NE(page.find("<td>Łukasz Novak</td>"), std::string::npos);
     EXPECT_TRUE(fs::exists(folder.path() / "site/pdfmake.min.js")) << "the PDF button's files";
+    EXPECT_EQ(ListTree(folder.path()).count("orders.csv"), 0u) << "the steps use the sample where it lies";
 }
 
 }  // namespace

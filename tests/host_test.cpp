@@ -8,13 +8,19 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "platform/held_temporary.h"
 #include "support/default_table.h"
+#include "support/distinct_settings.h"
 #include "support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -141,6 +147,73 @@ TEST_F(HostProgram, GetPrintsTheNamedValuesInTheOrderAsked) {
               "m_arrColumns[1]=B\n"
               "m_nPageLength=10\n"
               "version=100\n");
+}
+
+// The whole table of settings, each set by its name in one command and shown by get and
+// get --json: a new layout line is reached here with no other edit.
+TEST_F(HostProgram, EverySettingIsSetAndShownByItsName) {
+    const TableSettings expected = DistinctSettings();
+    TableSettings start;
+    SetDefaults(start);
+    start.m_unknownSettings = expected.m_unknownSettings;
+    WriteTable(EncodeStoredTable(start));
+
+    std::vector<std::string> set = {"set", m_table};
+    std::string lines = "version=101\n";
+    std::string json = "{\n  \"version\": 101";
+    for (const StoredField& field : kStoredFields) {
+        const std::string name(field.name);
+        const auto show = [&](const std::string& key, const std::string& value) { lines += key + "=" + value + "\n"; };
+        const auto quoted = [](const Text& text) { return "\"" + ToUtf8(text) + "\""; };
+        json += ",\n  \"" + name + "\": ";
+        VisitSetting(expected, field,
+                     Overload{
+                         [&](int number) {
+                             set.push_back(name + "=" + std::to_string(number));
+                             show(name, std::to_string(number));
+                             json += std::to_string(number);
+                         },
+                         [&](COLORREF color) {
+                             char hex[16];
+                             std::snprintf(hex, sizeof hex, "0x%08X", color);
+                             set.push_back(name + "=" + hex);
+                             show(name, hex);
+                             json += std::to_string(color);
+                         },
+                         [&](const Text& text) {
+                             set.push_back(name + "=" + ToUtf8(text));
+                             show(name, ToUtf8(text));
+                             json += quoted(text);
+                         },
+                         [&](const TextList& list) {
+                             set.push_back(name + "=");
+                             json += "[";
+                             for (std::size_t i = 0; i < list.size(); ++i) {
+                                 set.push_back(name + "+=" + ToUtf8(list[i]));
+                                 show(name + "[" + std::to_string(i) + "]", ToUtf8(list[i]));
+                                 json += (i ? ", " : "") + quoted(list[i]);
+                             }
+                             json += "]";
+                         },
+                         [&](const TextMap& map) {
+                             set.push_back(name + "=");
+                             json += "{";
+                             for (const auto& [key, value] : map) {
+                                 set.push_back(name + "[" + ToUtf8(key) + "]=" + ToUtf8(value));
+                                 show(name + "[" + ToUtf8(key) + "]", ToUtf8(value));
+                                 json += (json.back() == '{' ? "" : ", ") + quoted(key) + ": " + quoted(value);
+                             }
+                             json += "}";
+                         },
+                     });
+    }
+    json += "\n}\n";
+
+    const ProgramResult result = RunFoldgrid(set);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(TableBytes(), EncodeStoredTable(expected));
+    EXPECT_EQ(RunFoldgrid({"get", m_table}).out, lines);
+    EXPECT_EQ(RunFoldgrid({"get", m_table, "--json"}).out, json);
 }
 
 struct Assignment {
@@ -427,11 +500,31 @@ TEST_F(HostProgram, AKilledSetLeavesTheTableWholeAndTheNextWriteRemovesItsTempor
         ASSERT_EQ(RunFoldgrid({"get", m_table, "m_nID"}).exitCode, 0)
             << "damaged by a kill after " << kill * 250 << " us";
     }
-    // What a kill between creating and renaming the temporary file leaves.
-    std::ofstream(m_dir + "/.foldgrid-Kl12Mn") << "half a table";
+    // What a kill between creating and renaming the temporary file leaves: ours, unlocked.
+    std::string leftover;
+    const int fd = CreateHeldTemporary(m_dir, kTemporaryPrefix, false, leftover);
+    ASSERT_GE(fd, 0);
+    close(fd);
     const ProgramResult set = RunFoldgrid({"set", m_table, "m_nPageLength=30"});
     ASSERT_EQ(set.exitCode, 0) << set.err;
     EXPECT_EQ(OtherFiles(), 0);
+}
+
+// Entries of the user's that are named as our temporaries are: new and set leave them,
+// a table file once written included.
+TEST_F(HostProgram, NewAndSetLeaveTheUsersFilesAndFoldersNamedAsOurTemporaries) {
+    namespace fs = std::filesystem;
+    fs::create_directories(m_dir + "/.foldgrid-photos");
+    std::ofstream(m_dir + "/.foldgrid-photos/holiday.jpg") << "the user's";
+    std::ofstream(m_dir + "/.foldgrid-backup") << "the user's";
+    NewTable();
+    fs::rename(m_table, m_dir + "/.foldgrid-Ab12Cd");
+    NewTable();
+    ASSERT_EQ(RunFoldgrid({"set", m_table, "m_nPageLength=30"}).exitCode, 0);
+    ASSERT_EQ(RunFoldgrid({"new", m_dir + "/other.fgt"}).exitCode, 0);
+    EXPECT_TRUE(fs::is_regular_file(m_dir + "/.foldgrid-photos/holiday.jpg"));
+    EXPECT_TRUE(fs::is_regular_file(m_dir + "/.foldgrid-backup"));
+    EXPECT_EQ(RunFoldgrid({"get", m_dir + "/.foldgrid-Ab12Cd", "m_nPageLength"}).out, "m_nPageLength=10\n");
 }
 
 TEST_F(HostProgram, GetJsonPrintsOneObjectOfTheNamedValuesInTheOrderAsked) {
@@ -542,14 +635,31 @@ TEST_F(HostProgram, WithoutOptionOrEnvironmentTheModuleIsFoundBesideTheProgramTh
     }
 }
 
-TEST_F(HostProgram, HelpDescribesTheProgramAndEachCommand) {
+// The command list of foldgrid --help: each line's command and its summary.
+std::vector<std::pair<std::string, std::string>> ListedCommands(const std::string& help) {
+    std::vector<std::pair<std::string, std::string>> commands;
+    std::istringstream lines(help.substr(help.find("\ncommands:\n") + 11));
+    for (std::string line; std::getline(lines, line) && line.rfind("  ", 0) == 0;) {
+        const std::size_t gap = line.find(' ', 2);
+        commands.emplace_back(line.substr(2, gap - 2), line.substr(line.find_first_not_of(' ', gap)));
+    }
+    return commands;
+}
+
+TEST_F(HostProgram, HelpDescribesTheProgramAndEachCommandInWholeSentences) {
     const ProgramResult help = RunFoldgrid({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* command : {"new", "set", "get", "emit", "info"}) {
-        EXPECT_NE(help.out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
+    const auto commands = ListedCommands(help.out);
+    EXPECT_EQ(commands.size(), 10u) << help.out;
+    for (const auto& [command, summary] : commands) {
+        EXPECT_EQ(summary.back(), '.') << "the summary of " << command << " stops mid-sentence: " << summary;
         const ProgramResult commandHelp = RunFoldgrid({command, "--help"});
         EXPECT_EQ(commandHelp.exitCode, 0) << command;
-        EXPECT_EQ(commandHelp.out.rfind(std::string("usage: foldgrid ") + command, 0), 0u) << command;
+        EXPECT_EQ(commandHelp.out.rfind("usage: foldgrid " + command + " ", 0), 0u) << command;
+        // The command's own help: its usage, then the summary the list shows and the rest of it.
+        const std::string text = commandHelp.out.substr(commandHelp.out.find("\n\n") + 2);
+        EXPECT_EQ(text.rfind(summary + "\n", 0), 0u) << command << ": " << text;
+        EXPECT_EQ(text.substr(text.size() - 2), ".\n") << command << ": " << text;
     }
     EXPECT_EQ(RunFoldgrid({}).exitCode, 2);
     EXPECT_EQ(RunFoldgrid({"frobnicate"}).err, "foldgrid: unknown command 'frobnicate' (foldgrid --help lists them)\n");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -31,6 +33,89 @@ TEST(WholeNumbers, OnlyWholeNumbersAreRead) {
         EXPECT_EQ(ParseWholeNumber(c.text, value), c.ok) << ToUtf8(c.text);
         if (c.ok) {
             EXPECT_EQ(value, c.value) << ToUtf8(c.text);
+        }
+    }
+}
+
+TEST(BoundedNumbers, ASignAndUpToTenDigitsWithinTheBounds) {
+    const struct {
+        const char* text;
+        std::int64_t min, max;
+        bool ok;
+        std::int64_t value;
+    } cases[] = {
+        {"25", INT32_MIN, INT32_MAX, true, 25},
+        {"-7", INT32_MIN, INT32_MAX, true, -7},
+        {"+7", INT32_MIN, INT32_MAX, true, 7},
+        {"-0", 0, 1, true, 0},
+        {"2147483647", INT32_MIN, INT32_MAX, true, INT32_MAX},
+        {"2147483648", INT32_MIN, INT32_MAX, false, 0},
+        {"-2147483648", INT32_MIN, INT32_MAX, true, INT32_MIN},
+        {"4294967295", 0, UINT32_MAX, true, UINT32_MAX},
+        {"-1", 0, UINT32_MAX, false, 0},
+        {"0000000025", INT32_MIN, INT32_MAX, true, 25},
+        {"00000000025", INT32_MIN, INT32_MAX, false, 0},  // eleven digits
+        {"", INT32_MIN, INT32_MAX, false, 0},
+        {"+", INT32_MIN, INT32_MAX, false, 0},
+        {" 25", INT32_MIN, INT32_MAX, false, 0},
+        {"25 ", INT32_MIN, INT32_MAX, false, 0},
+        {"2x", INT32_MIN, INT32_MAX, false, 0},
+        {"0x10", INT32_MIN, INT32_MAX, false, 0},
+    };
+    for (const auto& c : cases) {
+        std::int64_t value = -99;
+        EXPECT_EQ(ParseBoundedNumber(c.text, c.min, c.max, value), c.ok) << c.text;
+        EXPECT_EQ(value, c.ok ? c.value : -99) << c.text;
+    }
+}
+
+TEST(HexDigits, OneToEightOfEitherCase) {
+    const struct {
+        const char* digits;
+        bool ok;
+        std::uint32_t value;
+    } cases[] = {
+        {"0", true, 0},       {"fF", true, 0xFF},     {"FFFFFFFF", true, 0xFFFFFFFF}, {"00332211", true, 0x00332211},
+        {"", false, 0},       {"123456789", false, 0}, {"12g4", false, 0},           {"-1", false, 0},
+        {"0x1", false, 0},
+    };
+    for (const auto& c : cases) {
+        std::uint32_t value = 99;
+        EXPECT_EQ(ParseHexDigits(c.digits, value), c.ok) << c.digits;
+        EXPECT_EQ(value, c.ok ? c.value : 99u) << c.digits;
+    }
+}
+
+// The rule of the C library's integer reading, and what a caller needs to hold a text to
+// all of it: how much was read and whether the number fits.
+TEST(LeadingNumbers, WhiteSpaceSignAndDigitsUpToTheFirstNonDigit) {
+    const struct {
+        const char16_t* text;
+        int value;
+        std::size_t length;
+        bool clamped;
+    } cases[] = {
+        {u"768", 768, 3, false},
+        {u" \t\n\v\f\r-5", -5, 8, false},
+        {u"+12pt", 12, 3, false},
+        {u"007", 7, 3, false},
+        {u"14|bold", 14, 2, false},
+        {u"", 0, 0, false},
+        {u"-", 0, 0, false},
+        {u" x", 0, 0, false},
+        {u"\u00a05", 0, 0, false},  // only the six ASCII white-space characters
+        {u"2147483647", INT_MAX, 10, false},
+        {u"2147483648", INT_MAX, 10, true},
+        {u"-2147483648", INT_MIN, 11, false},
+        {u"-2147483649", INT_MIN, 11, true},
+        {u"99999999999999999999x", INT_MAX, 20, true},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = ToUtf8(c.text);
+        for (const LeadingNumber& read : {ReadLeadingNumber(std::u16string_view(c.text)), ReadLeadingNumber(shown)}) {
+            EXPECT_EQ(read.value, c.value) << shown;
+            EXPECT_EQ(read.length, c.length) << shown;
+            EXPECT_EQ(read.clamped, c.clamped) << shown;
         }
     }
 }

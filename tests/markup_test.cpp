@@ -9,7 +9,7 @@
 #include "core/extension.h"
 #include "core/stored_values.h"
 #include "output/markup.h"
-#include "output/source_settings_of.h"
+#include "platform/int_text.h"
 #include "platform/message_box.h"
 #include "readers/read_rows.h"
 #include "tests/support/large_csv.h"
@@ -88,8 +88,22 @@ struct CsvCase {
     Text separator;
     int detectUrls;
     Text target;
+    std::size_t columns;
     Text body;
 };
+
+// Column1, Column2, ... and the header they give.
+TextList Columns(std::size_t count) {
+    TextList columns;
+    for (std::size_t i = 1; i <= count; ++i) columns.push_back(u"Column" + IntToStr(int(i)));
+    return columns;
+}
+
+Text Head(std::size_t count) {
+    Text head = u"<thead>\r\n   <tr>\r\n";
+    for (const Text& title : Columns(count)) head += u"      <th>" + title + u"</th>\r\n";
+    return head + u"   </tr>\r\n</thead>\r\n<tbody>\r\n";
+}
 
 class CsvMarkupTest : public testing::TestWithParam<CsvCase> {};
 
@@ -104,37 +118,46 @@ TEST_P(CsvMarkupTest, RowsBecomeCells) {
     table.m_strSeparator = c.separator;
     table.m_bDetectUrls = c.detectUrls;
     table.m_strUrlTarget = c.target;
-    EXPECT_EQ(table.GetHtml(u""), kDefaultOpen + kDefaultHead + c.body + kEnd);
+    table.m_arrColumns = Columns(c.columns);
+    EXPECT_EQ(table.GetHtml(u""), kDefaultOpen + Head(c.columns) + c.body + kEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvMarkupTest,
     testing::Values(
-        CsvCase{"three_fields", "a;b;c\r\n", u";", 0, u"_blank", Row({u"a", u"b", u"c"})},
-        CsvCase{"first_character_only", "a|b;c\n", u"|;", 0, u"_blank", Row({u"a", u"b;c"})},
-        CsvCase{"comma_when_empty", "a,b;c\n", u"", 0, u"_blank", Row({u"a", u"b;c"})},
-        CsvCase{"own_number_of_cells", "x\ny;z;w;v\n", u";", 0, u"_blank", Row({u"x"}) + Row({u"y", u"z", u"w", u"v"})},
-        CsvCase{"empty_fields", "a;;b;\n;\n", u";", 0, u"_blank", Row({u"a", u"", u"b", u""}) + Row({u"", u""})},
-        CsvCase{"inserted_unchanged", "<b>&amp;\"</b>|'\n", u"|", 0, u"_blank", Row({u"<b>&amp;\"</b>", u"'"})},
-        CsvCase{"link_default_target", "https://see;x\n", u";", 1, u"_blank",
+        CsvCase{"three_fields", "a;b;c\r\n", u";", 0, u"_blank", 3, Row({u"a", u"b", u"c"})},
+        CsvCase{"first_character_only", "a|b;c\n", u"|;", 0, u"_blank", 2, Row({u"a", u"b;c"})},
+        CsvCase{"comma_when_empty", "a,b;c\n", u"", 0, u"_blank", 2, Row({u"a", u"b;c"})},
+        // The table plug-in wants one cell a column: short rows are filled, long ones cut.
+        CsvCase{"cell_per_column", "x\ny;z;w;v\n", u";", 0, u"_blank", 3, Row({u"x", u"", u""}) + Row({u"y", u"z", u"w"})},
+        CsvCase{"cell_per_column_links", "http://a\n", u";", 1, u"_blank", 2,
+                Row({u"<a href=\"http://a\" target=\"_blank\">http://a</a>", u""})},
+        CsvCase{"no_columns", "a;b\n", u";", 0, u"_blank", 0, u"   <tr>\r\n   </tr>\r\n"},
+        CsvCase{"empty_fields", "a;;b;\n;\n", u";", 0, u"_blank", 4, Row({u"a", u"", u"b", u""}) + Row({u"", u"", u"", u""})},
+        CsvCase{"inserted_unchanged", "<b>&amp;\"</b>|'\n", u"|", 0, u"_blank", 2, Row({u"<b>&amp;\"</b>", u"'"})},
+        CsvCase{"link_default_target", "https://see;x\n", u";", 1, u"_blank", 2,
                 Row({u"<a href=\"https://see\" target=\"_blank\">https://see</a>", u"x"})},
-        CsvCase{"link_detection_off", "https://see\n", u";", 0, u"_blank", Row({u"https://see"})},
+        CsvCase{"link_detection_off", "https://see\n", u";", 0, u"_blank", 1, Row({u"https://see"})},
         // A link begins with its address, in any case, after any blanks and control characters.
-        CsvCase{"links_any_case", "HTTP://a;x; \x01https://b;http:c;httpx;https\n", u";", 1, u"_self",
+        CsvCase{"links_any_case", "HTTP://a;x; \x01https://b;http:c;httpx;https\n", u";", 1, u"_self", 6,
                 Row({u"<a href=\"HTTP://a\" target=\"_self\">HTTP://a</a>", u"x",
                      u"<a href=\" \x01https://b\" target=\"_self\"> \x01https://b</a>", u"http:c", u"httpx", u"https"})},
-        CsvCase{"address_inside_is_no_link", "see https://q;javascript:alert(1)//http://x\n", u";", 1, u"_top",
+        CsvCase{"address_inside_is_no_link", "see https://q;javascript:alert(1)//http://x\n", u";", 1, u"_top", 2,
                 Row({u"see https://q", u"javascript:alert(1)//http://x"})},
-        CsvCase{"non_ascii_rows", "K\xc3\xb6ln;x\nplain;y\n", u";", 1, u"_blank", Row({u"Köln", u"x"}) + Row({u"plain", u"y"})},
-        CsvCase{"non_ascii_link", "http://\xc3\xa9.fr/\xe2\x86\x92\n", u";", 1, u"t",
+        CsvCase{"non_ascii_rows", "K\xc3\xb6ln;x\nplain;y\n", u";", 1, u"_blank", 2, Row({u"Köln", u"x"}) + Row({u"plain", u"y"})},
+        CsvCase{"non_ascii_link", "http://\xc3\xa9.fr/\xe2\x86\x92\n", u";", 1, u"t", 1,
                 Row({u"<a href=\"http://é.fr/→\" target=\"t\">http://é.fr/→</a>"})},
         // The target is a setting: it stays one attribute value whatever it holds.
-        CsvCase{"hostile_target", "http://x\n", u";", 1, u"\"><img src=x onerror=alert(1)>",
+        CsvCase{"hostile_target", "http://x\n", u";", 1, u"\"><img src=x onerror=alert(1)>", 1,
                 Row({u"<a href=\"http://x\" target=\"&quot;&gt;&lt;img src=x onerror=alert(1)&gt;\">http://x</a>"})},
-        CsvCase{"quoted_target", "http://x\n", u";", 1, u"a'b&c",
+        CsvCase{"quoted_target", "http://x\n", u";", 1, u"a'b&c", 1,
                 Row({u"<a href=\"http://x\" target=\"a&#039;b&amp;c\">http://x</a>"})},
-        CsvCase{"non_ascii_separator", "a\xc2\xa7" "b\nc;d\n", u"§", 0, u"_blank", Row({u"a", u"b"}) + Row({u"c;d"})},
-        CsvCase{"empty_file", "", u";", 0, u"_blank", u""}),
+        CsvCase{"non_ascii_separator", "a\xc2\xa7" "b\nc;d\n", u"§", 0, u"_blank", 2, Row({u"a", u"b"}) + Row({u"c;d", u""})},
+        // A separator beyond the BMP cuts where its whole surrogate pair stands, never inside
+        // another character that shares its first half.
+        CsvCase{"separator_beyond_the_bmp", "a\xF0\x9F\x98\x80" "b\xF0\x9F\x98\x81" "c\xF0\x9F\x98\x80\n", u"\U0001F600",
+                0, u"_blank", 3, Row({u"a", u"b\U0001F601c", u""})},
+        CsvCase{"empty_file", "", u";", 0, u"_blank", 3, u""}),
     [](const testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
 
 TEST(MarkupTest, MissingCsvFileGivesAnEmptyBodyAndNoMessage) {
@@ -236,6 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{"cells_trimmed", "a ; b\t;\x0b\x0c;  ;c\n", u";", 5, u"", {u"[\"a\",\"b\",\"\",\"\",\"c\"]"}},
         DataCase{"short_rows_filled", "a\n;\n", u";", 3, u"", {u"[\"a\",\"\",\"\"]", u"[\"\",\"\",\"\"]"}},
         DataCase{"long_rows_cut", "a;b;c;d\n", u";", 2, u"", {u"[\"a\",\"b\"]"}},
+        DataCase{"separator_beyond_the_bmp", "a \xF0\x9F\x98\x80 b\xF0\x9F\x98\x81\n", u"\U0001F600x", 2, u"",
+                 {u"[\"a\",\"b\U0001F601\"]"}},
         DataCase{"no_columns", "a;b\n", u";", 0, u"", {u"[]"}},
         DataCase{"blank_separator", "a\t\tb \t c\n", u"\t", 3, u"", {u"[\"a\",\"\",\"b\"]"}},
         DataCase{"quote_separator", "a\"b\\\"c\n", u"\"", 3, u"", {u"[\"a\",\"b\\\\\",\"c\"]"}},

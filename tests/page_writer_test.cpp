@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "host/page_writer.h"
+#include "platform/held_temporary.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -109,14 +111,26 @@ TEST(PageWriter, AFolderThatIsNotThereFailsWithTheReason) {
 TEST(PageWriter, ReplacesTheOldPageAndRemovesOnlyStaleTemporaryPagesOfItsName) {
     TempFolder temp;
     const fs::path page = temp.path() / "index.html";
-    for (const char* name : {"index.html", ".index.html.Ab12Cd", ".other.html.Ab12Cd"}) {
-        std::ofstream(temp.path() / name) << "old";
+    // Left by a killed writer of this page and of another one; then a user's file so named.
+    for (const char* prefix : {".index.html.", ".other.html."}) {
+        std::string leftover;
+        const int fd = CreateHeldTemporary(temp.path().string(), prefix, false, leftover);
+        ASSERT_GE(fd, 0);
+        close(fd);
     }
+    for (const char* name : {"index.html", ".index.html.Ab12Cd"}) std::ofstream(temp.path() / name) << "old";
     std::string reason;
     ASSERT_TRUE(WritePage(page, PageContent{}, u"x", reason)) << reason;
     EXPECT_EQ(ReadBytes(page).rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_EQ(fs::status(page).permissions(), fs::perms(0644));
-    EXPECT_EQ(ListTree(temp.path()), (std::set<std::string>{"index.html", ".other.html.Ab12Cd"}));
+    std::set<std::string> others;
+    for (const std::string& name : ListTree(temp.path())) {
+        if (name.rfind(".other.html.", 0) == 0) others.insert(name);
+    }
+    EXPECT_EQ(others.size(), 1u) << "another page's temporary file stays";
+    std::set<std::string> expected = {"index.html", ".index.html.Ab12Cd"};
+    expected.insert(others.begin(), others.end());
+    EXPECT_EQ(ListTree(temp.path()), expected);
 }
 
 }  // namespace

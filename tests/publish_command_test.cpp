@@ -4,6 +4,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/held_temporary.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -163,6 +165,23 @@ TEST_F(PublishTest, OneMediaRuleForEachStoredBreakpointWidestFirst) {
     EXPECT_EQ(page.find("max-width: -1px"), std::string::npos);
 }
 
+TEST_F(PublishTest, ABreakpointKeyThatIsNoPlainNumberGetsAWarningAndNoRule) {
+    std::vector<std::string> assignments = {"m_nDataSource=4", "m_mapBreakpointData[600]=9"};
+    const std::vector<std::string> keys = {"+5", " 5", "5 ", "x", "", "-", "2147483648", "4.5"};
+    for (const std::string& key : keys) assignments.push_back("m_mapBreakpointData[" + key + "]=9");
+    const std::string table = NewTable("keys.fgt", assignments);
+    const ProgramResult published = Foldgrid({"publish", table, Site().string(), "--id", "t1"});
+    ASSERT_EQ(published.exitCode, 0) << published.err;
+    for (const std::string& key : keys) {
+        EXPECT_NE(published.err.find("foldgrid: warning: breakpoint '" + key + "' is not a number; it gets no style rule\n"),
+                  std::string::npos)
+            << key;
+    }
+    const std::string page = ReadBytes(Site() / "index.html");
+    EXPECT_EQ(Count(page, "@media"), 1u);
+    EXPECT_NE(page.find("@media (max-width: 600px)"), std::string::npos);
+}
+
 struct PageNameCase {
     const char* name;
     std::vector<std::string> assignments;
@@ -233,34 +252,46 @@ struct DataFileCase {
     const char* name;
     int dataSource;
     bool present;
-    std::string warning;  // empty: none
+    bool allowMissing;  // publish --allow-missing-data
+    int exitCode;
+    std::string message;  // how stderr begins, then the data file's path; empty: nothing
+    std::size_t lines;    // on stderr
 };
 
 const DataFileCase kDataFileCases[] = {
-    {"CsvMissing", 0, false, "foldgrid: warning: CSV file "},
-    {"AccessMissing", 3, false, "foldgrid: warning: Access database "},
-    {"CsvPresent", 0, true, ""},
+    {"CsvMissing", 0, false, false, 2, "foldgrid: CSV file ", 1},
+    {"AccessMissing", 3, false, false, 2, "foldgrid: Access database ", 1},
+    {"CsvMissingAllowed", 0, false, true, 0, "foldgrid: warning: CSV file ", 1},
+    // The module's own box follows: it could not open the database.
+    {"AccessMissingAllowed", 3, false, true, 0, "foldgrid: warning: Access database ", 2},
+    {"CsvPresent", 0, true, false, 0, "", 0},
 };
 
 class PublishDataFile : public PublishTest, public testing::WithParamInterface<DataFileCase> {};
 
-TEST_P(PublishDataFile, WarnsAboutAMissingLocalDataFileAndStillPublishes) {
+TEST_P(PublishDataFile, AMissingLocalDataFileIsRefusedUnlessAllowed) {
     const DataFileCase& c = GetParam();
     const fs::path data = m_temp.path() / "data.csv";
     if (c.present) std::ofstream(data) << "1;a\r\n2;b\r\n";
     const std::string table =
         NewTable("t.fgt", {"m_nDataSource=" + std::to_string(c.dataSource), "m_strFileName=" + data.string()});
+    std::vector<std::string> args = {"publish", table, Site().string()};
+    if (c.allowMissing) args.push_back("--allow-missing-data");
 
-    const ProgramResult published = Foldgrid({"publish", table, Site().string()});
+    const ProgramResult published = Foldgrid(args);
 
-    EXPECT_EQ(published.exitCode, 0);
+    EXPECT_EQ(published.exitCode, c.exitCode) << published.err;
+    EXPECT_EQ(Count(published.err, "\n"), c.lines) << published.err;
+    EXPECT_EQ(published.err.rfind(c.message + (c.message.empty() ? "" : data.string() + " not found"), 0), 0u)
+        << published.err;
+    if (c.exitCode != 0) {
+        EXPECT_FALSE(fs::exists(Site())) << "a refused publish wrote something";
+        return;
+    }
     EXPECT_TRUE(fs::is_regular_file(Site() / "index.html"));
     EXPECT_TRUE(fs::is_regular_file(Site() / "jquery.datatables.min.js"));
-    if (c.warning.empty()) {
-        EXPECT_EQ(published.err, "");
+    if (c.present) {
         EXPECT_NE(ReadBytes(Site() / "index.html").find("      <td>2</td>\r\n      <td>b</td>\r\n"), std::string::npos);
-    } else {
-        EXPECT_EQ(published.err.rfind(c.warning + data.string() + " not found", 0), 0u) << published.err;
     }
 }
 
@@ -422,24 +453,85 @@ TEST_F(PublishOverSite, AFolderThatCannotBeWrittenFailsBeforeAnythingMoves) {
     ExpectRefusedAndSiteUnchanged("cannot write " + (Site() / "js/buttons.html5.min.js").string() + ": " + reason);
 }
 
+// What a publish killed while it stages leaves: our staging folder, or a file being
+// written, unlocked. Returns its name below the site.
+std::string KilledWritersLeftover(const fs::path& site, const std::string& folder, bool isFolder) {
+    std::string path;
+    const int fd = CreateHeldTemporary((site / folder).string(), kTemporaryPrefix, isFolder, path);
+    EXPECT_GE(fd, 0) << std::strerror(errno);
+    if (isFolder) std::ofstream(fs::path(path) / "index.html") << "staged by a killed publish";
+    close(fd);
+    return fs::path(path).lexically_relative(site).generic_string() + (isFolder ? "/" : "");
+}
+
 TEST_F(PublishOverSite, AReadOnlyFileIsReplacedAndLeftoversOfAKilledPublishAreRemoved) {
     const fs::path carried = Site() / "js/jquery.datatables.min.js";
     std::ofstream(carried, std::ios::trunc) << "stale";
     fs::permissions(carried, fs::perms(0444));
-    for (const char* leftover : {".foldgrid-Ab12Cd/index.html", "js/.foldgrid-Zx98Yw", ".index.html.Qw34Er"}) {
-        fs::create_directories((Site() / leftover).parent_path());
-        std::ofstream(Site() / leftover) << "left by a killed publish";
-    }
+    const std::string staging = KilledWritersLeftover(Site(), "", true);
+    const std::string halfWritten = KilledWritersLeftover(Site(), "js", false);
+    // The user's, though named as ours are.
+    fs::create_directories(Site() / ".foldgrid-photos");
+    std::ofstream(Site() / ".foldgrid-photos/holiday.jpg") << "the user's";
+    std::ofstream(Site() / ".foldgrid-backup") << "the user's";
+    std::ofstream(Site() / "js/.foldgrid-Zx98Yw") << "the user's";
+    std::ofstream(Site() / ".index.html.Qw34Er") << "not a name this publish writes";
 
     const ProgramResult again = Foldgrid(PublishArgs(NewTable("again.fgt", {"m_nDataSource=4"}), "second"));
 
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_TRUE(ReadBytes(carried) == ReadBytes(kNodeModules / "datatables.net/js/jquery.dataTables.min.js"));
     const std::set<std::string> tree = ListTree(Site());
-    EXPECT_EQ(tree.count(".foldgrid-Ab12Cd/"), 0u);
-    EXPECT_EQ(tree.count("js/.foldgrid-Zx98Yw"), 0u);
-    EXPECT_EQ(tree.count(".index.html.Qw34Er"), 1u) << "not a name this publish writes";
+    EXPECT_EQ(tree.count(staging), 0u) << staging;
+    EXPECT_EQ(tree.count(halfWritten), 0u) << halfWritten;
+    for (const char* kept : {".foldgrid-photos/holiday.jpg", ".foldgrid-backup", "js/.foldgrid-Zx98Yw",
+                             ".index.html.Qw34Er"}) {
+        EXPECT_EQ(tree.count(kept), 1u) << kept;
+    }
     EXPECT_NE(ReadBytes(Site() / "index.html").find("id=\"cv_second\""), std::string::npos);
+}
+
+TEST_F(PublishTest, ASubFolderNamedLikeOurTemporariesIsPublishedIntoEveryTime) {
+    const std::string table = NewTable("t.fgt", {"m_nDataSource=4"});
+    for (int run = 0; run < 2; ++run) {
+        const ProgramResult published = Foldgrid({"publish", table, Site().string(), "--folder", "js|.foldgrid-aaaaaa"});
+        ASSERT_EQ(published.exitCode, 0) << run << ": " << published.err;
+        EXPECT_TRUE(fs::is_regular_file(Site() / ".foldgrid-aaaaaa/jquery.datatables.min.js")) << run;
+        EXPECT_TRUE(fs::is_regular_file(Site() / ".foldgrid-aaaaaa/jquery-1.12.4.min.js")) << run;
+    }
+}
+
+mode_t ModeOf(const fs::path& file) {
+    struct stat info;
+    return stat(file.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// A web server that runs as another user reads every file of the site, whatever the
+// designer's umask: each is published with the page's mode, or the mode of the file it
+// replaces and read for all.
+TEST_F(PublishTest, EveryFileIsReadableForAllWhateverTheUmask) {
+    const std::string table = NewTable("t.fgt", {"m_nDataSource=4", "m_bButtonCsv=1", "m_bButtonPdf=1"});
+    const std::string publish = "umask 077 && exec " + kFoldgrid + " publish '" + table + "' '" + Site().string() +
+                                "' --folder 'js|js' --folder 'css|css'";
+    const ProgramResult first = RunProgram({"/bin/sh", "-c", publish});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::set<std::string> tree = ListTree(Site());
+    for (const std::string& entry : tree) {
+        if (entry.back() != '/') EXPECT_EQ(ModeOf(Site() / entry), 0644u) << entry;
+    }
+    EXPECT_GE(tree.size(), 8u);
+
+    // Over files of other modes: they keep theirs, read for all.
+    const std::pair<const char*, mode_t> replaced[] = {
+        {"js/pdfmake.min.js", 0600}, {"css/jquery.datatables.min.css", 0664}, {"index.html", 0640}};
+    for (const auto& [file, mode] : replaced) fs::permissions(Site() / file, fs::perms(mode));
+    const ProgramResult second = RunProgram({"/bin/sh", "-c", publish});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const mode_t expected[] = {0644, 0664, 0644};
+    for (std::size_t i = 0; i < std::size(replaced); ++i) {
+        EXPECT_EQ(ModeOf(Site() / replaced[i].first), expected[i]) << replaced[i].first;
+    }
+    EXPECT_EQ(ModeOf(Site() / "js/jquery.datatables.min.js"), 0644u);
 }
 
 // A small file system of its own; tests that need one skip where mounting is not allowed.

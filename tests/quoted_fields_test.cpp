@@ -89,7 +89,7 @@ TEST_P(QuotedFieldsTest, LocalFileGivesTheCells) {
         if (encoding.utf16 && utf16) continue;
         std::ofstream(folder.path() / "data.csv", std::ios::binary)
             << (encoding.utf16 ? Utf16File(AnsiToText(c.bytes)) : c.bytes);
-        const CsvRules rules = {c.separator[0], c.headerRow, true};
+        const CsvRules rules = {FirstCharacter(c.separator), c.headerRow, true};
         EXPECT_EQ(CountCsvRows(file, 1000, rules), c.rows.size()) << encoding.name;
         for (const Writing& writing : writings) {
             CCorvaneExtension table;

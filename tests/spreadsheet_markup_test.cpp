@@ -10,9 +10,9 @@
 #include "core/extension.h"
 #include "core/stored_values.h"
 #include "output/markup.h"
-#include "output/source_settings_of.h"
 #include "platform/message_box.h"
 #include "readers/read_rows.h"
+#include "readers/source_settings.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/zip_builder.h"
 

@@ -168,8 +168,10 @@ describe('CSV (local)', () => {
     await session.close();
   });
 
-  test('a table whose file is missing shows the empty-table texts', async () => {
-    const url = PublishTable('csv-local-empty', CatalogueSettings(`${LocalFile('x', '')}-missing.csv`));
+  test('a table published before its file exists shows the empty-table texts', async () => {
+    const url = PublishTable('csv-local-empty', CatalogueSettings(`${LocalFile('x', '')}-missing.csv`), [
+      '--allow-missing-data',
+    ]);
     session = await browser.NewSession();
     const page = await session.Open(url);
     assert.deepEqual(await Rows(page), [['Keine Daten vorhanden']]);

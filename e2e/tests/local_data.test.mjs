@@ -183,25 +183,28 @@ for (const { form, count, data } of kForms) {
   });
 }
 
-// Rows of the file with fewer or more fields than the table has columns: as data each
-// shows its first cells, the missing ones empty, and the plug-in raises no warning.
-describe('A large local table with uneven rows', () => {
+// Rows of the file with fewer or more fields than the table has columns: in either form
+// each shows its first cells, the missing ones empty, and the plug-in raises no warning.
+describe('A local table with uneven rows', () => {
   let browser;
   before(async () => { browser = await LaunchBrowser(); });
   after(() => browser.close());
 
-  test('short rows show empty cells and long rows their first cells, without a warning', async () => {
-    const rows = Array.from({ length: 1500 }, (_, i) => Row(i, 1500).slice(0, [5, 2, 7][i % 3]));
-    rows.forEach((row, i) => { if (row.length > 5) row.push(`extra ${i}`, 'more'); });
-    const url = PublishTable('local-uneven', Settings('local-uneven', rows));
-    const session = await browser.NewSession();
-    const dialogs = [];
-    session.page.on('dialog', (dialog) => { dialogs.push(dialog.message()); dialog.dismiss(); });
-    const page = await session.Open(url);
-    assert.deepEqual(await Rows(page), rows.slice(0, 10).map((row) =>
-      [...row.slice(0, 5), '', '', ''].slice(0, 5).map(Shown)));
-    assert.deepEqual(dialogs, []);
-    session.AssertClean();
-    await session.close();
-  });
+  for (const { form, count } of kForms) {
+    test(`as ${form}, short rows show empty cells and long rows their first cells, without a warning`, async () => {
+      const rows = Array.from({ length: count }, (_, i) => Row(i, count).slice(0, [5, 2, 7][i % 3]));
+      rows.forEach((row, i) => { if (row.length > 5) row.push(`extra ${i}`, 'more'); });
+      const name = `local-uneven-${count}`;
+      const url = PublishTable(name, Settings(name, rows));
+      const session = await browser.NewSession();
+      const dialogs = [];
+      session.page.on('dialog', (dialog) => { dialogs.push(dialog.message()); dialog.dismiss(); });
+      const page = await session.Open(url);
+      assert.deepEqual(await Rows(page), rows.slice(0, 10).map((row) =>
+        [...row.slice(0, 5), '', '', ''].slice(0, 5).map(Shown)));
+      assert.deepEqual(dialogs, []);
+      session.AssertClean();
+      await session.close();
+    });
+  }
 });

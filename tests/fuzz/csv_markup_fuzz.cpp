@@ -1,8 +1,8 @@
 // A local CSV file published as table rows, under every separator and link setting (the
 // input's first byte picks one, the rest is the file). The body must hold exactly the
-// file's non-blank lines, trimmed, each cut into cells at the separator; a cell is its
-// field, or, when the field is a web address and links are on, a link whose address and
-// text are the field.
+// file's non-blank lines, trimmed, each cut into cells at the separator and filled or cut
+// to the table's three columns; a cell is its field, or, when the field is a web address
+// and links are on, a link whose address and text are the field.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -44,14 +44,19 @@ std::vector<Text> ExpectedRows(const std::uint8_t* data, std::size_t size) {
     return rows;
 }
 
-std::vector<std::u16string_view> Fields(std::u16string_view row, char16_t separator) {
+// The default table's columns: every row has a cell for each.
+constexpr std::size_t kColumns = 3;
+
+std::vector<std::u16string_view> Fields(std::u16string_view row, std::u16string_view separator) {
     std::vector<std::u16string_view> fields;
     for (;;) {
         const std::size_t cut = row.find(separator);
         fields.push_back(row.substr(0, cut));
-        if (cut == row.npos) return fields;
-        row.remove_prefix(cut + 1);
+        if (cut == row.npos) break;
+        row.remove_prefix(cut + separator.size());
     }
+    fields.resize(kColumns);
+    return fields;
 }
 
 [[noreturn]] void Fail(const char* what, const Setting& setting, std::u16string_view body) {
@@ -72,7 +77,11 @@ bool TakeLink(std::u16string_view& cell, std::u16string_view field) {
 }
 
 void CheckBody(std::u16string_view body, const std::vector<Text>& rows, const Setting& setting) {
-    const char16_t separator = setting.separator.empty() ? u',' : setting.separator.front();
+    // The setting's first character, a surrogate pair whole.
+    const std::u16string_view typed = setting.separator.empty() ? u","sv : setting.separator;
+    const bool pair = typed.size() > 1 && typed[0] >= 0xD800 && typed[0] <= 0xDBFF && typed[1] >= 0xDC00 &&
+                      typed[1] <= 0xDFFF;
+    const std::u16string_view separator = typed.substr(0, pair ? 2 : 1);
     std::u16string_view rest = body;
     for (const Text& row : rows) {
         if (!Take(rest, u"   <tr>\r\n"sv)) Fail("a row does not open where it should", setting, rest);

@@ -24,45 +24,50 @@ namespace {
 constexpr std::u16string_view kSeparators[] = {
     u";"sv, u","sv, u"\t"sv, u" "sv, u"|"sv, u"\""sv, u"\u00E9"sv, u"\u20AC"sv, u"\U0001F600"sv,
 };
-constexpr std::size_t kColumns = 3;  // what the data form fills or cuts each row to
+constexpr std::size_t kColumns = 3;  // what both forms fill or cut each row to
 constexpr std::size_t kMostLines = 256;
 
 struct Setting {
-    char16_t separator;
+    std::u16string_view separator;  // the typed setting's first character, a surrogate pair whole
     std::u16string_view typed;  // m_strSeparator
     bool headerRow;
     bool links;
     bool asData;
 };
 
-bool IsQuoteBlank(char16_t c, char16_t separator) { return (c == u' ' || c == u'\t') && c != separator; }
+bool IsQuoteBlank(char16_t c, std::u16string_view separator) {
+    return (c == u' ' || c == u'\t') && separator != std::u16string_view(&c, 1);
+}
 
 // Whether a record's text ends inside quotes, so that the next line belongs to it.
-bool EndsInQuotes(std::u16string_view record, char16_t separator) {
+bool EndsInQuotes(std::u16string_view record, std::u16string_view separator) {
     enum { kFieldStart, kUnquoted, kInQuotes, kQuoteSeen, kAfterQuote } state = kFieldStart;
-    for (const char16_t c : record) {
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const char16_t c = record[i];
+        const bool cut = record.substr(i).starts_with(separator);
+        if (cut) i += separator.size() - 1;
         switch (state) {
             case kFieldStart:
-                if (c == separator) break;
+                if (cut) break;
                 if (IsQuoteBlank(c, separator)) break;
                 state = c == u'"' ? kInQuotes : kUnquoted;
                 break;
             case kUnquoted:
             case kAfterQuote:
-                if (c == separator) state = kFieldStart;
+                if (cut) state = kFieldStart;
                 break;
             case kInQuotes:
                 if (c == u'"') state = kQuoteSeen;
                 break;
             case kQuoteSeen:
-                state = c == u'"' ? kInQuotes : c == separator ? kFieldStart : kAfterQuote;
+                state = c == u'"' ? kInQuotes : cut ? kFieldStart : kAfterQuote;
                 break;
         }
     }
     return state == kInQuotes;
 }
 
-std::vector<Text> Records(std::vector<Text> lines, char16_t separator, bool quoted) {
+std::vector<Text> Records(std::vector<Text> lines, std::u16string_view separator, bool quoted) {
     std::vector<Text> records;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         Text record = std::move(lines[i]);
@@ -73,7 +78,7 @@ std::vector<Text> Records(std::vector<Text> lines, char16_t separator, bool quot
     return records;
 }
 
-std::vector<Text> Fields(std::u16string_view record, char16_t separator, bool quoted) {
+std::vector<Text> Fields(std::u16string_view record, std::u16string_view separator, bool quoted) {
     std::vector<Text> fields;
     for (std::size_t at = 0;;) {
         std::size_t open = at;
@@ -109,13 +114,13 @@ std::vector<Text> Fields(std::u16string_view record, char16_t separator, bool qu
             fields.emplace_back(record.substr(at, cut == record.npos ? record.npos : cut - at));
         }
         if (cut == record.npos) return fields;
-        at = cut + 1;
+        at = cut + separator.size();
     }
 }
 
 // The rows the table must show: its records' fields, the title row left out.
 std::vector<std::vector<Text>> ExpectedRows(const std::uint8_t* data, std::size_t size, const Setting& setting) {
-    const bool quoted = setting.separator != u'"';
+    const bool quoted = setting.separator != u"\"";
     std::vector<Text> records = Records(DecodedLines(data, size), setting.separator, quoted);
     std::vector<std::vector<Text>> rows;
     for (std::size_t i = setting.headerRow ? 1 : 0; i < records.size(); ++i)
@@ -141,8 +146,9 @@ bool IsCellOf(std::u16string_view cell, std::u16string_view field, bool links) {
 // ---- Body rows ------------------------------------------------------------------------
 
 void CheckBody(std::u16string_view rest, const std::vector<std::vector<Text>>& rows, const Setting& setting) {
-    for (const std::vector<Text>& row : rows) {
+    for (std::vector<Text> row : rows) {
         if (!Take(rest, u"   <tr>\r\n"sv)) Fail("a row does not open where it should", setting, rest);
+        row.resize(kColumns);
         for (const Text& field : row) {
             if (!Take(rest, u"      <td>"sv)) Fail("a cell does not open where it should", setting, rest);
             const std::size_t end = rest.find(u"</td>\r\n"sv);
@@ -277,7 +283,7 @@ void Publish(const Text& path, const std::vector<std::vector<Text>>& rows, const
 Setting SettingOf(std::uint8_t choice, const std::uint8_t* file, std::size_t size, char16_t& own) {
     const std::size_t pick = std::size_t(choice >> 3) % (std::size(kSeparators) + 1);
     const std::u16string_view typed = pick < std::size(kSeparators) ? kSeparators[pick] : OwnSeparator(file, size, own);
-    return {typed.front(), typed, (choice & 2) != 0, (choice & 4) != 0, (choice & 1) != 0};
+    return {typed, typed, (choice & 2) != 0, (choice & 4) != 0, (choice & 1) != 0};
 }
 
 }  // namespace

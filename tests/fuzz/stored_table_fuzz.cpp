@@ -1,5 +1,7 @@
 // A table file in, loaded into a table object through the archive codec, stored again.
-// What loads must store to bytes that load and store to the very same bytes. The first
+// What loads must store to bytes that load and store to the very same bytes, and that the
+// host's reading of a table file (the same stored codec, over plain settings) reads and
+// writes back byte for byte. The first
 // store may differ from the input, as it writes the normal form: the version 100, every
 // text 16-bit with the shortest length form, every count in its shortest form, the map
 // in key order with one entry per key and the entries a new table holds added, and no
@@ -11,6 +13,7 @@
 #include <optional>
 
 #include "core/extension.h"
+#include "core/stored_codec.h"
 #include "platform/archive_codec.h"
 
 namespace {
@@ -48,6 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (*second != *first) {
         std::fprintf(stderr, "storing a loaded table changed its %zu bytes into %zu\n", first->size(), second->size());
+        std::abort();
+    }
+    try {
+        if (EncodeStoredTable(DecodeStoredTable(*first).settings) != *first) {
+            std::fprintf(stderr, "the host's reading and writing of a stored table changed it\n");
+            std::abort();
+        }
+    } catch (const ArchiveError& error) {
+        std::fprintf(stderr, "the host cannot read a stored table: %s\n", error.what());
         std::abort();
     }
     return 0;

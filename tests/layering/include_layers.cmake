@@ -3,11 +3,13 @@
 #
 # One rule per row: the folder, what its files must not include, what is allowed even
 # so, and why. The host sees the table object as the real host does: through the class
-# declaration and the stored format's pure data, never through the module's code; of the
-# module's folders it uses only the readers, which take plain settings, not the object.
+# declaration, never through the module's code; it shares the stored format (the settings
+# value, the codec and the column definitions of the foldgrid_stored library, which knows
+# no table object) and, of the module's folders, only the readers, which take plain
+# settings, not the object.
 cmake_minimum_required(VERSION 3.25)
 set(kQt "<Q[A-Za-z0-9_]*[>/]")
-set(kPureCore "\"core/(stored_layout|stored_values|data_sources)\\.h\"")
+set(kPureCore "\"core/(table_settings|stored_layout|stored_values|data_sources|column_definition)\\.h\"")
 set(kRules
   "platform" "\"(core|readers|output|dialogs|controls|resources|host)/" "" "the platform is the bottom layer"
   "core" "${kQt}|\"(platform/ui|readers|output|dialogs|controls|host)/" ""
@@ -19,7 +21,7 @@ set(kRules
   "resources" "\"(core|readers|output|dialogs|controls|host)/" "" "templates and files are data over the platform"
   "dialogs" "\"host/" "" "the host reaches the sheet only by loading the module"
   "host" "\"(core|output|dialogs|controls)/"
-         "\"core/(extension|stored_layout|stored_values|data_sources)\\.h\""
+         "\"core/(extension|table_settings|stored_layout|stored_codec|stored_values|data_sources|column_definition)\\.h\""
          "the host reaches the module only by loading it"
 )
 

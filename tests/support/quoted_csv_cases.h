@@ -60,8 +60,15 @@ inline const std::vector<QuotedCsvCase>& QuotedCsvCases() {
          "\"a\xC2\xA7" "b\"\xC2\xA7" "c\xC2\xA7\"d\ne\"\r\n",
          {{u"a§b", u"c", u"d\ne"}},
          u"\u00A7"},
+        {"separator_beyond_the_bmp",
+         "\"a\xF0\x9F\x98\x80" "b\"\xF0\x9F\x98\x80" "c\xF0\x9F\x98\x81" "d\xF0\x9F\x98\x80\"e\ne\"\r\n",
+         {{u"a\U0001F600b", u"c\U0001F601d", u"e\ne"}},
+         u"\U0001F600"},
         {"comma_and_line_feeds", "a,\"b,\r\nc\",d\ne,f,g\n", {{u"a", u"b,\nc", u"d"}, {u"e", u"f", u"g"}}, u",",
          kLineEndLf},
+        // One cell a column: a short record is filled, a long one cut, quotes or not.
+        {"short_and_long_records", "\"a;b\"\r\nx;\"y\";z;\"w;v\"\r\nlonger;\"and\r\nquoted\"\r\n",
+         {{u"a;b", u"", u""}, {u"x", u"y", u"z"}, {u"longer", u"and\nquoted", u""}}},
         // The first record is the titles, even where it spans lines.
         {"title_row", "\"Multi\nline\";\"B\";\"C\"\r\n1;\"2\";3\r\n", {{u"1", u"2", u"3"}}, u";", kLineEndCrLf, true},
     };
