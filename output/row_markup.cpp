@@ -78,8 +78,32 @@ std::size_t LinkSize(const CellStyle& w, std::size_t content) {
            F.linkClose.size();
 }
 
+// A text cell's characters as the page's renderer escapes fetched cells: never markup.
+struct TextEscape {
+    char16_t c;
+    std::u16string_view entity;
+};
+constexpr TextEscape kTextEscapes[] = {
+    {u'&', u"&amp;"sv}, {u'<', u"&lt;"sv}, {u'>', u"&gt;"sv}, {u'"', u"&quot;"sv}, {u'\'', u"&#39;"sv},
+};
+
+std::u16string_view TextEntity(char16_t c) {
+    if (c > u'>' || c < u'"') return {};  // letters and most signs: the bulk of a cell
+    for (const TextEscape& escape : kTextEscapes)
+        if (escape.c == c) return escape.entity;
+    return {};
+}
+
 template <Fragments F, class Char>
-std::size_t ContentSize(std::basic_string_view<Char> text) {
+std::size_t ContentSize(const CellStyle& w, std::basic_string_view<Char> text) {
+    if (w.text) {
+        std::size_t size = 0;
+        for (const Char c : text) {
+            const std::u16string_view entity = TextEntity(char16_t(c));
+            size += !entity.empty() ? entity.size() : F.escape ? 1 + JsonExtra(char16_t(c)) : 1;
+        }
+        return size;
+    }
     if constexpr (F.escape) return text.size() + JsonExtra(text);
     return text.size();
 }
@@ -87,14 +111,14 @@ std::size_t ContentSize(std::basic_string_view<Char> text) {
 template <Fragments F, class Char>
 std::size_t CellSize(const CellStyle& w, std::basic_string_view<Char> field) {
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size();
-    if (w.detectUrls && IsLinkCell(field)) return kCell + LinkSize<F>(w, ContentSize<F>(field));
-    return kCell + ContentSize<F>(F.escape ? CellTrimmed(field) : field);
+    if (w.detectUrls && IsLinkCell(field)) return kCell + LinkSize<F>(w, ContentSize<F>(w, field));
+    return kCell + ContentSize<F>(w, F.escape ? CellTrimmed(field) : field);
 }
 
 // Plain ASCII data rows are the bulk of a large table: written in one pass over the row.
 template <Fragments F, class Char>
 bool IsPlainDataRow(const CellStyle& w) {
-    return F.escape && std::is_same_v<Char, char> && !w.detectUrls;
+    return F.escape && std::is_same_v<Char, char> && !w.detectUrls && !w.text;
 }
 
 // How many fields the row is cut into.
@@ -111,7 +135,7 @@ std::size_t FieldCount(std::basic_string_view<Char> row, const CellStyle& w) {
 // columns is filled or cut on the way that looks at each field.
 template <Fragments F, class Char>
 bool IsPlainBodyRow(const CellStyle& w, std::basic_string_view<Char> row) {
-    return !F.escape && !w.detectUrls && (!w.quoted || std::is_same_v<Char, char>) &&
+    return !F.escape && !w.detectUrls && !w.text && (!w.quoted || std::is_same_v<Char, char>) &&
            FieldCount(row, w) == w.columns;
 }
 
@@ -129,7 +153,7 @@ std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
     }
     if (IsPlainDataRow<F, Char>(w)) {
         const std::size_t cells = std::max(CountSeparators(row, w.separator) + 1, w.columns);
-        return size + cells * (kCell + F.between.size()) + ContentSize<F>(row);
+        return size + cells * (kCell + F.between.size()) + ContentSize<F>(w, row);
     }
     std::size_t cells = 0;
     ForEachField(row, w, [&](std::basic_string_view<Char> field) {
@@ -146,7 +170,7 @@ std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
 // character may be a separator or an escape, every field a link.
 template <Fragments F>
 std::size_t RowBound(const CellStyle& w, std::size_t chars) {
-    constexpr std::size_t kPerChar = F.escape ? 6 : 1;
+    const std::size_t kPerChar = F.escape || w.text ? 6 : 1;
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size() + F.between.size();
     std::size_t bound = F.gap.size() + F.rowOpen.size() + F.rowClose.size() + (chars + 1 + w.columns) * kCell;
     bound += chars * kPerChar;
@@ -233,15 +257,26 @@ char16_t* PutUntil(char16_t* at, const char*& p, const char* end, char32_t stop)
     return at;
 }
 
-// Writes one cell's text, escaped in the data form; a separator in it is text.
+// Writes one cell's text, escaped in the data form; a separator in it is text. A text
+// cell's markup characters are written as their entities.
 template <Fragments F>
-char16_t* PutContent(char16_t* at, std::u16string_view text) {
-    for (const char16_t c : text) at = PutChar<F>(at, c);
+char16_t* PutContent(char16_t* at, std::u16string_view text, const CellStyle& w) {
+    for (const char16_t c : text) {
+        const std::u16string_view entity = w.text ? TextEntity(c) : std::u16string_view();
+        at = entity.empty() ? PutChar<F>(at, c) : Put(at, entity);
+    }
     return at;
 }
 
 template <Fragments F>
-char16_t* PutContent(char16_t* at, std::string_view ascii) {
+char16_t* PutContent(char16_t* at, std::string_view ascii, const CellStyle& w) {
+    if (w.text) {
+        for (const char c : ascii) {
+            const std::u16string_view entity = TextEntity(char16_t(c));
+            at = entity.empty() ? PutChar<F>(at, char16_t(c)) : Put(at, entity);
+        }
+        return at;
+    }
     const char* p = ascii.data();
     return PutUntil<F>(at, p, p + ascii.size(), kNoStop);
 }
@@ -380,11 +415,11 @@ template <Fragments F, class Char>
 char16_t* PutCell(char16_t* at, std::basic_string_view<Char> field, const CellStyle& w) {
     at = Put(at, F.cellOpen);
     if (w.detectUrls && IsLinkCell(field)) {
-        at = PutContent<F>(Put(at, F.linkOpen), field);
+        at = PutContent<F>(Put(at, F.linkOpen), field, w);
         at = Put(Put(Put(at, F.linkTarget), w.target), F.linkText);
-        at = Put(PutContent<F>(at, field), F.linkClose);
+        at = Put(PutContent<F>(at, field, w), F.linkClose);
     } else {
-        at = PutContent<F>(at, F.escape ? CellTrimmed(field) : field);
+        at = PutContent<F>(at, F.escape ? CellTrimmed(field) : field, w);
     }
     return Put(at, F.cellClose);
 }

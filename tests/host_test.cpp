@@ -454,7 +454,8 @@ TEST_F(HostProgram, ColumnsThatCannotBeReadAreRefusedWithOneLineAndLeaveTheFileA
         std::vector<std::string> assignments;
         std::string message;
     } cases[] = {
-        {{}, "Columns can be read only from a CSV (local) file or an MS Access Database (local) table."},
+        {{}, "Columns can be read only from a CSV (local) file, an MS Access Database (local) table or a "
+             "Spreadsheet (local) file."},
         {{"m_nDataSource=0", "m_strFileName=" + m_dir + "/missing.csv"},
          "Could not read the CSV file \"" + m_dir + "/missing.csv\"."},
         {{"m_nDataSource=3", "m_strFileName=" FOLDGRID_TESTDATA "/access/nwind.mdb", "m_strDbTable=Nope"},
