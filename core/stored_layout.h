@@ -155,4 +155,10 @@ inline constexpr FontSizeAtBreakpoint kFontSizeAtBreakpoint{};
     V(kFlag, m_bQuotedFields, 0)                         \
     V(kInt, m_nLargeTables, kLargeTablesAutomatic)       \
     V(kFlag, m_bColumnFilters, 0)                        \
-    V(kText, m_strLangColumnFilter, u"Search")
+    V(kText, m_strLangColumnFilter, u"Search")           \
+    V(kInt, m_nColumnFilterPlace, kColumnFilterPlaceFooter) \
+    V(kFlag, m_bFixedHeader, 0)                          \
+    V(kInt, m_nFixedHeaderOffset, 0)                     \
+    V(kText, m_strLangFilterAll, u"All")                 \
+    V(kText, m_strLangFilterFrom, u"from")               \
+    V(kText, m_strLangFilterTo, u"to")

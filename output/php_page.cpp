@@ -7,6 +7,7 @@
 #include "output/column_filters.h"
 #include "output/page_program.h"
 #include "output/position_list.h"
+#include "platform/int_text.h"
 
 using namespace std::string_view_literals;
 
@@ -60,6 +61,26 @@ Text LinkTarget(const CCorvaneExtension& table) {
     return Quoted(table.m_strUrlTarget);
 }
 
+// The list columns' positions, and each range column's position with how it compares.
+void AddFilterKinds(std::vector<ProgramValue>& values, const CCorvaneExtension& table) {
+    std::vector<int> lists;
+    Text ranges;
+    for (std::size_t i = 0; i < table.m_arrColumns.size(); ++i) {
+        const ColumnDefinition column = ColumnDefinition::Parse(table.m_arrColumns[i]);
+        const ColumnFilterKind kind = FilterKindShown(column);
+        if (kind == ColumnFilterKind::kList) lists.push_back(int(i));
+        if (kind != ColumnFilterKind::kRange) continue;
+        if (!ranges.empty()) ranges += u", "sv;
+        ranges += IntToStr(int(i));
+        ranges += u" => '"sv;
+        ranges += ComparedAs(column);
+        ranges += u'\'';
+    }
+    values.push_back({u"lists"sv, PositionList(lists)});
+    values.push_back({u"ranges"sv, ranges});
+    values.push_back({u"decimal"sv, Quoted(table.m_strLangDecimal)});
+}
+
 std::vector<ProgramValue> Settings(const CCorvaneExtension& table) {
     std::vector<ProgramValue> values;
     for (const TextSetting& setting : kConnectionSettings) values.push_back({setting.name, Quoted(table.*setting.member)});
@@ -67,14 +88,15 @@ std::vector<ProgramValue> Settings(const CCorvaneExtension& table) {
     values.push_back({u"orderable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kOrderable))});
     values.push_back({u"searchable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kSearchable))});
     values.push_back({u"target"sv, LinkTarget(table)});
+    if (HasListsOrRanges(table)) AddFilterKinds(values, table);
     return values;
 }
 
 }  // namespace
 
 void AppendPhpTableObject(Text& out, const CCorvaneExtension& table) {
-    AppendProgram(out, PageProgram(u"table_object.php"), {{u"columnSearch"sv, HasColumnFilters(table)}},
-                  Settings(table));
+    AppendProgram(out, PageProgram(u"table_object.php"),
+                  {{u"columnSearch"sv, HasColumnFilters(table)}, {u"kinds"sv, HasListsOrRanges(table)}}, Settings(table));
 }
 
 void AppendPhpOpenCall(Text& out) {

@@ -20,7 +20,7 @@ std::string Css(const Adjust& adjust) {
 const char kDefaultCss[] =
     // 1
     "#cv_$ID$\r\n{\r\n"
-    "   color: #000000;\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
+    "   color: #000000;\r\n   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
     "   font-style: normal;\r\n   overflow: hidden;\r\n}\r\n"
     // 2
     "#$ID$ thead th,\r\n#$ID$ tfoot th \r\n{\r\n"
@@ -241,7 +241,7 @@ const RuleCase kRuleCases[] = {
          t.m_nFontSize = 7;
      },
      56,
-     {{kWrapper, "   color: #000000;\r\n   font-family: Times New Roman;\r\n   font-weight: bold;\r\n"
+     {{kWrapper, "   color: #000000;\r\n   font-family: Times New Roman, serif;\r\n   font-weight: bold;\r\n"
                  "   font-size: 9.3px;\r\n   font-style: italic;\r\n"}},
      {}},
     {"ItalicAndEmptyFontName",
@@ -259,7 +259,7 @@ const RuleCase kRuleCases[] = {
          t.m_nHeaderFontStyle = 7;
      },
      56,
-     {{kWrapper, "   color: #000000;\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
+     {{kWrapper, "   color: #000000;\r\n   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
                  "   font-style: normal;\r\n   overflow: hidden;\r\n"},
       {kHeader, "   color: #000000;\r\n   font-weight: bold;\r\n   font-style: normal;\r\n"}},
      {}},
@@ -317,7 +317,8 @@ const RuleCase kRuleCases[] = {
          t.m_bSelectableRows = 1;
          t.m_bButtonCsv = 1;
      },
-     56,
+     // A button brings the phone's layout: its media rule and the eight rules in it.
+     65,
      {{kRule43, "   font-size: 0;\r\n"}},
      {kRule44}},
 };
@@ -347,7 +348,7 @@ TEST(StylesheetTest, SameSettingsSameSheet) {
     CCorvaneExtension table;
     table.m_strFontName = u"Fira Sans \u00e4";
     EXPECT_EQ(table.GetCSS(), table.GetCSS());
-    EXPECT_NE(ToUtf8(table.GetCSS()).find("   font-family: Fira Sans \u00e4;\r\n"), std::string::npos);
+    EXPECT_NE(ToUtf8(table.GetCSS()).find("   font-family: Fira Sans \u00e4, sans-serif;\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
 {
    const MOST_ROWS_IN_PAGE = 1000;
    const MOST_ROWS_PER_REQUEST = 1000;
+//@ if kinds
+   const MOST_LIST_VALUES = 500;
+//@ end
    private $server = /*=server*/''/*=*/;
    private $user = /*=user*/''/*=*/;
    private $password = /*=password*/''/*=*/;
@@ -20,6 +23,13 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
    private $orderable = array(/*=orderable*/0, 1, 2/*=*/);
    private $searchable = array(/*=searchable*/0, 1, 2/*=*/);
    private $target = /*=target*/null/*=*/;
+//@ if kinds
+//@ The columns whose filter is a list, those whose filter is a range with how they compare,
+//@ and the decimal mark of the texts that hold numbers.
+   private $lists = array(/*=lists*/1/*=*/);
+   private $ranges = array(/*=ranges*/2 => 'number'/*=*/);
+   private $decimal = /*=decimal*/'.'/*=*/;
+//@ end
    private $id;
    private $db = null;
    private $rows = null;
@@ -178,7 +188,16 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
       {
          $data[] = array_map(array($this, 'Cell'), $row);
       }
+//@ if kinds
+      $answer = array('recordsTotal' => $total, 'recordsFiltered' => $filtered, 'data' => $data);
+      if (isset($request['lists']) && is_string($request['lists']))
+      {
+         $answer['lists'] = $this->Lists($request['lists'], $fields);
+      }
+      return $answer;
+//@ else
       return array('recordsTotal' => $total, 'recordsFiltered' => $filtered, 'data' => $data);
+//@ end
    }
 
    // A page nearer the end is read backwards from the end, which costs the server no more
@@ -292,6 +311,21 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
             continue;
          }
          $name = '`' . str_replace('`', '``', $fields[$column]->name) . '`';
+//@ if kinds
+         $kind = isset($columns[$column]['search']['kind']) && is_string($columns[$column]['search']['kind']) ? $columns[$column]['search']['kind'] : '';
+         if ($kind === 'list' && in_array($column, $this->lists, true))
+         {
+            // The entry as it is, never a pattern.
+            $tests[] = $name . ' = ?';
+            $patterns[] = $search;
+            continue;
+         }
+         if ($kind === 'range' && isset($this->ranges[$column]))
+         {
+            $tests = array_merge($tests, $this->RangeTests($name, $fields[$column]->type, $this->ranges[$column] === 'date', $search, $patterns));
+            continue;
+         }
+//@ end
          preg_match_all('/"[^"]+"|[^ ]+/', $search, $matches);
          $words = array_filter(array_unique(str_replace('"', '', $matches[0])), 'strlen');
          foreach ($words as $word)
@@ -305,6 +339,88 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
          return array($where, $patterns);
       }
       return array(($where === '' ? ' WHERE ' : $where . ' AND ') . implode(' AND ', $tests), $patterns);
+   }
+//@ end
+//@ if kinds
+
+   // A range "FROM~TO" as the table sends it: plain numbers, or dates as year-month-day with
+   // a time after a "T"; a bound that is missing or written otherwise leaves the range open
+   // at that end, and an upper date without a time takes in its whole day. A column of the
+   // database's numbers or dates compares as it is, a column of text as what it reads as.
+   private function RangeTests($name, $type, $date, $range, array &$patterns)
+   {
+      $bounds = explode('~', $range);
+      if (count($bounds) !== 2)
+      {
+         return array();
+      }
+      $form = $date ? '/\A[0-9]{4}-[0-9]{2}-[0-9]{2}(T[0-9]{2}:[0-9]{2}:[0-9]{2})?\z/' : '/\A-?[0-9]+(\.[0-9]+)?\z/';
+      $value = $this->Compared($name, $type, $date);
+      $tests = array();
+      foreach ($bounds as $end => $bound)
+      {
+         if (!preg_match($form, $bound))
+         {
+            continue;
+         }
+         if ($date && $end === 1 && strlen($bound) === 10)
+         {
+            $tests[] = $value . ' < DATE_ADD(CAST(? AS DATE), INTERVAL 1 DAY)';
+         }
+         else
+         {
+            $tests[] = $value . ($end === 0 ? ' >= ' : ' <= ') . ($date ? 'CAST(? AS DATETIME)' : 'CAST(? AS DECIMAL(65,10))');
+         }
+         $patterns[] = str_replace('T', ' ', $bound);
+      }
+      return $tests;
+   }
+
+   // "$1,234.50" in a column of text is 1234.5: all but the digits, the minus and the
+   // decimal mark is left out, as the table reads it.
+   private function Compared($name, $type, $date)
+   {
+      $dates = array(MYSQLI_TYPE_DATE, MYSQLI_TYPE_NEWDATE, MYSQLI_TYPE_DATETIME, MYSQLI_TYPE_TIMESTAMP);
+      $numbers = array(MYSQLI_TYPE_DECIMAL, MYSQLI_TYPE_NEWDECIMAL, MYSQLI_TYPE_TINY, MYSQLI_TYPE_SHORT, MYSQLI_TYPE_INT24, MYSQLI_TYPE_LONG, MYSQLI_TYPE_LONGLONG, MYSQLI_TYPE_FLOAT, MYSQLI_TYPE_DOUBLE, MYSQLI_TYPE_YEAR);
+      if (in_array($type, $date ? $dates : $numbers, true))
+      {
+         return $name;
+      }
+      if ($date)
+      {
+         return 'CAST(' . $name . ' AS DATETIME)';
+      }
+      $digits = $this->decimal === ',' ? "REPLACE(REGEXP_REPLACE(" . $name . ", '[^0-9,-]', ''), ',', '.')" : "REGEXP_REPLACE(" . $name . ", '[^0-9.-]', '')";
+      return "CAST(NULLIF(" . $digits . ", '') AS DECIMAL(65,10))";
+   }
+
+   // The values of each list the request names ("1,4"), as texts in the database's order,
+   // empty ones left out: at most MOST_LIST_VALUES, false for a column that holds more.
+   private function Lists($asked, array $fields)
+   {
+      $lists = array();
+      foreach (explode(',', $asked) as $position)
+      {
+         $column = preg_match('/\A[0-9]+\z/', $position) ? (int)$position : -1;
+         if (!in_array($column, $this->lists, true) || $column >= count($fields) || isset($lists[$column]))
+         {
+            continue;
+         }
+         $name = '`' . str_replace('`', '``', $fields[$column]->name) . '`';
+         $statement = mysqli_prepare($this->db, 'SELECT DISTINCT ' . $name . $this->From() . ' ORDER BY 1 LIMIT ' . (self::MOST_LIST_VALUES + 2));
+         mysqli_stmt_execute($statement);
+         $values = array();
+         foreach (mysqli_fetch_all(mysqli_stmt_get_result($statement), MYSQLI_NUM) as $row)
+         {
+            if ($row[0] !== null && (string)$row[0] !== '')
+            {
+               $values[] = (string)$row[0];
+            }
+         }
+         mysqli_stmt_close($statement);
+         $lists[$column] = count($values) > self::MOST_LIST_VALUES ? false : $values;
+      }
+      return (object)$lists;
    }
 //@ end
 
