@@ -23,15 +23,16 @@ export function DrawQuery({ draw = 1, start = 0, length = 10, search = '', order
   return query.toString();
 }
 
-// Fetches one answer and checks that it is JSON and nothing else.
-export async function Answer(pageUrl, query) {
+// Fetches one answer and checks that it is JSON and nothing else; with lists, one that
+// holds the lists' values the query asked for.
+export async function Answer(pageUrl, query, { lists = false } = {}) {
   const response = await fetch(`${pageUrl}?${query}`);
   const body = await response.text();
   assert.equal(response.status, 200, body);
   assert.match(response.headers.get('content-type'), /^application\/json/);
   assert.match(body, /^\{"draw":/, 'the answer begins with anything but its JSON');
   const answer = JSON.parse(body);
-  assert.deepEqual(Object.keys(answer), ['draw', 'recordsTotal', 'recordsFiltered', 'data']);
+  assert.deepEqual(Object.keys(answer), ['draw', 'recordsTotal', 'recordsFiltered', 'data', ...(lists ? ['lists'] : [])]);
   assert.ok(Number.isInteger(answer.draw), `draw ${answer.draw} is no integer`);
   return answer;
 }

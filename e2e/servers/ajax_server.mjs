@@ -1,7 +1,11 @@
 // A JSON endpoint that pages, searches and orders a generated data set on the server, as the
 // table's server-side mode asks: draw, start, length, search[value], order[i][column|dir], and
-// each searchable column's own columns[i][search][value].
+// each searchable column's own columns[i][search][value]; a column whose request names the
+// kind "list" is matched exactly, one of kind "range" ("FROM~TO") by number or date, and the
+// first request's "lists" asks for the values of those columns (as the user guide says).
+// /rows holds 100,000 generated rows, /filters the rows of the filter kinds' tests.
 import http from 'node:http';
+import { AsNumber, FilterRows } from '../lib/filter_rows.mjs';
 
 export const kRowCount = 100_000;
 export const kColumns = ['Code', 'Name', 'City', 'Amount'];
@@ -21,58 +25,102 @@ export function MakeRow(i) {
   ];
 }
 
-const rows = Array.from({ length: kRowCount }, (_, i) => MakeRow(i));
-const sortedCache = new Map();
+// A data set with how each of its columns compares: 'number', 'date' or 'text'.
+function DataSet(rows, compared) {
+  return { rows, compared, sorted: new Map() };
+}
 
-function SortedRows(column, dir) {
+const kDataSets = {
+  '/rows': DataSet(Array.from({ length: kRowCount }, (_, i) => MakeRow(i)), ['text', 'text', 'text', 'number']),
+  '/filters': DataSet(FilterRows(undefined, { hostile: true }), ['number', 'text', 'number', 'date', 'text', 'text', 'number']),
+};
+const kMostListValues = 500;
+
+function SortedRows(set, column, dir) {
   const key = `${column}:${dir}`;
-  if (!sortedCache.has(key)) {
-    const numeric = typeof rows[0][column] === 'number';
-    const sorted = rows.slice().sort((a, b) => {
-      const order = numeric ? a[column] - b[column] : String(a[column]).localeCompare(String(b[column]));
+  if (!set.sorted.has(key)) {
+    const numeric = set.compared[column] === 'number';
+    const sorted = set.rows.slice().sort((a, b) => {
+      const order = numeric ? AsNumber(a[column]) - AsNumber(b[column]) : String(a[column]).localeCompare(String(b[column]));
       return dir === 'desc' ? -order : order;
     });
-    sortedCache.set(key, sorted);
+    set.sorted.set(key, sorted);
   }
-  return sortedCache.get(key);
+  return set.sorted.get(key);
+}
+
+// "FROM~TO" of plain numbers or year-month-day dates (a time after a "T"); an upper date
+// without a time takes in its whole day, a bound written otherwise is left open.
+function InRange(set, column, range) {
+  const bounds = range.split('~');
+  if (bounds.length !== 2) return () => true;
+  const date = set.compared[column] === 'date';
+  const form = date ? /^\d{4}-\d{2}-\d{2}(T\d{2}:\d{2}:\d{2})?$/ : /^-?\d+(\.\d+)?$/;
+  const [low, high] = bounds.map((bound) => (form.test(bound) ? bound : null));
+  const Value = (cell) => (date ? String(cell).replace(' ', 'T') : AsNumber(cell));
+  const Bound = (bound) => (date ? bound : Number(bound));
+  return (row) => {
+    const value = Value(row[column]);
+    if (low !== null && !(value >= Bound(low))) return false;
+    if (high === null) return true;
+    return date && high.length === 10 ? value.slice(0, 10) <= high : value <= Bound(high);
+  };
+}
+
+function Lists(set, asked) {
+  const lists = {};
+  for (const position of asked.split(',')) {
+    const column = Number.parseInt(position, 10);
+    if (!(column >= 0 && column < set.compared.length)) continue;
+    const values = [...new Set(set.rows.map((row) => String(row[column])).filter((value) => value !== ''))].sort();
+    lists[column] = values.length > kMostListValues ? false : values;
+  }
+  return lists;
 }
 
 // Answers one request of the protocol from its query parameters.
-export function Answer(params) {
+export function Answer(params, set = kDataSets['/rows']) {
+  const { rows } = set;
   const draw = Number.parseInt(params.get('draw') ?? '0', 10) || 0;
   const start = Math.max(0, Number.parseInt(params.get('start') ?? '0', 10) || 0);
   const lengthParam = Number.parseInt(params.get('length') ?? '10', 10);
   const length = Number.isNaN(lengthParam) ? 10 : lengthParam;
   const column = Number.parseInt(params.get('order[0][column]') ?? '', 10);
   const dir = params.get('order[0][dir]') === 'desc' ? 'desc' : 'asc';
-  let data = column >= 0 && column < kColumns.length ? SortedRows(column, dir) : rows;
+  const columns = set.compared.length;
+  let data = column >= 0 && column < columns ? SortedRows(set, column, dir) : rows;
   const search = (params.get('search[value]') ?? '').toLowerCase();
   if (search) data = data.filter((row) => row.some((cell) => String(cell).toLowerCase().includes(search)));
-  kColumns.forEach((_, i) => {
-    const own = (params.get(`columns[${i}][search][value]`) ?? '').toLowerCase();
-    if (own && params.get(`columns[${i}][searchable]`) !== 'false') {
-      data = data.filter((row) => String(row[i]).toLowerCase().includes(own));
-    }
-  });
+  for (let i = 0; i < columns; i++) {
+    const value = params.get(`columns[${i}][search][value]`) ?? '';
+    if (!value || params.get(`columns[${i}][searchable]`) === 'false') continue;
+    const kind = params.get(`columns[${i}][search][kind]`);
+    if (kind === 'list') data = data.filter((row) => String(row[i]) === value);
+    else if (kind === 'range') data = data.filter(InRange(set, i, value));
+    else data = data.filter((row) => String(row[i]).toLowerCase().includes(value.toLowerCase()));
+  }
   const page = length < 0 ? data.slice(start) : data.slice(start, start + Math.min(length, 1000));
-  return {
+  const answer = {
     draw,
     recordsTotal: rows.length,
     recordsFiltered: data.length,
     data: page.map((row) => row.map(String)),
   };
+  if (params.has('lists')) answer.lists = Lists(set, params.get('lists'));
+  return answer;
 }
 
 export function StartAjaxServer({ port }) {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     const headers = { 'Access-Control-Allow-Origin': '*', 'Cache-Control': 'no-store' };
-    if (url.pathname !== '/rows') {
+    const set = kDataSets[url.pathname];
+    if (!set) {
       res.writeHead(404, headers).end();
       return;
     }
     res.writeHead(200, { ...headers, 'Content-Type': 'application/json' });
-    res.end(JSON.stringify(Answer(url.searchParams)));
+    res.end(JSON.stringify(Answer(url.searchParams, set)));
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);

@@ -189,7 +189,7 @@
             list.push(text);
             if (list.length > mostValues) return false;
          }
-         return list.sort(order(index));
+         return list;
       }
       function listField(column, cell, field)
       {
@@ -217,6 +217,7 @@
                if (serverSide && current !== '' && column.search() === current) column.search('').draw();
                return;
             }
+            values = values.slice().sort(order(index));
             for (var i = 0; i < values.length; i++) $('<option>').val(values[i]).text(values[i]).appendTo(select);
             if (current !== '' && $.inArray(current, values) < 0) $('<option>').val(current).text(current).appendTo(select);
             select.val(current);
