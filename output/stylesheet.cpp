@@ -8,6 +8,7 @@
 #include "core/extension.h"
 #include "core/pixel_size.h"
 #include "core/stored_values.h"
+#include "output/carried_file_need.h"
 #include "output/column_filters.h"
 #include "output/font_family_list.h"
 #include "platform/int_text.h"
@@ -27,6 +28,7 @@ enum class Need : unsigned char {
     kColumnFilters,
     kFilterFields,  // filters under the titles, lists or ranges
     kFixedHeader,
+    kLengthBesideButtons,
 };
 
 enum class Value : unsigned char {
@@ -85,7 +87,7 @@ constexpr Declaration kPadding = Other(u"padding: ", Value::kPadding);
 constexpr Declaration kButtonHover[] = {Hex(u"background: ", &Ext::m_clrButtonHover),
                                         Hex(u"border-color: ", &Ext::m_clrButtonHover)};
 
-constexpr std::size_t kMostDeclarations = 7;
+constexpr std::size_t kMostDeclarations = 8;
 
 struct Rule {
     std::u16string_view selectors;  // every selector line with its line end
@@ -206,18 +208,23 @@ constexpr Rule kRules[] = {
               Need::kColumnFilters},
 };
 
-// The filters under the titles and their lists and ranges take the look of the search box,
-// which writes in the table's font with them; the header that stays on screen floats in a
-// copy of the table without its id, in the wrapper, and is given the header's own look.
+// The length menu a little apart from the buttons it stands beside. The filters under the
+// titles and their lists and ranges take the look of the search box, which writes in the
+// table's font with them. The header that stays on screen floats in a copy of the table
+// without its id, in the wrapper, and is given the header's own look.
 constexpr Rule kFieldRules[] = {
+    {u"#cv_$ID$ div.dt-buttons + .dataTables_length\r\n", {Fixed(u"margin-left: 12px")}, Need::kLengthBesideButtons},
     {u"#cv_$ID$ .column-filter,\r\n#cv_$ID$ .dataTables_wrapper .dataTables_filter input\r\n",
-     {Fixed(u"box-sizing: border-box"), Fixed(u"padding: 5px"), Fixed(u"border-radius: 3px"),
-      Fixed(u"font-family: inherit"), Fixed(u"font-size: inherit"), Weight(&Ext::m_nFontStyle),
-      Style(&Ext::m_nFontStyle)},
+     {Fixed(u"box-sizing: border-box"), Fixed(u"height: calc(1.25em + 12px)"), Fixed(u"padding: 5px"),
+      Fixed(u"border-radius: 3px"), Fixed(u"font-family: inherit"), Fixed(u"font-size: inherit"),
+      Weight(&Ext::m_nFontStyle), Style(&Ext::m_nFontStyle)},
      Need::kFilterFields},
     {u"#cv_$ID$ .column-filter\r\n", {Fixed(u"width: 100%"), Fixed(u"min-width: 0"), Fixed(u"margin: 0")},
      Need::kFilterFields},
-    {u"#cv_$ID$ .column-range\r\n", {Fixed(u"display: flex"), Fixed(u"gap: 4px")}, Need::kFilterFields},
+    // Side by side, or one above the other in a narrow column.
+    {u"#cv_$ID$ .column-range\r\n", {Fixed(u"display: flex"), Fixed(u"flex-wrap: wrap"), Fixed(u"gap: 4px")},
+     Need::kFilterFields},
+    {u"#cv_$ID$ .column-range > .column-filter\r\n", {Fixed(u"flex: 1 1 3em")}, Need::kFilterFields},
     // A bound the range cannot read.
     {u"#cv_$ID$ .column-filter[aria-invalid=\"true\"]\r\n", {Fixed(u"border-style: dashed")}, Need::kFilterFields},
     {u"#cv_$ID$ table.fixedHeader-floating\r\n", {Other(u"background-color: ", Value::kOpaqueBackground)},
@@ -234,6 +241,7 @@ constexpr Rule kFieldRules[] = {
 constexpr std::u16string_view kPhoneOpen = u"@media (max-width: 640px)\r\n{\r\n";
 constexpr std::u16string_view kPhoneClose = u"}\r\n";
 constexpr Rule kPhoneRules[] = {
+    {u"#cv_$ID$ div.dt-buttons + .dataTables_length\r\n", {Fixed(u"margin-left: 0")}},
     {u"#cv_$ID$ div.dt-buttons\r\n",
      {Fixed(u"display: flex"), Fixed(u"float: none"), Fixed(u"width: 100%"), Fixed(u"margin-bottom: 6px")}},
     {u"#cv_$ID$ div.dt-buttons > .dt-button\r\n",
@@ -251,14 +259,11 @@ constexpr Rule kPhoneRules[] = {
       Fixed(u"min-width: 40px")}},
 };
 
+bool HasAnyButton(const Ext& table) { return IsNeeded(table, ::Need::AnyButton); }
+
 // The phone's layout comes with the controls that crowd its width: the buttons beside the
 // length menu and the search box, and the filters of this build.
-bool HasPhoneLayout(const Ext& table) {
-    for (int Ext::*button : {&Ext::m_bButtonColVis, &Ext::m_bButtonCopy, &Ext::m_bButtonCsv, &Ext::m_bButtonExcel,
-                             &Ext::m_bButtonPdf, &Ext::m_bButtonPrint})
-        if (table.*button) return true;
-    return HasFilterFields(table);
-}
+bool HasPhoneLayout(const Ext& table) { return HasAnyButton(table) || HasFilterFields(table); }
 
 bool Met(const Ext& table, Need need) {
     switch (need) {
@@ -269,6 +274,7 @@ bool Met(const Ext& table, Need need) {
         case Need::kColumnFilters: return HasColumnFilters(table);
         case Need::kFilterFields: return HasFilterFields(table);
         case Need::kFixedHeader: return table.m_bFixedHeader != 0;
+        case Need::kLengthBesideButtons: return HasAnyButton(table) && table.m_bLengthChange;
     }
     return true;
 }
