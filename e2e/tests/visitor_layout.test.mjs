@@ -7,7 +7,7 @@ import { LaunchBrowser, kDesktop, kPhone } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { FilterRows, kFilterColumns } from '../lib/filter_rows.mjs';
 import { LocalFile, PublishTable } from '../lib/foldgrid.mjs';
-import { Csv, Headers, Info, Paginate, Rows, Search, kTable, kWrapper } from '../lib/table.mjs';
+import { Csv, Headers, Info, Paginate, Rows, kTable, kWrapper } from '../lib/table.mjs';
 
 const kRows = FilterRows(300);
 const kButtons = { m_bButtonColVis: 1, m_bButtonCopy: 1, m_bButtonCsv: 1, m_bButtonExcel: 1, m_bButtonPdf: 1, m_bButtonPrint: 1 };
@@ -130,8 +130,10 @@ describe('Around the rows', () => {
         assert.deepEqual(shown.map((cell) => [cell.text, cell.top]), inPlace.map((cell) => [cell.text, offset]));
         assert.equal(await page.locator('.dtfh-floatingparenthead').count(), 1);
       });
-      // A search that leaves a short table takes the floating header away.
-      await Search(page, 'Name 7 ');
+      // A search that leaves a short table, searched while the header floats, takes it away.
+      await page.mouse.wheel(0, 600);
+      await Eventually(async () => assert.ok((await ShownTitles(page)).every((cell) => cell.floating)));
+      await page.evaluate((table) => window.jQuery(table).DataTable().search('Name 277').draw(), kTable);
       await Eventually(async () => {
         assert.ok(!(await ShownTitles(page)).some((cell) => cell.floating), 'no header floats over a short table');
       });
