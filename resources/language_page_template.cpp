@@ -9,7 +9,7 @@ constexpr unsigned kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 
 // Labels sit 2 units below the top of the 14-unit edit they name.
 constexpr DialogControl kControls[] = {
-    {ControlKind::GroupBox, IDC_STATIC, u"Text", 6, 3, 369, 235},
+    {ControlKind::GroupBox, IDC_STATIC, u"Text", 6, 3, 369, 269},
     {ControlKind::Label, IDC_STATIC, u"Empty table:", 12, 17, 66, 8},
     {ControlKind::Edit, IDC_LANG_EMPTY_TABLE, u"", 80, 15, 286, 14, kEdit, "m_strLangEmptyTable"},
     {ControlKind::Label, IDC_STATIC, u"Info:", 12, 34, 66, 8},
@@ -38,33 +38,39 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Edit, IDC_LANG_DECIMAL, u"", 266, 202, 100, 14, kEdit, "m_strLangDecimal"},
     {ControlKind::Label, IDC_STATIC, u"Column filter:", 12, 221, 66, 8},
     {ControlKind::Edit, IDC_LANG_COLUMN_FILTER, u"", 80, 219, 286, 14, kEdit, "m_strLangColumnFilter"},
-    {ControlKind::GroupBox, IDC_STATIC, u"Paginate", 6, 241, 369, 50},
-    {ControlKind::Label, IDC_STATIC, u"First:", 12, 255, 66, 8},
-    {ControlKind::Edit, IDC_LANG_FIRST, u"", 80, 253, 100, 14, kEdit, "m_strLangFirst"},
-    {ControlKind::Label, IDC_STATIC, u"Last:", 200, 255, 64, 8},
-    {ControlKind::Edit, IDC_LANG_LAST, u"", 266, 253, 100, 14, kEdit, "m_strLangLast"},
-    {ControlKind::Label, IDC_STATIC, u"Previous:", 12, 273, 66, 8},
-    {ControlKind::Edit, IDC_LANG_PREVIOUS, u"", 80, 271, 100, 14, kEdit, "m_strLangPrevious"},
-    {ControlKind::Label, IDC_STATIC, u"Next:", 200, 273, 64, 8},
-    {ControlKind::Edit, IDC_LANG_NEXT, u"", 266, 271, 100, 14, kEdit, "m_strLangNext"},
-    {ControlKind::GroupBox, IDC_STATIC, u"Buttons", 6, 294, 369, 68},
-    {ControlKind::Label, IDC_STATIC, u"Columns:", 12, 308, 66, 8},
-    {ControlKind::Edit, IDC_BUTTON_COLVIS, u"", 80, 306, 100, 14, kEdit, "m_strButtonColVis"},
-    {ControlKind::Label, IDC_STATIC, u"CSV:", 200, 308, 64, 8},
-    {ControlKind::Edit, IDC_BUTTON_CSV, u"", 266, 306, 100, 14, kEdit, "m_strButtonCsv"},
-    {ControlKind::Label, IDC_STATIC, u"Copy:", 12, 326, 66, 8},
-    {ControlKind::Edit, IDC_BUTTON_COPY, u"", 80, 324, 100, 14, kEdit, "m_strButtonCopy"},
-    {ControlKind::Label, IDC_STATIC, u"Excel:", 200, 326, 64, 8},
-    {ControlKind::Edit, IDC_BUTTON_EXCEL, u"", 266, 324, 100, 14, kEdit, "m_strButtonExcel"},
-    {ControlKind::Label, IDC_STATIC, u"Print:", 12, 344, 66, 8},
-    {ControlKind::Edit, IDC_BUTTON_PRINT, u"", 80, 342, 100, 14, kEdit, "m_strButtonPrint"},
-    {ControlKind::Label, IDC_STATIC, u"PDF:", 200, 344, 64, 8},
-    {ControlKind::Edit, IDC_BUTTON_PDF, u"", 266, 342, 100, 14, kEdit, "m_strButtonPdf"},
+    {ControlKind::Label, IDC_STATIC, u"List, all:", 12, 238, 66, 8},
+    {ControlKind::Edit, IDC_LANG_FILTER_ALL, u"", 80, 236, 100, 14, kEdit, "m_strLangFilterAll"},
+    {ControlKind::Label, IDC_STATIC, u"Range, from:", 12, 255, 66, 8},
+    {ControlKind::Edit, IDC_LANG_FILTER_FROM, u"", 80, 253, 100, 14, kEdit, "m_strLangFilterFrom"},
+    {ControlKind::Label, IDC_STATIC, u"To:", 200, 255, 64, 8},
+    {ControlKind::Edit, IDC_LANG_FILTER_TO, u"", 266, 253, 100, 14, kEdit, "m_strLangFilterTo"},
+    {ControlKind::GroupBox, IDC_STATIC, u"Paginate", 6, 275, 369, 50},
+    {ControlKind::Label, IDC_STATIC, u"First:", 12, 289, 66, 8},
+    {ControlKind::Edit, IDC_LANG_FIRST, u"", 80, 287, 100, 14, kEdit, "m_strLangFirst"},
+    {ControlKind::Label, IDC_STATIC, u"Last:", 200, 289, 64, 8},
+    {ControlKind::Edit, IDC_LANG_LAST, u"", 266, 287, 100, 14, kEdit, "m_strLangLast"},
+    {ControlKind::Label, IDC_STATIC, u"Previous:", 12, 307, 66, 8},
+    {ControlKind::Edit, IDC_LANG_PREVIOUS, u"", 80, 305, 100, 14, kEdit, "m_strLangPrevious"},
+    {ControlKind::Label, IDC_STATIC, u"Next:", 200, 307, 64, 8},
+    {ControlKind::Edit, IDC_LANG_NEXT, u"", 266, 305, 100, 14, kEdit, "m_strLangNext"},
+    {ControlKind::GroupBox, IDC_STATIC, u"Buttons", 6, 328, 369, 68},
+    {ControlKind::Label, IDC_STATIC, u"Columns:", 12, 342, 66, 8},
+    {ControlKind::Edit, IDC_BUTTON_COLVIS, u"", 80, 340, 100, 14, kEdit, "m_strButtonColVis"},
+    {ControlKind::Label, IDC_STATIC, u"CSV:", 200, 342, 64, 8},
+    {ControlKind::Edit, IDC_BUTTON_CSV, u"", 266, 340, 100, 14, kEdit, "m_strButtonCsv"},
+    {ControlKind::Label, IDC_STATIC, u"Copy:", 12, 360, 66, 8},
+    {ControlKind::Edit, IDC_BUTTON_COPY, u"", 80, 358, 100, 14, kEdit, "m_strButtonCopy"},
+    {ControlKind::Label, IDC_STATIC, u"Excel:", 200, 360, 64, 8},
+    {ControlKind::Edit, IDC_BUTTON_EXCEL, u"", 266, 358, 100, 14, kEdit, "m_strButtonExcel"},
+    {ControlKind::Label, IDC_STATIC, u"Print:", 12, 378, 66, 8},
+    {ControlKind::Edit, IDC_BUTTON_PRINT, u"", 80, 376, 100, 14, kEdit, "m_strButtonPrint"},
+    {ControlKind::Label, IDC_STATIC, u"PDF:", 200, 378, 64, 8},
+    {ControlKind::Edit, IDC_BUTTON_PDF, u"", 266, 376, 100, 14, kEdit, "m_strButtonPdf"},
 };
 
 }  // namespace
 
-const DialogTemplate kLanguagePageTemplate{u"Language", u"Language", 380, 369, kControls};
+const DialogTemplate kLanguagePageTemplate{u"Language", u"Language", 380, 403, kControls};
 
 namespace {
 const DialogTemplateRegistration kRegistration(kLanguagePageTemplate);

@@ -124,13 +124,16 @@ TEST(LanguagePage, EveryEditSitsBesideItsLabelAndShowsItsSetting) {
         {u"Print:", "m_strButtonPrint", &CCorvaneExtension::m_strButtonPrint},
         {u"PDF:", "m_strButtonPdf", &CCorvaneExtension::m_strButtonPdf},
         {u"Column filter:", "m_strLangColumnFilter", &CCorvaneExtension::m_strLangColumnFilter},
+        {u"List, all:", "m_strLangFilterAll", &CCorvaneExtension::m_strLangFilterAll},
+        {u"Range, from:", "m_strLangFilterFrom", &CCorvaneExtension::m_strLangFilterFrom},
+        {u"To:", "m_strLangFilterTo", &CCorvaneExtension::m_strLangFilterTo},
     };
     CCorvaneExtension table;
     WhenModalShown([&](QWidget* sheet) {
         ShowPage(sheet, QStringLiteral("Language"));
         auto* page = sheet->findChild<CLanguagePage*>();
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->findChildren<QLineEdit*>().size(), 24);
+        EXPECT_EQ(page->findChildren<QLineEdit*>().size(), 27);
         for (const Row& row : rows) {
             QLineEdit* field = Field(sheet, row.setting);
             ASSERT_NE(field, nullptr) << row.setting;

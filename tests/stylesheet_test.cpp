@@ -317,8 +317,9 @@ const RuleCase kRuleCases[] = {
          t.m_bSelectableRows = 1;
          t.m_bButtonCsv = 1;
      },
-     // A button brings the phone's layout: its media rule and the eight rules in it.
-     65,
+     // A button brings the length menu's rule beside it, and the phone's layout: its media
+     // rule and the nine rules in it.
+     67,
      {{kRule43, "   font-size: 0;\r\n"}},
      {kRule44}},
 };
