@@ -25,7 +25,7 @@ enum class Need : unsigned char {
     kLine,
     kNoWrap,
     kNoButtonSpacing,
-    kColumnFilters,
+    kColumnFilters,  // in the footer
     kFilterFields,  // filters under the titles, lists or ranges
     kFixedHeader,
     kLengthBesideButtons,
@@ -271,7 +271,7 @@ bool Met(const Ext& table, Need need) {
         case Need::kLine: return table.m_clrLine != kNoLine;
         case Need::kNoWrap: return table.m_bNoWrap != 0;
         case Need::kNoButtonSpacing: return table.m_nButtonSpacing == 0;
-        case Need::kColumnFilters: return HasColumnFilters(table);
+        case Need::kColumnFilters: return HasColumnFilters(table) && !HasFiltersUnderTitles(table);
         case Need::kFilterFields: return HasFilterFields(table);
         case Need::kFixedHeader: return table.m_bFixedHeader != 0;
         case Need::kLengthBesideButtons: return HasAnyButton(table) && table.m_bLengthChange;
