@@ -20,7 +20,7 @@ constexpr DialogControl kControls[] = {
     {K::Edit, IDC_FIELD_PRIORITY, u"", 68, 93, 175, 14, kField},
     {K::Label, IDC_FIELD_FILTER_LABEL, u"Filter:", 6, 114, 60, 8},
     {K::ComboBox, IDC_FIELD_FILTER, u"", 68, 112, 175, 100, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
-    {K::Label, IDC_STATIC, u"A range for numbers and dates; other columns search as text.", 68, 129, 175, 8},
+    {K::Label, IDC_STATIC, u"A range is for num, num-fmt and date columns.", 68, 129, 175, 8},
     {K::PushButton, 1, u"OK", 139, 145, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
     {K::PushButton, 2, u"Cancel", 193, 145, 50, 14, WS_TABSTOP},
 };

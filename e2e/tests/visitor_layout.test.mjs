@@ -160,7 +160,12 @@ describe('Around the rows', () => {
     }
     const width = await page.evaluate(() => document.documentElement.scrollWidth);
     assert.ok(width <= kPhone.width, `the page is ${width} px wide`);
-    assert.ok((await Headers(page)).includes('Status'));
+    // The columns that fold away take their filters with them; the rest keep theirs in line.
+    const titles = await Boxes(page, `${kTable} > thead > tr:first-child > th`);
+    const filters = await Boxes(page, `${kTable} > thead > tr.column-filters > td`);
+    assert.ok(titles.length < kFilterColumns.length && (await Headers(page)).includes('Status'));
+    assert.deepEqual(filters.map((box) => [Math.round(box.left), Math.round(box.width)]),
+      titles.map((box) => [Math.round(box.left), Math.round(box.width)]));
     session.AssertClean();
     await session.close();
   });
