@@ -56,8 +56,13 @@ bool InstalledWithFixedPitch(FcConfig* config, const std::string& family) {
 
 }  // namespace
 
-std::u16string_view GenericFontFamily(std::u16string_view font, FcConfig* config) {
-    if (!config && !FcInit()) return kSansSerif;
+std::u16string_view GenericFontFamily(std::u16string_view font, FcConfig* given) {
+    // The machine's configuration of our own, let go of when done: the library's shared one
+    // would stay for the life of the process, and the host's own fonts are not ours to set up.
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> own(given ? nullptr : FcInitLoadConfigAndFonts(),
+                                                                   &FcConfigDestroy);
+    FcConfig* config = given ? given : own.get();
+    if (!config) return kSansSerif;
     const std::string family = ToUtf8(font);
     if (InstalledWithFixedPitch(config, family)) return u"monospace";
     // The aliases of the configuration append the generic families a name stands for.

@@ -9,5 +9,5 @@ struct _FcConfig;
 
 // "serif", "sans-serif" or "monospace": the first generic family fontconfig's aliases put
 // after the font, "monospace" for an installed font of fixed pitch, else "sans-serif".
-// config: the configuration to ask, null for the current one.
+// config: the configuration to ask, null for the machine's own, loaded for this call.
 std::u16string_view GenericFontFamily(std::u16string_view font, _FcConfig* config = nullptr);

@@ -7,7 +7,7 @@ import { LaunchBrowser, kDesktop, kPhone } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { FilterRows, kFilterColumns } from '../lib/filter_rows.mjs';
 import { LocalFile, PublishTable } from '../lib/foldgrid.mjs';
-import { Csv, Headers, Info, Paginate, Rows, kTable, kWrapper } from '../lib/table.mjs';
+import { Csv, Download, Headers, Info, Paginate, Rows, kTable, kWrapper } from '../lib/table.mjs';
 
 const kRows = FilterRows(300);
 const kButtons = { m_bButtonColVis: 1, m_bButtonCopy: 1, m_bButtonCsv: 1, m_bButtonExcel: 1, m_bButtonPdf: 1, m_bButtonPrint: 1 };
@@ -94,6 +94,9 @@ describe('Around the rows', () => {
     assert.equal(await order(), before);
     await page.click(`${kTable} > thead th:text-is("Name")`);
     assert.notEqual(await order(), before);
+    // The exports take the titles, never the filters' texts.
+    const csv = (await Download(page, 'CSV')).bytes.toString('utf8').replace(/^\uFEFF/, '');
+    assert.equal(csv.split('\n')[0].trim(), kFilterColumns.map((column) => `"${column.split('|')[0]}"`).join(','));
     session.AssertClean();
     await session.close();
   });
