@@ -11,8 +11,8 @@
 
 #include "core/extension.h"
 #include "core/stored_values.h"
-#include "output/json_string.h"
 #include "platform/trim_space.h"
+#include "tests/support/published_rows.h"
 #include "tests/support/quoted_csv_cases.h"
 #include "tests/support/ready_script_run.h"
 #include "tests/support/run_program.h"
@@ -105,13 +105,6 @@ void Publishing(CCorvaneExtension& table, const RoadCase& c) {
     table.m_bHeaderRow = c.headerRow;
 }
 
-Text Between(const Text& text, std::u16string_view open, std::u16string_view close) {
-    const std::size_t start = text.find(open);
-    if (start == Text::npos) return u"(no " + Text(open) + u")";
-    const std::size_t from = start + open.size();
-    return text.substr(from, text.find(close, from) - from);
-}
-
 // What the plug-in reads of a body cell: its markup without the white space a script trims,
 // which keeps U+0085 and shows a no-break space as "&nbsp;".
 bool IsTrimmedByTheScript(char16_t c) { return IsTrimmedSpace(c) && c != 0x0085 && c != 0x00A0; }
@@ -129,20 +122,6 @@ std::vector<TextList> BodyCells(const Text& body) {
         rows.push_back(row);
     }
     return rows;
-}
-
-Text DataRows(const std::vector<TextList>& rows) {
-    Text data;
-    for (const TextList& row : rows) {
-        data += data.empty() ? u"[" : u",\r\n[";
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            data += i ? u",\"" : u"\"";
-            AppendJsonContent(data, row[i]);
-            data += u'"';
-        }
-        data += u']';
-    }
-    return data;
 }
 
 std::string Shown(const std::vector<TextList>& rows) {
@@ -248,6 +227,5 @@ TEST(CsvRoadsCellsAsText, LocalCellsShowAsFetchedCellsShow) {
     ASSERT_EQ(status, 0) << output;
     EXPECT_EQ(LinesOf(output, "display"), FetchedLines(shown, "display")) << "fetched";
 }
-
 
 }  // namespace

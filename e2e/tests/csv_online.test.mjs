@@ -103,11 +103,26 @@ const kQuotedCases = [
 
 // The same file through each reader: fetched by the page, and read locally into body rows
 // and into data. Sorting is off, so the rows keep the file's order.
-const kQuotedRoads = [
+const kRoads = [
   { road: 'fetched', settings: (c, name) => ({ m_nDataSource: 1, m_strUrl: ServeDataFile(`${name}.csv`, c.file) }) },
   { road: 'local body rows', settings: (c, name) => ({ m_nDataSource: 0, m_strFileName: LocalFile(`${name}.csv`, c.file), m_nLargeTables: 1 }) },
   { road: 'local data', settings: (c, name) => ({ m_nDataSource: 0, m_strFileName: LocalFile(`${name}.csv`, c.file), m_nLargeTables: 2 }) },
 ];
+
+// Publishes the file of case c on every road; each must give the case's rows, as read(page)
+// reads them, and the plug-in no warning.
+async function CheckEveryRoad(session, c, prefix, read) {
+  for (const { road, settings } of kRoads) {
+    const name = `${prefix}-${road.replace(/\W+/g, '-')}`;
+    const url = PublishTable(name, {
+      ...settings(c, name), m_bQuotedFields: c.quoted ? 1 : 0, m_bHeaderRow: c.header ? 1 : 0,
+      m_strSeparator: c.separator ?? ';', m_nLineEnding: c.lineEnding ?? 0,
+      m_arrColumns: Array(c.columns ?? 3).fill('C|string|true|true|true|'), m_bOrdering: 0,
+    });
+    assert.deepEqual(await OpenLoaded(session, url), [], road);
+    assert.deepEqual(await read(session.page), c.rows, road);
+  }
+}
 
 describe('Quoted fields', () => {
   let browser;
@@ -117,17 +132,7 @@ describe('Quoted fields', () => {
   kQuotedCases.forEach((c, i) => {
     test(`${c.name}: every reader gives the same cells`, async () => {
       const session = await browser.NewSession();
-      for (const { road, settings } of kQuotedRoads) {
-        const name = `quoted-${i}-${road.replace(/\W+/g, '-')}`;
-        const url = PublishTable(name, {
-          ...settings(c, name), m_bQuotedFields: 1, m_bHeaderRow: c.header ? 1 : 0, m_strSeparator: c.separator ?? ';',
-          m_nLineEnding: c.lineEnding ?? 0, m_arrColumns: ['A|string|true|true|true|', 'B|string|true|true|true|',
-            'C|string|true|true|true|'], m_bOrdering: 0,
-        });
-        const alerts = await OpenLoaded(session, url);
-        assert.deepEqual(alerts, [], road);
-        assert.deepEqual(await Rows(session.page), c.rows, road);
-      }
+      await CheckEveryRoad(session, { ...c, quoted: true }, `quoted-${i}`, Rows);
       session.AssertClean();
       await session.close();
     });
@@ -173,14 +178,8 @@ const kFileCases = [
   },
 ];
 
-// The same file through each reader, with its cells as the plug-in holds them, shown as
-// text: the markup of a body cell, the text of a fetched one.
-const kRoads = [
-  { road: 'fetched', settings: (file, name) => ({ m_nDataSource: 1, m_strUrl: ServeDataFile(`${name}.csv`, file) }) },
-  { road: 'local body rows', settings: (file, name) => ({ m_nDataSource: 0, m_strFileName: LocalFile(`${name}.csv`, file), m_nLargeTables: 1 }) },
-  { road: 'local data', settings: (file, name) => ({ m_nDataSource: 0, m_strFileName: LocalFile(`${name}.csv`, file), m_nLargeTables: 2 }) },
-];
-
+// The cells as the plug-in holds them, shown as text: the markup of a body cell, the text
+// of a fetched one.
 function HeldCells(page) {
   return page.evaluate((id) => {
     const table = window.jQuery(`#${id}`).DataTable();
@@ -201,16 +200,7 @@ describe('Files of every kind', () => {
   kFileCases.forEach((c, i) => {
     test(`${c.name}: every road gives the same cells`, async () => {
       const session = await browser.NewSession();
-      for (const { road, settings } of kRoads) {
-        const name = `file-${i}-${road.replace(/\W+/g, '-')}`;
-        const url = PublishTable(name, {
-          ...settings(c.file, name), m_bQuotedFields: c.quoted ? 1 : 0, m_bHeaderRow: c.header ? 1 : 0,
-          m_strSeparator: c.separator ?? ';', m_arrColumns: Array(c.columns ?? 3).fill('C|string|true|true|true|'),
-        });
-        const alerts = await OpenLoaded(session, url);
-        assert.deepEqual(alerts, [], road);
-        assert.deepEqual(await HeldCells(session.page), c.rows, road);
-      }
+      await CheckEveryRoad(session, c, `file-${i}`, HeldCells);
       session.AssertClean();
       await session.close();
     });
