@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/stored_codec.h"
 #include "platform/held_temporary.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
@@ -39,6 +40,14 @@ protected:
         assignments.insert(assignments.begin(), {"new", file});
         const ProgramResult made = Foldgrid(assignments);
         EXPECT_EQ(made.exitCode, 0) << made.err;
+        return file;
+    }
+
+    // A table file as another program may have written it, past the host's checks.
+    std::string StoredTable(const std::string& name, const TableSettings& settings) {
+        const std::string file = (m_temp.path() / name).string();
+        const Bytes bytes = EncodeStoredTable(settings);
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         return file;
     }
 
@@ -166,10 +175,13 @@ TEST_F(PublishTest, OneMediaRuleForEachStoredBreakpointWidestFirst) {
 }
 
 TEST_F(PublishTest, ABreakpointKeyThatIsNoPlainNumberGetsAWarningAndNoRule) {
-    std::vector<std::string> assignments = {"m_nDataSource=4", "m_mapBreakpointData[600]=9"};
+    TableSettings settings;
+    SetDefaults(settings);
+    settings.m_nDataSource = 4;
+    settings.m_mapBreakpointData[u"600"] = u"9";
     const std::vector<std::string> keys = {"+5", " 5", "5 ", "x", "", "-", "2147483648", "4.5"};
-    for (const std::string& key : keys) assignments.push_back("m_mapBreakpointData[" + key + "]=9");
-    const std::string table = NewTable("keys.fgt", assignments);
+    for (const std::string& key : keys) settings.m_mapBreakpointData[FromUtf8(key)] = u"9";
+    const std::string table = StoredTable("keys.fgt", settings);
     const ProgramResult published = Foldgrid({"publish", table, Site().string(), "--id", "t1"});
     ASSERT_EQ(published.exitCode, 0) << published.err;
     for (const std::string& key : keys) {
