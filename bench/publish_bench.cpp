@@ -3,7 +3,7 @@
 // form with no table object. Every case runs in its own child process, so that peak
 // memory is that case's; the whole-process case times `foldgrid publish` itself.
 //
-//   foldgrid_bench [--module PATH] [--foldgrid PATH] [--dir DIR] [--keep]
+//   foldgrid_bench [--module PATH] [--foldgrid PATH] [--dir DIR] [--keep] [--spreadsheet-only]
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -18,9 +18,11 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "core/extension.h"
 #include "core/stored_values.h"
 #include "host/utf8_output.h"
+#include "tests/support/zip_builder.h"
 
 namespace fs = std::filesystem;
 
@@ -113,6 +116,62 @@ void WriteGrid(const fs::path& path, std::size_t rows, std::size_t fields) {
         out += "\r\n";
     }
     WriteFile(path, out);
+}
+
+// The same records as a CSV file and as the first sheet of an .xlsx workbook, whose cells
+// show exactly the CSV's fields: texts as shared strings, the date through "yyyy-mm-dd",
+// the amount through "0.00". Returns the size of the sheet's XML.
+std::size_t WriteOrders(const fs::path& csvPath, const fs::path& xlsxPath, unsigned rows) {
+    std::mt19937 random(42);
+    std::string csv, sheet = "<sheetData>";
+    std::vector<std::string> strings;
+    std::map<std::string, std::size_t> index;
+    const auto shared = [&](const std::string& text) {
+        const auto [at, added] = index.try_emplace(text, strings.size());
+        if (added) strings.push_back(text);
+        return std::to_string(at->second);
+    };
+    const char* const columns = "ABCDEFGH";
+    for (unsigned id = 1; id <= rows; ++id) {
+        const unsigned day = random() % 28 + 1, month = random() % 12 + 1, year = 2015 + random() % 10;
+        const std::string note = Note(random, false);
+        const std::string name = kNames[random() % std::size(kNames)], city = kCities[random() % std::size(kCities)];
+        const unsigned units = unsigned(random() % 100000), cents = unsigned(random() % 100), quantity = unsigned(random() % 500);
+        const std::string category = kCategories[random() % std::size(kCategories)];
+        char line[320], amount[32];
+        std::snprintf(amount, sizeof amount, "%u.%02u", units, cents);
+        csv.append(line, std::size_t(std::snprintf(line, sizeof line, kPlainRecord.format, id, name.c_str(), city.c_str(),
+                                                   year, month, day, units, cents, quantity, category.c_str(),
+                                                   note.c_str())));
+        // Days since 1899-12-30, the 1900 system's serials from March 1900 on.
+        const int y = int(year) - (month <= 2), era = y / 400, yoe = y - era * 400;
+        const int doy = (153 * (int(month) + (month > 2 ? -3 : 9)) + 2) / 5 + int(day) - 1;
+        const long serial = long(era) * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468 + 25569;
+        const std::string values[] = {std::to_string(id), shared(name),     shared(city),     std::to_string(serial),
+                                      amount,             std::to_string(quantity), shared(category), shared(note)};
+        const std::string r = std::to_string(id);
+        sheet += "<row r=\"" + r + "\">";
+        for (int c = 0; c < 8; ++c) {
+            sheet += "<c r=\"";
+            sheet += columns[c];
+            sheet += r + "\"";
+            if (c == 3) sheet += " s=\"1\"";
+            if (c == 4) sheet += " s=\"2\"";
+            if (c == 1 || c == 2 || c == 6 || c == 7) sheet += " t=\"s\"";
+            sheet += "><v>" + values[c] + "</v></c>";
+        }
+        sheet += "</row>";
+    }
+    sheet += "</sheetData>";
+    std::string sst;
+    for (const std::string& text : strings) sst += "<si><t>" + text + "</t></si>";
+    const std::string styles =
+        "<numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy-mm-dd\"/></numFmts>"
+        "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"2\"/></cellXfs>";
+    WriteFile(csvPath, csv);
+    const std::size_t sheetBytes = sheet.size() + std::string_view("<worksheet xmlns=\"\"></worksheet>").size();
+    WriteFile(xlsxPath, ZipArchiveOf(XlsxParts(sheet, sst, styles)));
+    return sheetBytes;
 }
 
 // ---- The host's side ---------------------------------------------------------------
@@ -201,6 +260,7 @@ enum class RowForm { kBodyRows, kData };
 struct Extension {
     int largeTables = kLargeTablesAutomatic;
     int spreadsheet = 0;  // m_bHeaderRow and m_bQuotedFields
+    int dataSource = kCsvLocal;
 };
 
 // Sets the table up as the host does: store it, change the settings, load it back.
@@ -215,7 +275,7 @@ void Configure(CCorvaneExtension& table, const fs::path& csv, std::size_t column
         std::fprintf(stderr, "foldgrid_bench: the table stored %zu values\n", archive.values.size());
         std::exit(1);
     }
-    archive.values[kStoredDataSource] = std::int32_t(kCsvLocal);
+    archive.values[kStoredDataSource] = std::int32_t(extension.dataSource);
     archive.values[kStoredFileName] = Utf16(csv.string());
     archive.values[kStoredColumns] = Columns(columns);
     archive.values[kStoredSeparator] = Text(1, u';');
@@ -223,7 +283,7 @@ void Configure(CCorvaneExtension& table, const fs::path& csv, std::size_t column
     table.m_nLargeTables = kLargeTablesAutomatic;  // to come back from the archive
     table.m_bHeaderRow = table.m_bQuotedFields = 0;
     table.Serialize(archive);
-    if (table.m_nDataSource != kCsvLocal || table.m_strFileName != Utf16(csv.string()) ||
+    if (table.m_nDataSource != extension.dataSource || table.m_strFileName != Utf16(csv.string()) ||
         table.m_nLargeTables != largeTables || table.m_bQuotedFields != extension.spreadsheet ||
         table.m_bHeaderRow != extension.spreadsheet) {
         std::fprintf(stderr, "foldgrid_bench: the stored settings did not load\n");
@@ -580,15 +640,17 @@ int main(int argc, char** argv) {
     std::string modulePath = BesideSelf("Foldgrid.ucrv").string();
     std::string foldgridPath = BesideSelf("foldgrid").string();
     fs::path dir;
-    bool keep = false;
+    bool keep = false, sheetOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--module" && i + 1 < argc) modulePath = argv[++i];
         else if (arg == "--foldgrid" && i + 1 < argc) foldgridPath = argv[++i];
         else if (arg == "--dir" && i + 1 < argc) dir = argv[++i];
         else if (arg == "--keep") keep = true;
+        else if (arg == "--spreadsheet-only") sheetOnly = true;
         else {
-            std::fprintf(stderr, "usage: foldgrid_bench [--module PATH] [--foldgrid PATH] [--dir DIR] [--keep]\n");
+            std::fprintf(stderr, "usage: foldgrid_bench [--module PATH] [--foldgrid PATH] [--dir DIR] [--keep] "
+                                 "[--spreadsheet-only]\n");
             return 2;
         }
     }
@@ -622,6 +684,37 @@ int main(int argc, char** argv) {
                       Converter converter = ConvertOnePass) -> Run {
         return [=] { return InChild([&] { return Timed([&] { converter(csv, page, form, columns); }); }); };
     };
+
+    // A spreadsheet's sheet against the same rows as a CSV file, both published by the module.
+    PrintHeading("Spreadsheet (local): 100,000 rows x 8 columns against the same rows as CSV (local)");
+    const fs::path ordersCsv = dir / "orders.csv", ordersXlsx = dir / "orders.xlsx";
+    const double sheetBytes = double(WriteOrders(ordersCsv, ordersXlsx, 100000));
+    std::printf("CSV %.1f MB, .xlsx %.1f MB, its sheet's XML %.1f MB\n", double(fs::file_size(ordersCsv)) / kMB,
+                double(fs::file_size(ordersXlsx)) / kMB, sheetBytes / kMB);
+    const Extension sheetSource = {kLargeTablesAutomatic, 0, kSpreadsheetLocal};
+    const auto [sheetData, csvData] = BestOfPair(runs, publish(ordersXlsx, kColumns, sheetSource, dir / "page-sheet.html"),
+                                                 publish(ordersCsv, kColumns, {}, dir / "page-csv.html"));
+    const Extension sheetRowsSource = {kLargeTablesAlwaysRows, 0, kSpreadsheetLocal};
+    const auto [sheetRows, csvRows] =
+        BestOfPair(runs, publish(ordersXlsx, kColumns, sheetRowsSource, dir / "page-sheet.html"),
+                   publish(ordersCsv, kColumns, {kLargeTablesAlwaysRows}, dir / "page-csv.html"));
+    std::printf("%-24s %8s %8s %10s %8s %8s %14s %10s\n", "form", "sheet s", "", "CSV s", "", "ratio", "peak x sheet",
+                "CSV x file");
+    for (const auto& [label, sheet, csv] : {std::tuple{"as data", sheetData, csvData},
+                                            std::tuple{"as body rows", sheetRows, csvRows}}) {
+        std::printf("%-24s %8.3f %8s %10.3f %8s %8.2f %14.2f %10.2f\n", label, sheet.seconds, "", csv.seconds, "",
+                    sheet.seconds / csv.seconds, sheet.peakBytes / sheetBytes,
+                    csv.peakBytes / double(fs::file_size(ordersCsv)));
+    }
+    std::printf("spreadsheet / CSV (local): %.2f as data, %.2f as body rows (goal <= 3)\n",
+                sheetData.seconds / csvData.seconds, sheetRows.seconds / csvRows.seconds);
+    std::printf("spreadsheet peak memory: %.2f x its sheet's XML as data, %.2f as body rows (goal <= 8)\n",
+                sheetData.peakBytes / sheetBytes, sheetRows.peakBytes / sheetBytes);
+
+    if (sheetOnly) {
+        if (!keep) fs::remove_all(dir);
+        return 0;
+    }
 
     PrintHeading("Publishing a local CSV file (8 columns, \";\") as the host does: more than 1,000 rows go as data");
     const std::size_t sizes[] = {1 * kMB, 10 * kMB, 100 * kMB};

@@ -1,8 +1,8 @@
 #include "core/column_definition.h"
 
-#include <charconv>
-#include <string>
 #include <utility>
+
+#include "platform/int_text.h"
 
 namespace {
 
@@ -60,14 +60,8 @@ bool ColumnDefinition::IsOn(ColumnSwitch which) const { return Field(FieldOf(whi
 bool ColumnDefinition::IsWrittenOn(ColumnSwitch which) const { return Field(FieldOf(which)) == kOn; }
 
 std::optional<int> ColumnDefinition::Priority() const {
-    std::string digits;
-    for (const char16_t c : PriorityText()) {
-        if (c >= 0x80) return std::nullopt;
-        digits += char(c);
-    }
     int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    if (!ParsePlainWholeNumber(PriorityText(), value)) return std::nullopt;
     return value;
 }
 

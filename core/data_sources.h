@@ -8,13 +8,14 @@
 #include "core/stored_values.h"
 
 // Which reader fills the rows at publish time.
-enum class RowReader { kNone, kCsvFile, kAccessTable };
+enum class RowReader { kNone, kCsvFile, kAccessTable, kSpreadsheetFile };
 
 // How a row is cut into cells.
 enum class SeparatorRule {
     kNone,
     kSettingOrComma,      // first character of m_strSeparator, "," when it is empty
     kAccessJoin,          // ";", with which the Access reader joins a record's values
+    kSheetCells,          // U+001F, with which the spreadsheet reader joins a row's cells
 };
 
 // Where the rows of the published page come from.
@@ -57,6 +58,8 @@ inline constexpr DataSourceTraits kDataSources[] = {
      PageData::kMarkup, PageStart::kNone, "index.html", "Access database"},
     {kAjaxJson, "Ajax / JSON", RowReader::kNone, SeparatorRule::kNone, PageData::kServer, PageStart::kNone,
      "index.html", nullptr},
+    {kSpreadsheetLocal, "Spreadsheet (local)", RowReader::kSpreadsheetFile, SeparatorRule::kSheetCells,
+     PageData::kMarkup, PageStart::kNone, "index.html", "spreadsheet file"},
 };
 
 // A stored number no source has publishes a table without rows.

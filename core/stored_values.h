@@ -17,6 +17,7 @@ enum DataSource : int {
     kMySql = 2,
     kAccessLocal = 3,
     kAjaxJson = 4,
+    kSpreadsheetLocal = 5,  // an .xlsx or .ods file; a build without it publishes the table without rows
 };
 
 // m_nFontStyle, m_nHeaderFontStyle

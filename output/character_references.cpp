@@ -101,7 +101,7 @@ int DigitValue(char16_t c, int base) {
 
 // "&#171;" or "&#xAB;" at the start of text (the semicolon may be missing); returns the
 // length taken, 0 when there is no reference.
-std::size_t TakeNumeric(std::u16string_view text, Text& out) {
+std::size_t TakeNumeric(Text& out, std::u16string_view text) {
     const bool hex = text.size() > 2 && (text[2] == u'x' || text[2] == u'X');
     const int base = hex ? 16 : 10;
     std::size_t at = hex ? 3 : 2;
@@ -119,7 +119,7 @@ std::size_t TakeNumeric(std::u16string_view text, Text& out) {
 
 // "&laquo;" at the start of text; without its semicolon only a name that browsers take
 // so, the longest that fits. Returns the length taken, 0 when there is no reference.
-std::size_t TakeNamed(std::u16string_view text, Text& out) {
+std::size_t TakeNamed(Text& out, std::u16string_view text) {
     std::size_t end = 1;
     while (end < text.size() && IsAsciiAlphanumeric(text[end])) ++end;
     const std::u16string_view name = text.substr(1, end - 1);
@@ -149,7 +149,7 @@ Text DecodeCharacterReferences(std::u16string_view text) {
         std::size_t taken = 0;
         if (text[i] == u'&') {
             const std::u16string_view rest = text.substr(i);
-            taken = rest.size() > 1 && rest[1] == u'#' ? TakeNumeric(rest, out) : TakeNamed(rest, out);
+            taken = rest.size() > 1 && rest[1] == u'#' ? TakeNumeric(out, rest) : TakeNamed(out, rest);
         }
         if (taken == 0) {
             out += text[i];

@@ -1,8 +1,8 @@
 // The document-ready script: creates the DataTables table from the settings, with the
 // loader of an online CSV file and the renderer of fetched cells in front of it and the
-// row-selection handler after it.
+// column search fields and the row-selection handler after it. Those four are programs of
+// their own (resources/page/), written out with the table's values in them.
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "core/column_definition.h"
@@ -11,6 +11,7 @@
 #include "output/character_references.h"
 #include "output/column_filters.h"
 #include "output/js_literal.h"
+#include "output/page_program.h"
 #include "output/publishes_rows_as_data.h"
 #include "platform/int_text.h"
 #include "readers/csv_fields.h"
@@ -28,14 +29,14 @@ void TrimTrailing(Text& text, std::u16string_view characters) {
 
 struct LineEnd {
     LineEnding ending;
-    std::u16string_view literal;  // between the quotes of a script string
+    std::u16string_view literal;  // as a script string
 };
 
-constexpr std::u16string_view kLf = u"\\n";
+constexpr std::u16string_view kLf = u"'\\n'";
 
 constexpr LineEnd kLineEnds[] = {
-    {kLineEndCrLf, u"\\r\\n"},
-    {kLineEndCr, u"\\r"},
+    {kLineEndCrLf, u"'\\r\\n'"},
+    {kLineEndCr, u"'\\r'"},
     {kLineEndLf, kLf},
 };
 
@@ -54,217 +55,33 @@ std::u16string_view SeparatorCharacter(const Text& separator) {
     return std::u16string_view(separator).substr(0, pair ? 2 : 1);
 }
 
-// Every row gets exactly one cell per column, so that the plug-in never warns about a
-// short row.
-void AppendCells(const Text& columnCount, Text& out) {
-    out += u"            while (cells.length < ";
-    out += columnCount;
-    out += u") cells.push('');\r\n"
-           u"            cells.length = ";
-    out += columnCount;
-    out += u";\r\n"
-           u"            rows.push(cells);\r\n";
-}
+constexpr std::u16string_view kLoaderFile = u"csv_loader.js";
 
-// The title row is the first that holds more than white space; it never becomes a row.
-constexpr std::u16string_view kTitlesDeclared = u"      var titles = true;\r\n";
-
-// How a cutter tells its title row, and how long a record is.
-struct RecordTests {
-    std::u16string_view titleTest;
-    std::u16string_view titleStep;  // run in place of using the record while titleTest holds
-    std::u16string_view length;
-};
-
-// Opens the block of a record that becomes a row: one longer than the number of columns,
-// the title row aside.
-void AppendRowTest(const Ext& table, const RecordTests& tests, const Text& columnCount, Text& out) {
-    out += u"         if (";
-    if (table.m_bHeaderRow) {
-        out += tests.titleTest;
-        out += u")\r\n"
-               u"         {\r\n"
-               u"            ";
-        out += tests.titleStep;
-        out += u"\r\n"
-               u"         }\r\n"
-               u"         else if (";
-    }
-    out += tests.length;
-    out += u" > ";
-    out += columnCount;
-    out += u")\r\n"
-           u"         {\r\n";
-}
-
-constexpr std::u16string_view kRowAndLoopClosed = u"         }\r\n      }\r\n";
-
-// The script's cutter of a fetched file, one line a row: a line is used only when it is
-// longer than the number of columns.
-void AppendLineRows(const Ext& table, std::u16string_view separator, const Text& columnCount, Text& out) {
-    out += u"      var lines = text.split('";
-    out += LineEndFor(table.m_nLineEnding);
-    out += u"');\r\n"
-           u"      var rows = [];\r\n";
-    if (table.m_bHeaderRow) out += kTitlesDeclared;
-    out += u"      for (var i = 0; i < lines.length; i++)\r\n"
-           u"      {\r\n";
-    AppendRowTest(table, {u"titles && /\\S/.test(lines[i])", u"titles = false;", u"lines[i].length"}, columnCount, out);
-    out += u"            var cells = lines[i].split('";
-    AppendJsLiteral(out, separator);
-    out += u"');\r\n";
-    AppendCells(columnCount, out);
-    out += kRowAndLoopClosed;
-}
-
-// Quoted fields, cut in one pass over the text as the local reader cuts them: a record
-// ends at the line ending outside quotes, and is used when it holds more characters than
-// the table has columns, counted as they stand in the file (its quotes and the line
-// breaks inside them too). A carriage return that ends no record is dropped.
-void AppendQuotedRows(const Ext& table, std::u16string_view separator, const Text& columnCount, Text& out) {
-    out += u"      var separator = '";
-    AppendJsLiteral(out, separator);
-    out += u"', lineEnd = '";
-    out += LineEndFor(table.m_nLineEnding);
-    out += u"';\r\n"
-           u"      var rows = [];\r\n";
-    if (table.m_bHeaderRow) out += kTitlesDeclared;
-    out += u"      var at = 0, nextSeparator = -1, nextEnd = -1;\r\n"
-           u"      function next(what, from)\r\n"
-           u"      {\r\n"
-           u"         var found = text.indexOf(what, from);\r\n"
-           u"         return found < 0 ? text.length : found;\r\n"
-           u"      }\r\n"
-           u"      while (at < text.length)\r\n"
-           u"      {\r\n"
-           u"         var start = at, end = -1, cells = [];\r\n"
-           u"         while (end < 0)\r\n"
-           u"         {\r\n"
-           u"            var open = at, cell = '', quoted = false;\r\n"
-           u"            while ((text[open] === ' ' || text[open] === '\\t') && text[open] !== separator) open++;\r\n"
-           u"            if (text[open] === '\"')\r\n"
-           u"            {\r\n"
-           u"               quoted = true;\r\n"
-           u"               for (at = open + 1; ; at++)\r\n"
-           u"               {\r\n"
-           u"                  var quote = text.indexOf('\"', at);\r\n"
-           u"                  if (quote < 0)\r\n"
-           u"                  {\r\n"
-           u"                     cell += text.slice(at).replace(/\\s+$/, '');\r\n"
-           u"                     at = text.length;\r\n"
-           u"                     break;\r\n"
-           u"                  }\r\n"
-           u"                  cell += text.slice(at, quote);\r\n"
-           u"                  at = quote + 1;\r\n"
-           u"                  if (text[at] !== '\"') break;\r\n"
-           u"                  cell += '\"';\r\n"
-           u"               }\r\n"
-           u"            }\r\n"
-           u"            if (nextSeparator < at) nextSeparator = next(separator, at);\r\n"
-           u"            if (nextEnd < at) nextEnd = next(lineEnd, at);\r\n"
-           u"            var cut = Math.min(nextSeparator, nextEnd);\r\n"
-           u"            var rest = text.slice(at, cut);\r\n"
-           u"            if (!quoted) cell = rest;\r\n"
-           u"            else if (/[^ \\t]/.test(rest)) cell += rest;\r\n"
-           u"            cells.push(cell.indexOf('\\r') < 0 ? cell : cell.replace(/\\r/g, ''));\r\n"
-           u"            if (cut === nextEnd)\r\n"
-           u"            {\r\n"
-           u"               end = cut;\r\n"
-           u"               at = cut + lineEnd.length;\r\n"
-           u"            }\r\n"
-           u"            else\r\n"
-           u"            {\r\n"
-           u"               at = cut + separator.length;\r\n"
-           u"            }\r\n"
-           u"         }\r\n";
-    AppendRowTest(table, {u"titles", u"titles = !/\\S/.test(text.slice(start, end));", u"end - start"}, columnCount,
-                  out);
-    AppendCells(columnCount, out);
-    out += kRowAndLoopClosed;
-}
-
-// The script's cutter of a fetched file.
-void AppendCsvRows(const Ext& table, Text& out) {
-    const Text columnCount = IntToStr(int(table.m_arrColumns.size()));
+// In front of the table's creation: where the online file is and the cutter of its rows.
+void AppendCsvCutter(Text& out, const Ext& table) {
     const std::u16string_view separator = SeparatorCharacter(table.m_strSeparator);
-    out += u"   function csvRows(text)\r\n"
-           u"   {\r\n";
-    if (QuotesGroupFields(table.m_bQuotedFields, separator.front())) {
-        AppendQuotedRows(table, separator, columnCount, out);
-    } else {
-        AppendLineRows(table, separator, columnCount, out);
-    }
-    out += u"      return rows;\r\n"
-           u"   }\r\n";
+    AppendProgram(out, PageProgram(kLoaderFile),
+                  {{u"cutter", true},
+                   {u"quoted", QuotesGroupFields(table.m_bQuotedFields, separator.front())},
+                   {u"titles", table.m_bHeaderRow != 0}},
+                  {{u"url", QuotedJsLiteral(table.m_strUrl)},
+                   {u"separator", QuotedJsLiteral(separator)},
+                   {u"lineEnd", Text(LineEndFor(table.m_nLineEnding))},
+                   {u"columns", IntToStr(int(table.m_arrColumns.size()))}});
 }
 
-void AppendCsvLoader(const Ext& table, Text& out) {
-    out += u"   var csvfile = '";
-    AppendJsLiteral(out, table.m_strUrl);
-    out += u"';\r\n";
-    AppendCsvRows(table, out);
-}
-
-// Asked for while the table is created, so the page never waits for the file; a file that
-// cannot be fetched leaves the table with its empty-table text. As text, so that a served
-// script type is never run.
-constexpr std::u16string_view kCsvFetch =
-    u"      deferRender: true,\r\n"
-    u"      ajax: function(data, callback)\r\n"
-    u"      {\r\n"
-    u"         $.ajax({ url: csvfile, dataType: 'text' })\r\n"
-    u"            .done(function(text) { callback({ data: csvRows(text) }); })\r\n"
-    u"            .fail(function() { callback({ data: [] }); });\r\n"
-    u"      },\r\n";
+// Among the table's options: the table asks for the file itself.
+void AppendCsvFetch(Text& out) { AppendProgram(out, PageProgram(kLoaderFile), {{u"fetch", true}}, {}); }
 
 constexpr std::u16string_view kOwnScopeOpen = u"   (function()\r\n   {\r\n";
 constexpr std::u16string_view kOwnScopeClose = u"   })();\r\n";
 
-// What browsers skip in front of an address before they read its scheme.
-constexpr std::u16string_view kLeadingSkipped = u"[\\s\\x00-\\x1f\\x7f-\\x9f]";
-
-// Only a web address becomes a link, however it is written; "javascript:" and the rest stay text.
-void AppendLinkCell(Text& out) {
-    out += u"         if (/^";
-    out += kLeadingSkipped;
-    out += u"*https?:\\/\\//i.test(value))\r\n"
-           u"         {\r\n"
-           u"            var address = value.replace(/^";
-    out += kLeadingSkipped;
-    out += u"+/, '').trim();\r\n"
-           u"            return '<a href=\"' + escapeHtml(address) + '\" target=\"' + linkTarget + '\">'"
-           u" + escapeHtml(value) + '</a>';\r\n"
-           u"         }\r\n";
+void AppendCellRenderer(Text& out, const Ext& table) {
+    AppendProgram(out, PageProgram(u"cell_renderer.js"), {{u"links", table.m_bDetectUrls != 0}},
+                  {{u"target", QuotedJsLiteral(table.m_strUrlTarget)}});
 }
 
-// The plug-in calls a column's display renderer for every cell while it sizes the columns,
-// so the cell is escaped as a string here: elements built per cell cost seconds on a large
-// table. Sorting gets the raw value; searching too, unless it holds "&", which the plug-in
-// decodes through markup (only fetched CSV text is searched here: a server searches its own).
-void AppendCellRenderer(const Ext& table, Text& out) {
-    out += u"   var htmlEscapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '\"': '&quot;', \"'\": '&#39;' };\r\n"
-           u"   function escapeHtml(text)\r\n"
-           u"   {\r\n"
-           u"      return /[&<>\"']/.test(text)"
-           u" ? text.replace(/[&<>\"']/g, function(c) { return htmlEscapes[c]; }) : text;\r\n"
-           u"   }\r\n";
-    if (table.m_bDetectUrls) {
-        out += u"   var linkTarget = escapeHtml('";
-        AppendJsLiteral(out, table.m_strUrlTarget);
-        out += u"');\r\n";
-    }
-    out += u"   function renderCell(value, type)\r\n"
-           u"   {\r\n"
-           u"      if (type === 'display')\r\n"
-           u"      {\r\n";
-    if (table.m_bDetectUrls) AppendLinkCell(out);
-    out += u"         return escapeHtml(value);\r\n"
-           u"      }\r\n"
-           u"      return type === 'filter' && value.indexOf('&') !== -1 ? escapeHtml(value) : value;\r\n"
-           u"   }\r\n";
-}
-
-void AppendColumns(const Ext& table, Text& out) {
+void AppendColumns(Text& out, const Ext& table) {
     out += u"      columns: [";
     bool first = true;
     for (const Text& column : table.m_arrColumns) {
@@ -290,7 +107,7 @@ void AppendColumns(const Ext& table, Text& out) {
     out += u"],\r\n";
 }
 
-void AppendColumnDefs(const Ext& table, bool renderCells, Text& out) {
+void AppendColumnDefs(Text& out, const Ext& table, bool renderCells) {
     out += u"      columnDefs: [";
     if (renderCells) out += u"{ targets: '_all', render: renderCell },\r\n                ";
     for (std::size_t i = 0; i < table.m_arrColumns.size(); ++i) {
@@ -323,7 +140,7 @@ constexpr ExportButton kExportButtons[] = {
     {&Ext::m_bButtonPrint, u"               { extend: 'print', text: '", &Ext::m_strButtonPrint},
 };
 
-void AppendButtons(const Ext& table, Text& out) {
+void AppendButtons(Text& out, const Ext& table) {
     bool any = false;
     for (const ExportButton& button : kExportButtons) any = any || table.*button.enabled;
     if (!any) return;
@@ -345,7 +162,7 @@ void AppendLocalData(Text& out) {
            u"      data: JSON.parse(document.getElementById('$ID$_rows').textContent),\r\n";
 }
 
-void AppendServerSide(const Ext& table, Text& out) {
+void AppendServerSide(Text& out, const Ext& table) {
     out += u"      processing: true,\r\n"
            u"      serverSide: true,\r\n"
            u"      ajax: '";
@@ -402,7 +219,7 @@ constexpr LanguageLine kLanguageLines[] = {
     {u"            }\r\n         }\r\n      },\r\n", nullptr, u""},
 };
 
-void AppendLanguageText(const Text& text, Shown shown, Text& out) {
+void AppendLanguageText(Text& out, const Text& text, Shown shown) {
     switch (shown) {
         case Shown::kAsMarkup: AppendJsMarkupLiteral(out, text); return;
         case Shown::kAsAttribute: AppendJsLiteral(out, text); return;
@@ -410,10 +227,10 @@ void AppendLanguageText(const Text& text, Shown shown, Text& out) {
     }
 }
 
-void AppendLanguage(const Ext& table, Text& out) {
+void AppendLanguage(Text& out, const Ext& table) {
     for (const LanguageLine& line : kLanguageLines) {
         out += line.opening;
-        if (line.text) AppendLanguageText(table.*line.text, line.shown, out);
+        if (line.text) AppendLanguageText(out, table.*line.text, line.shown);
         out += line.closing;
     }
 }
@@ -432,7 +249,7 @@ constexpr PagingControl kPagingControls[] = {
     {kPagingFirstLastNumbers, u"first_last_numbers"},
 };
 
-void AppendPaging(const Ext& table, Text& out) {
+void AppendPaging(Text& out, const Ext& table) {
     const int type = table.m_nPagingType;
     out += u"      paging: ";
     out += Bool(type != kPagingNone);
@@ -461,25 +278,25 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     // A host may put several tables' scripts into one ready function: the names the
     // fetching tables declare are each table's own.
     if (fetched) out += kOwnScopeOpen;
-    if (data == PageData::kCsvLoader) AppendCsvLoader(*this, out);
-    if (fetched) AppendCellRenderer(*this, out);
+    if (data == PageData::kCsvLoader) AppendCsvCutter(out, *this);
+    if (fetched) AppendCellRenderer(out, *this);
     out += u"   $('#$ID$').DataTable(\r\n"
            u"   {\r\n"
            u"      responsive: true,\r\n";
-    AppendColumns(*this, out);
-    AppendColumnDefs(*this, fetched, out);
-    AppendButtons(*this, out);
-    if (data == PageData::kCsvLoader) out += kCsvFetch;
-    if (data == PageData::kServer) AppendServerSide(*this, out);
+    AppendColumns(out, *this);
+    AppendColumnDefs(out, *this, fetched);
+    AppendButtons(out, *this);
+    if (data == PageData::kCsvLoader) AppendCsvFetch(out);
+    if (data == PageData::kServer) AppendServerSide(out, *this);
     if (PublishesRowsAsData(*this)) AppendLocalData(out);
     AppendFlagLine(out, u"      info: ", m_bShowInfo, u",\r\n");
-    AppendLanguage(*this, out);
+    AppendLanguage(out, *this);
     AppendFlagLine(out, u"      lengthChange: ", m_bLengthChange, u",\r\n");
     AppendFlagLine(out, u"      ordering: ", m_bOrdering, u",\r\n");
     out += u"      pageLength: ";
     out += IntToStr(m_nPageLength);
     out += u",\r\n";
-    AppendPaging(*this, out);
+    AppendPaging(out, *this);
     AppendFlagLine(out, u"      searching: ", m_bSearching, u",\r\n");
     AppendFlagLine(out, u"      stateSave: ", m_bStateSave, u"\r\n");
     if (!m_strExtraOptions.empty()) {
@@ -489,12 +306,7 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     }
     out += u"   });\r\n";
     if (HasColumnFilters(*this)) AppendColumnFilterScript(out, *this);
-    if (m_bSelectableRows) {
-        out += u"   $('#$ID$ tbody').on('click', 'tr', function()\r\n"
-               u"   {\r\n"
-               u"      $(this).toggleClass('selected');\r\n"
-               u"   });\r\n";
-    }
+    if (m_bSelectableRows) AppendProgram(out, PageProgram(u"row_selection.js"), {}, {});
     if (fetched) out += kOwnScopeClose;
     return out;
 }

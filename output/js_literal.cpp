@@ -48,3 +48,10 @@ void AppendEscaped(Text& out, std::u16string_view text, std::u16string_view less
 void AppendJsLiteral(Text& out, std::u16string_view text) { AppendEscaped(out, text, u"\\x3C"); }
 
 void AppendJsMarkupLiteral(Text& out, std::u16string_view text) { AppendEscaped(out, text, u"&lt;"); }
+
+Text QuotedJsLiteral(std::u16string_view text) {
+    Text out = u"'";
+    AppendJsLiteral(out, text);
+    out += u'\'';
+    return out;
+}

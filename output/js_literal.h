@@ -12,3 +12,6 @@ void AppendJsLiteral(Text& out, std::u16string_view text);
 // texts and button captions): "<" becomes "&lt;", so a typed tag shows as typed while
 // entities such as "&laquo;" keep working.
 void AppendJsMarkupLiteral(Text& out, std::u16string_view text);
+
+// The text as a whole single-quoted script string, quotes included, as AppendJsLiteral writes it.
+Text QuotedJsLiteral(std::u16string_view text);

@@ -77,7 +77,7 @@ void AppendLocalRows(Text& out, const CCorvaneExtension& table, const DataSource
     AppendHtmlEscaped(target, table.m_strUrlTarget);
     const RowCut cut = RowCutOf(source, SourceSettingsOf(table));
     const CellStyle style = {cut.separator, table.m_bDetectUrls != 0, target, form, table.m_arrColumns.size(),
-                             cut.quoted};
+                             cut.quoted, cut.text};
     if (form == RowForm::kBodyRows) {
         AppendRows(out, rows, style, kBodyEnd.size() + footer.size() + kTableEnd.size());
         AppendTableEnd(out, footer);

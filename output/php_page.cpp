@@ -1,9 +1,11 @@
 #include "output/php_page.h"
 
+#include <vector>
+
 #include "core/column_definition.h"
 #include "core/extension.h"
 #include "output/column_filters.h"
-#include "output/php_table_class.h"
+#include "output/page_program.h"
 #include "output/position_list.h"
 #include "platform/id_placeholder.h"
 
@@ -25,7 +27,7 @@ namespace {
 constexpr std::u16string_view kTableObject = u"$GLOBALS['foldgrid']['$ID$']"sv;
 
 struct TextSetting {
-    std::u16string_view property;
+    std::u16string_view name;  // of its value in the program
     Text CCorvaneExtension::*member;
 };
 
@@ -36,18 +38,11 @@ constexpr TextSetting kConnectionSettings[] = {
     {u"database"sv, &CCorvaneExtension::m_strMySqlDatabase},
 };
 
-void AppendQuoted(Text& out, std::u16string_view text) {
-    out += u'\'';
+Text Quoted(std::u16string_view text) {
+    Text out = u"'";
     AppendPhpSingleQuoted(out, text);
     out += u'\'';
-}
-
-void AppendProperty(Text& out, std::u16string_view property, std::u16string_view value) {
-    out += u"   private $"sv;
-    out += property;
-    out += u" = "sv;
-    out += value;
-    out += u";\r\n"sv;
+    return out;
 }
 
 // The designer's fields, filter and custom SQL are SQL by design: they go in as typed.
@@ -64,46 +59,26 @@ Text Query(const CCorvaneExtension& table) {
     return sql;
 }
 
-Text PhpPositions(const TextList& columns, ColumnSwitch which) {
-    return u"array(" + PositionList(ColumnsSwitchedOn(columns, which)) + u")";
-}
-
 Text LinkTarget(const CCorvaneExtension& table) {
     if (!table.m_bDetectUrls) return u"null";
-    Text target;
-    AppendQuoted(target, table.m_strUrlTarget);
-    return target;
+    return Quoted(table.m_strUrlTarget);
 }
 
-void AppendSettings(Text& out, const CCorvaneExtension& table) {
-    for (const TextSetting& setting : kConnectionSettings) {
-        Text value;
-        AppendQuoted(value, table.*setting.member);
-        AppendProperty(out, setting.property, value);
-    }
-    Text sql;
-    AppendQuoted(sql, Query(table));
-    AppendProperty(out, u"sql"sv, sql);
-    AppendProperty(out, u"orderable"sv, PhpPositions(table.m_arrColumns, ColumnSwitch::kOrderable));
-    AppendProperty(out, u"searchable"sv, PhpPositions(table.m_arrColumns, ColumnSwitch::kSearchable));
-    AppendProperty(out, u"target"sv, LinkTarget(table));
+std::vector<ProgramValue> Settings(const CCorvaneExtension& table) {
+    std::vector<ProgramValue> values;
+    for (const TextSetting& setting : kConnectionSettings) values.push_back({setting.name, Quoted(table.*setting.member)});
+    values.push_back({u"sql"sv, Quoted(Query(table))});
+    values.push_back({u"orderable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kOrderable))});
+    values.push_back({u"searchable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kSearchable))});
+    values.push_back({u"target"sv, LinkTarget(table)});
+    return values;
 }
 
 }  // namespace
 
 void AppendPhpTableObject(Text& out, const CCorvaneExtension& table) {
-    out += u"<?php\r\n"sv;
-    out += kTableObject;
-    out += u" = new class('$ID$')\r\n"
-           u"{\r\n"
-           u"   const MOST_ROWS_IN_PAGE = 1000;\r\n"
-           u"   const MOST_ROWS_PER_REQUEST = 1000;\r\n"sv;
-    AppendSettings(out, table);
-    AppendPhpTableMembers(out, HasColumnFilters(table));
-    out += u"};\r\n"sv;
-    out += kTableObject;
-    out += u"->Answer();\r\n"
-           u"?>\r\n"sv;
+    AppendProgram(out, PageProgram(u"table_object.php"), {{u"columnSearch"sv, HasColumnFilters(table)}},
+                  Settings(table));
 }
 
 void AppendPhpOpenCall(Text& out) {

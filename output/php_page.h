@@ -14,8 +14,8 @@ class CCorvaneExtension;
 // expression may, a constant one included.
 void AppendPhpSingleQuoted(Text& out, std::u16string_view text);
 
-// The block that makes the table's object, with its settings, and lets it answer a
-// request for rows before anything else is written.
+// The block that makes the table's object (resources/page/table_object.php), with its
+// settings, and lets it answer a request for rows before anything else is written.
 void AppendPhpTableObject(Text& out, const CCorvaneExtension& table);
 // Inside the table tag: the attributes that switch the table to asking for its rows.
 void AppendPhpOpenCall(Text& out);

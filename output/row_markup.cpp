@@ -80,11 +80,35 @@ std::size_t LinkSize(const CellStyle& w, std::size_t content) {
            F.linkClose.size();
 }
 
+// A text cell's characters as the page's renderer escapes fetched cells: never markup.
+struct TextEscape {
+    char16_t c;
+    std::u16string_view entity;
+};
+constexpr TextEscape kTextEscapes[] = {
+    {u'&', u"&amp;"sv}, {u'<', u"&lt;"sv}, {u'>', u"&gt;"sv}, {u'"', u"&quot;"sv}, {u'\'', u"&#39;"sv},
+};
+
+std::u16string_view TextEntity(char16_t c) {
+    if (c > u'>' || c < u'"') return {};  // letters and most signs: the bulk of a cell
+    for (const TextEscape& escape : kTextEscapes)
+        if (escape.c == c) return escape.entity;
+    return {};
+}
+
 template <Fragments F, class Char>
-std::size_t ContentSize(std::basic_string_view<Char> text) {
-    const std::size_t size = text.size() + CountIdPlaceholders(text) * (F.dollar.size() - 1);
-    if constexpr (F.escape) return size + JsonExtra(text);
-    return size;
+std::size_t ContentSize(const CellStyle& w, std::basic_string_view<Char> text) {
+    const std::size_t placeholders = CountIdPlaceholders(text) * (F.dollar.size() - 1);
+    if (w.text) {
+        std::size_t size = placeholders;
+        for (const Char c : text) {
+            const std::u16string_view entity = TextEntity(char16_t(c));
+            size += !entity.empty() ? entity.size() : F.escape ? 1 + JsonExtra(char16_t(c)) : 1;
+        }
+        return size;
+    }
+    if constexpr (F.escape) return placeholders + text.size() + JsonExtra(text);
+    return placeholders + text.size();
 }
 
 // Whether the row's cells may hold a typed "$ID$": the row does, or, with quoted fields,
@@ -109,14 +133,14 @@ bool MayHoldIdPlaceholder(std::basic_string_view<Char> row, bool quoted) {
 template <Fragments F, class Char>
 std::size_t CellSize(const CellStyle& w, std::basic_string_view<Char> field) {
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size();
-    if (w.detectUrls && IsLinkCell(field)) return kCell + LinkSize<F>(w, ContentSize<F>(field));
-    return kCell + ContentSize<F>(F.escape ? CellTrimmed(field) : field);
+    if (w.detectUrls && IsLinkCell(field)) return kCell + LinkSize<F>(w, ContentSize<F>(w, field));
+    return kCell + ContentSize<F>(w, F.escape ? CellTrimmed(field) : field);
 }
 
 // Plain ASCII data rows are the bulk of a large table: written in one pass over the row.
 template <Fragments F, class Char>
 bool IsPlainDataRow(const CellStyle& w, std::basic_string_view<Char> row) {
-    return F.escape && std::is_same_v<Char, char> && !w.detectUrls && !MayHoldIdPlaceholder(row, w.quoted);
+    return F.escape && std::is_same_v<Char, char> && !w.detectUrls && !w.text && !MayHoldIdPlaceholder(row, w.quoted);
 }
 
 // How many fields the row is cut into.
@@ -133,7 +157,7 @@ std::size_t FieldCount(std::basic_string_view<Char> row, const CellStyle& w) {
 // columns is filled or cut on the way that looks at each field.
 template <Fragments F, class Char>
 bool IsPlainBodyRow(const CellStyle& w, std::basic_string_view<Char> row) {
-    return !F.escape && !w.detectUrls && (!w.quoted || std::is_same_v<Char, char>) &&
+    return !F.escape && !w.detectUrls && !w.text && (!w.quoted || std::is_same_v<Char, char>) &&
            !MayHoldIdPlaceholder(row, w.quoted) && FieldCount(row, w) == w.columns;
 }
 
@@ -151,7 +175,7 @@ std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
     }
     if (IsPlainDataRow<F, Char>(w, row)) {
         const std::size_t cells = std::max(CountSeparators(row, w.separator) + 1, w.columns);
-        return size + cells * (kCell + F.between.size()) + ContentSize<F>(row);
+        return size + cells * (kCell + F.between.size()) + ContentSize<F>(w, row);
     }
     std::size_t cells = 0;
     ForEachField(row, w, [&](std::basic_string_view<Char> field) {
@@ -169,8 +193,9 @@ std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
 // the "$" of a "$ID$", at most one character in three.
 template <Fragments F>
 std::size_t RowBound(const CellStyle& w, std::size_t chars) {
-    constexpr std::size_t kPerChar = F.escape ? 6 : 3;
-    static_assert(F.dollar.size() + 2 <= kPerChar * 3, "three characters of a row, \"$ID\", must fit in their bound");
+    constexpr std::size_t kLeastPerChar = F.escape ? 6 : 3;
+    static_assert(F.dollar.size() + 2 <= kLeastPerChar * 3, "three characters of a row, \"$ID\", must fit in their bound");
+    const std::size_t kPerChar = w.text ? 6 : kLeastPerChar;
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size() + F.between.size();
     std::size_t bound = F.gap.size() + F.rowOpen.size() + F.rowClose.size() + (chars + 1 + w.columns) * kCell;
     bound += chars * kPerChar;
@@ -258,16 +283,27 @@ char16_t* PutUntil(char16_t* at, const char*& p, const char* end, char32_t stop)
 }
 
 // Writes one cell's text, escaped in the data form, a typed "$ID$" in both; a separator in
-// it is text.
+// it is text. A text cell's markup characters are written as their entities.
 template <Fragments F>
-char16_t* PutContent(char16_t* at, std::u16string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        at = StartsIdPlaceholder(text, i) ? Put(at, F.dollar) : PutChar<F>(at, text[i]);
+char16_t* PutContent(char16_t* at, std::u16string_view text, const CellStyle& w) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::u16string_view entity = w.text ? TextEntity(text[i]) : std::u16string_view();
+        if (StartsIdPlaceholder(text, i)) at = Put(at, F.dollar);
+        else at = entity.empty() ? PutChar<F>(at, text[i]) : Put(at, entity);
+    }
     return at;
 }
 
 template <Fragments F>
-char16_t* PutContent(char16_t* at, std::string_view ascii) {
+char16_t* PutContent(char16_t* at, std::string_view ascii, const CellStyle& w) {
+    if (w.text) {
+        for (std::size_t i = 0; i < ascii.size(); ++i) {
+            const std::u16string_view entity = TextEntity(char16_t(ascii[i]));
+            if (StartsIdPlaceholder(ascii, i)) at = Put(at, F.dollar);
+            else at = entity.empty() ? PutChar<F>(at, char16_t(ascii[i])) : Put(at, entity);
+        }
+        return at;
+    }
     const char* p = ascii.data();
     for (std::size_t next = FindIdPlaceholder(ascii); next != ascii.npos; next = FindIdPlaceholder(ascii, next + 1)) {
         at = Put(PutUntil<F>(at, p, ascii.data() + next, kNoStop), F.dollar);
@@ -410,11 +446,11 @@ template <Fragments F, class Char>
 char16_t* PutCell(char16_t* at, std::basic_string_view<Char> field, const CellStyle& w) {
     at = Put(at, F.cellOpen);
     if (w.detectUrls && IsLinkCell(field)) {
-        at = PutContent<F>(Put(at, F.linkOpen), field);
+        at = PutContent<F>(Put(at, F.linkOpen), field, w);
         at = Put(Put(Put(at, F.linkTarget), w.target), F.linkText);
-        at = Put(PutContent<F>(at, field), F.linkClose);
+        at = Put(PutContent<F>(at, field, w), F.linkClose);
     } else {
-        at = PutContent<F>(at, F.escape ? CellTrimmed(field) : field);
+        at = PutContent<F>(at, F.escape ? CellTrimmed(field) : field, w);
     }
     return Put(at, F.cellClose);
 }
@@ -470,7 +506,7 @@ private:
 };
 
 template <Fragments F, class Char>
-void AppendRow(ScratchWriter& scratch, Text& out, std::basic_string_view<Char> row, const CellStyle& w, bool first) {
+void AppendRow(Text& out, ScratchWriter& scratch, std::basic_string_view<Char> row, const CellStyle& w, bool first) {
     if (char16_t* at = scratch.Room(RowBound<F>(w, row.size()))) {
         if (!first) at = Put(at, F.gap);
         scratch.Commit(PutRow<F>(at, row, w));
@@ -504,7 +540,7 @@ void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::siz
     ScratchWriter scratch(out);
     bool first = true;
     rows.Drain([&](RowView row) {
-        row.Visit([&](auto text) { AppendRow<F>(scratch, out, text, w, first); });
+        row.Visit([&](auto text) { AppendRow<F>(out, scratch, text, w, first); });
         first = false;
     });
     scratch.Flush();

@@ -21,6 +21,7 @@ struct CellStyle {
     RowForm form = RowForm::kBodyRows;
     std::size_t columns = 0;  // every row is written with this many cells
     bool quoted = false;      // rows are CSV records of quoted fields
+    bool text = false;        // cells are text, not markup (a spreadsheet's): escaped as fetched cells are
 };
 
 // Appends every row and leaves rows empty. Room for trailing more characters is

@@ -220,7 +220,7 @@ void AppendPixels(Text& out, int value) {
     out += u"px";
 }
 
-void AppendPadding(const Ext& table, Text& out, int bottom) {
+void AppendPadding(Text& out, const Ext& table, int bottom) {
     for (int value : {table.m_nPaddingTop, table.m_nPaddingRight, bottom}) {
         AppendPixels(out, value);
         out += u' ';
@@ -228,7 +228,7 @@ void AppendPadding(const Ext& table, Text& out, int bottom) {
     AppendPixels(out, table.m_nPaddingLeft);
 }
 
-void AppendValue(const Ext& table, const Declaration& declaration, Text& out) {
+void AppendValue(Text& out, const Ext& table, const Declaration& declaration) {
     switch (declaration.value) {
         case Value::kEnd:
         case Value::kFixed: break;
@@ -256,12 +256,12 @@ void AppendValue(const Ext& table, const Declaration& declaration, Text& out) {
             break;
         }
         case Value::kPixels: AppendPixels(out, table.*declaration.number + declaration.offset); break;
-        case Value::kPadding: AppendPadding(table, out, table.m_nPaddingBottom); break;
-        case Value::kFooterPadding: AppendPadding(table, out, table.m_nPaddingBottom / 2); break;
+        case Value::kPadding: AppendPadding(out, table, table.m_nPaddingBottom); break;
+        case Value::kFooterPadding: AppendPadding(out, table, table.m_nPaddingBottom / 2); break;
     }
 }
 
-void AppendRule(const Ext& table, const Rule& rule, Text& out) {
+void AppendRule(Text& out, const Ext& table, const Rule& rule) {
     out += rule.selectors;
     out += u"{\r\n";
     for (const Declaration& declaration : rule.declarations) {
@@ -269,7 +269,7 @@ void AppendRule(const Ext& table, const Rule& rule, Text& out) {
         if (!Met(table, declaration.need)) continue;
         out += u"   ";
         out += declaration.fixed;
-        AppendValue(table, declaration, out);
+        AppendValue(out, table, declaration);
         out += declaration.suffix;
         out += u";\r\n";
     }
@@ -281,7 +281,7 @@ void AppendRule(const Ext& table, const Rule& rule, Text& out) {
 Text CCorvaneExtension::GetCSS() {
     Text out;
     for (const Rule& rule : kRules) {
-        if (Met(*this, rule.need)) AppendRule(*this, rule, out);
+        if (Met(*this, rule.need)) AppendRule(out, *this, rule);
     }
     return out;
 }

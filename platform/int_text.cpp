@@ -88,6 +88,14 @@ bool ParseWholeNumber(const Text& text, int& value) {
     return true;
 }
 
+bool ParsePlainWholeNumber(std::u16string_view text, int& value) {
+    if (text.starts_with(u'+')) return false;
+    std::int64_t parsed = 0;
+    if (!ParseSignedDigits(text, std::numeric_limits<std::size_t>::max(), INT_MIN, INT_MAX, parsed)) return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
 bool ParseBoundedNumber(std::string_view text, std::int64_t min, std::int64_t max, std::int64_t& value) {
     return ParseSignedDigits(text, 10, min, max, value);
 }

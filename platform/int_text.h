@@ -15,6 +15,10 @@ Text IntToStr(int value);
 // else and for numbers an int cannot hold.
 bool ParseWholeNumber(const Text& text, int& value);
 
+// An optional minus sign and at least one digit, nothing around them (no blanks, no plus);
+// false for anything else and for numbers an int cannot hold.
+bool ParsePlainWholeNumber(std::u16string_view text, int& value);
+
 // An optional sign and one to ten digits with nothing around them, within [min, max]: a
 // 32-bit value of either signedness as a command line writes it in decimal.
 bool ParseBoundedNumber(std::string_view text, std::int64_t min, std::int64_t max, std::int64_t& value);

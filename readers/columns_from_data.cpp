@@ -15,6 +15,8 @@
 #include "readers/csv_fields.h"
 #include "readers/csv_reader.h"
 #include "readers/row_separator.h"
+#include "readers/sheet_column_type.h"
+#include "readers/spreadsheet_reader.h"
 
 namespace {
 
@@ -51,7 +53,8 @@ Text TitleOf(std::u16string_view title, std::size_t column) {
     return text;
 }
 
-DataColumns Definitions(const TextList& titles, const Guesses& guesses) {
+template <class Guess>
+DataColumns Definitions(const TextList& titles, const std::vector<Guess>& guesses) {
     DataColumns read;
     for (std::size_t i = 0; i < guesses.size(); ++i) {
         ColumnDefinition column(TitleOf(i < titles.size() ? titles[i] : Text(), i), guesses[i].Type());
@@ -117,6 +120,40 @@ DataColumns ColumnsFromAccess(const SourceSettings& source) {
     }
 }
 
+// The titles and the first rows' cells of a sheet, each column typed by its cells.
+class SheetSample final : public SheetRowSink {
+public:
+    explicit SheetSample(bool headerRow) : m_titlesLeft(headerRow) {}
+    TextList titles;
+    std::vector<SheetColumnType> types;
+    std::size_t rows = 0;
+
+    bool Row(std::span<const SheetCell> cells) override {
+        if (m_titlesLeft) {
+            m_titlesLeft = false;
+            for (const SheetCell& cell : cells) titles.emplace_back(cell.text);
+            return true;
+        }
+        if (cells.size() > types.size()) types.resize(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) types[i].Add(cells[i]);
+        return ++rows < kColumnSampleRows;
+    }
+
+private:
+    bool m_titlesLeft;
+};
+
+DataColumns ColumnsFromSpreadsheet(const SourceSettings& source) {
+    if (source.fileName.empty()) return Failed(u"No spreadsheet file is chosen.");
+    SheetSample sample(source.headerRow);
+    Text error;
+    if (!ReadSpreadsheet(source.fileName, source.dbTable, sample, error)) return Failed(error);
+    if (sample.titles.empty() && sample.types.empty())
+        return Failed(u"The spreadsheet file " + Quoted(source.fileName) + u" holds no rows.");
+    sample.types.resize(std::max(sample.types.size(), sample.titles.size()));
+    return Definitions(sample.titles, sample.types);
+}
+
 struct ColumnReader {
     RowReader reader;
     DataColumns (*read)(const SourceSettings& source);
@@ -126,6 +163,7 @@ struct ColumnReader {
 constexpr ColumnReader kColumnReaders[] = {
     {RowReader::kCsvFile, ColumnsFromCsv},
     {RowReader::kAccessTable, ColumnsFromAccess},
+    {RowReader::kSpreadsheetFile, ColumnsFromSpreadsheet},
 };
 
 const ColumnReader* ReaderFor(int dataSource) {
@@ -141,6 +179,7 @@ bool CanReadColumns(int dataSource) { return ReaderFor(dataSource) != nullptr; }
 DataColumns ReadColumnsFromData(const SourceSettings& source) {
     const ColumnReader* reader = ReaderFor(source.dataSource);
     if (!reader)
-        return Failed(u"Columns can be read only from a CSV (local) file or an MS Access Database (local) table.");
+        return Failed(u"Columns can be read only from a CSV (local) file, an MS Access Database (local) table or a "
+                      u"Spreadsheet (local) file.");
     return reader->read(source);
 }

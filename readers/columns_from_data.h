@@ -11,7 +11,8 @@
 // How many rows after the titles the types are guessed from.
 inline constexpr std::size_t kColumnSampleRows = 1000;
 
-// A local CSV file or an Access table; a file on the web or a server's table is out of reach.
+// A local CSV file, an Access table or a spreadsheet's sheet; a file on the web or a
+// server's table is out of reach.
 bool CanReadColumns(int dataSource);
 
 struct DataColumns {

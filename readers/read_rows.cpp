@@ -1,9 +1,11 @@
 #include "readers/read_rows.h"
 
+#include "platform/message_box.h"
 #include "readers/access_reader.h"
 #include "readers/csv_fields.h"
 #include "readers/csv_reader.h"
 #include "readers/row_separator.h"
+#include "readers/spreadsheet_reader.h"
 
 namespace {
 
@@ -32,6 +34,15 @@ constexpr ReaderCall kReaderCalls[] = {
      [](const Settings& settings, std::size_t atMost) {
          return CountAccessRows(settings.fileName, settings.dbTable, atMost);
      }},
+    {RowReader::kSpreadsheetFile,
+     [](const Settings& settings, RowList& rows) {
+         Text error;
+         if (!ReadSpreadsheetRows(settings.fileName, settings.dbTable, rows, settings.headerRow, nullptr, &error))
+             ShowMessageBox(error, MB_ICONEXCLAMATION);
+     },
+     [](const Settings& settings, std::size_t atMost) {
+         return CountSpreadsheetRows(settings.fileName, settings.dbTable, settings.headerRow, atMost);
+     }},
 };
 
 }  // namespace
@@ -51,5 +62,5 @@ RowCut RowCutOf(const DataSourceTraits& source, const SourceSettings& settings) 
     const Separator separator = RowSeparator(source.separator, settings.separator);
     // Only a CSV file's fields are quoted; an Access record's values are joined as they are.
     const bool quoted = source.reader == RowReader::kCsvFile && QuotesGroupFields(settings.quotedFields, separator);
-    return {separator, quoted};
+    return {separator, quoted, source.reader == RowReader::kSpreadsheetFile};
 }

@@ -45,6 +45,16 @@ void RowList::Append(std::u16string_view row) {
     Commit(0, row.size());
 }
 
+void RowList::Replace(std::size_t index, std::u16string_view text) {
+    char16_t* room = Reserve(text.size());
+    std::memcpy(room, text.data(), text.size() * sizeof(char16_t));
+    // In the last block, which Drain gives back only at the end.
+    Block& block = m_blocks.back();
+    m_rows[index] = std::u16string_view(room, text.size());
+    block.used += text.size();
+    block.rowEnd = m_rows.size();
+}
+
 void RowList::ReleaseKeptBefore(const RowView& row) {
     const char* at = static_cast<const char*>(row.m_data);
     for (PageBuffer& kept : m_kept)

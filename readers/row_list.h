@@ -51,6 +51,9 @@ public:
     // [begin, end) of what was written as the row.
     char16_t* Reserve(std::size_t maxChars);
     void Commit(std::size_t begin, std::size_t end);
+    // Puts a copy of text in place of the row at index; the old text's memory stays
+    // until the list is cleared.
+    void Replace(std::size_t index, std::u16string_view text);
 
     // Rows that lie in memory handed over with Keep, in the order they lie there.
     void AppendView(RowView row) { m_rows.push_back(row); }

@@ -3,7 +3,9 @@
 # defines `const ResourceEntry kName[]` and `kNameCount` as constants, so that the
 # table is ready before any load-time code runs. The assembler checks each size
 # taken here at configure time against the file it includes, so a file that changed
-# since then fails the build instead of being cut short.
+# since then fails the build instead of being cut short; clang's own assembler cannot
+# measure across .incbin, so under clang (the fuzz tree) only the configure dependency
+# below keeps the sizes true.
 function(foldgrid_embed)
   cmake_parse_arguments(ARG "" "OUTPUT;HEADER;PREFIX;TABLE" "ENTRIES" ${ARGN})
   list(LENGTH ARG_ENTRIES entryWords)
@@ -26,8 +28,11 @@ function(foldgrid_embed)
     file(SIZE "${path}" size)
     set(sym "${ARG_PREFIX}_${i}")
     string(APPEND asm
-      "    \".global ${sym}\\n.hidden ${sym}\\n.balign 16\\n${sym}:\\n.incbin \\\"${path}\\\"\\n\"\n"
-      "    \".if . - ${sym} - ${size}\\n.error \\\"${name} changed size: configure again\\\"\\n.endif\\n\"\n")
+      "    \".global ${sym}\\n.hidden ${sym}\\n.balign 16\\n${sym}:\\n.incbin \\\"${path}\\\"\\n\"\n")
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      string(APPEND asm
+        "    \".if . - ${sym} - ${size}\\n.error \\\"${name} changed size: configure again\\\"\\n.endif\\n\"\n")
+    endif()
     string(APPEND decls "extern \"C\" const unsigned char ${sym}[];\n")
     string(APPEND rows "    {u\"${type}\", u\"${name}\", ${sym}, ${size}},\n")
     list(APPEND paths "${path}")

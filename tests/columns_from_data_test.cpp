@@ -6,9 +6,11 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/stored_values.h"
 #include "readers/column_type_guess.h"
+#include "readers/sheet_column_type.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -230,7 +232,7 @@ TEST_F(CsvColumns, WhatCannotBeReadIsSaidInOneSentence) {
 }
 
 TEST(ColumnSources, OnlyLocalDataIsWithinReach) {
-    for (int source : {kCsvLocal, kAccessLocal}) EXPECT_TRUE(CanReadColumns(source)) << source;
+    for (int source : {kCsvLocal, kAccessLocal, kSpreadsheetLocal}) EXPECT_TRUE(CanReadColumns(source)) << source;
     for (int source : {int(kCsvOnline), int(kMySql), int(kAjaxJson), 7}) {
         EXPECT_FALSE(CanReadColumns(source)) << source;
         SourceSettings unread;
@@ -239,8 +241,56 @@ TEST(ColumnSources, OnlyLocalDataIsWithinReach) {
         const DataColumns read = ReadColumnsFromData(unread);
         EXPECT_TRUE(read.columns.empty());
         EXPECT_EQ(read.error,
-                  u"Columns can be read only from a CSV (local) file or an MS Access Database (local) table.");
+                  u"Columns can be read only from a CSV (local) file, an MS Access Database (local) table or a "
+                  u"Spreadsheet (local) file.");
     }
+}
+
+// ---- Spreadsheets ---------------------------------------------------------------------------
+
+TEST(ColumnsFromSpreadsheet, KindsAndShownTextsTypeAColumn) {
+    struct Case {
+        std::vector<SheetCell> cells;
+        ColumnType type;
+    };
+    const Case cases[] = {
+        {{{u"1", CellKind::kNumber}, {u"", CellKind::kEmpty}, {u"2.5", CellKind::kNumber}}, ColumnType::kNum},
+        {{{u"1", CellKind::kNumber}, {u"$2.00", CellKind::kFormattedNumber}}, ColumnType::kNumFmt},
+        {{{u"2024-03-15", CellKind::kDate}, {u"1/1/2024 18:00", CellKind::kDate}}, ColumnType::kDate},
+        {{{u"13:30", CellKind::kDate}}, ColumnType::kString},
+        {{{u"1", CellKind::kNumber}, {u"2024-03-15", CellKind::kDate}}, ColumnType::kString},
+        {{{u"1", CellKind::kNumber}, {u"1", CellKind::kText}}, ColumnType::kString},
+        {{{u"TRUE", CellKind::kBoolean}}, ColumnType::kString},
+        {{{u"", CellKind::kEmpty}}, ColumnType::kString},
+    };
+    for (const Case& c : cases) {
+        SheetColumnType type;
+        for (const SheetCell& cell : c.cells) type.Add(cell);
+        EXPECT_EQ(type.Type(), c.type) << ToUtf8(c.cells[0].text);
+    }
+}
+
+// Each column typed by its cells' kinds and shown texts: what the page's sorts read. The
+// dates include "Thursday, February 29, 2024" and the changes "(42.50)", which neither the
+// date nor the formatted sort reads.
+TEST(ColumnsFromSpreadsheet, TitlesAndTypesFromTheSheet) {
+    SourceSettings source;
+    source.dataSource = kSpreadsheetLocal;
+    source.fileName = FromUtf8(FOLDGRID_FIXTURES "/spreadsheet/xlsxwriter.xlsx");
+    source.headerRow = true;
+    EXPECT_EQ(ReadColumnsFromData(source).columns,
+              (TextList{u"Item|string|true|true|true|", u"Date|string|true|true|true|", u"Time|string|true|true|true|",
+                        u"Share|num-fmt|true|true|true|", u"Price|num-fmt|true|true|true|",
+                        u"Change|string|true|true|true|", u"Quantity|num-fmt|true|true|true|",
+                        u"Done|string|true|true|true|", u"Check|string|true|true|true|",
+                        u"Note|string|true|true|true|"}));
+    source.dbTable = u"Zweites Blatt";
+    source.headerRow = false;
+    EXPECT_EQ(ReadColumnsFromData(source).columns,
+              (TextList{u"Column1|string|true|true|true|", u"Column2|string|true|true|true|"}));
+    source.dbTable = u"Missing";
+    EXPECT_EQ(ReadColumnsFromData(source).error,
+              u"The spreadsheet file \"" + source.fileName + u"\" has no sheet \"Missing\".");
 }
 
 // ---- Access tables ------------------------------------------------------------------------

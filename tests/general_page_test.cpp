@@ -183,8 +183,9 @@ INSTANTIATE_TEST_SUITE_P(EverySource, GeneralPageVisibility, ::testing::ValuesIn
 
 TEST_F(GeneralPageTest, ListsHoldTheirItemsAndLoadTheSettings) {
     Open();
-    EXPECT_EQ(Combo(IDC_DATA_SOURCE)->count(), 5);
+    EXPECT_EQ(Combo(IDC_DATA_SOURCE)->count(), 6);
     EXPECT_EQ(Combo(IDC_DATA_SOURCE)->itemText(3), QStringLiteral("MS Access Database (local)"));
+    EXPECT_EQ(Combo(IDC_DATA_SOURCE)->itemText(5), QStringLiteral("Spreadsheet (local)"));
     EXPECT_EQ(Combo(IDC_LINE_ENDING)->itemText(2), QStringLiteral("Line Feed"));
     EXPECT_EQ(Combo(IDC_PAGING_TYPE)->count(), 7);
     EXPECT_EQ(Selected(IDC_PAGING_TYPE), u"numbers");

@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Numbers the table cannot use: a list's valid values are named with their labels.
         BadInput{"DataSourceNotListed", "m_nDataSource=9",
                  "m_nDataSource must be one of 0 (CSV (local)), 1 (CSV (online)), 2 (MySQL (online)), "
-                 "3 (MS Access Database (local)), 4 (Ajax / JSON); not 9"},
+                 "3 (MS Access Database (local)), 4 (Ajax / JSON), 5 (Spreadsheet (local)); not 9"},
         BadInput{"PagingTypeNotListed", "m_nPagingType=7",
                  "m_nPagingType must be one of 0 (none), 1 (numbers), 2 (simple), 3 (simple numbers), 4 (full), "
                  "5 (full numbers), 6 (first last numbers); not 7"},
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HostProgram, TheEndsOfEveryListAndRangeAreTaken) {
     NewTable();
     const ProgramResult set = RunFoldgrid(
-        {"set", m_table, "m_nDataSource=0", "m_nDataSource=4", "m_nPagingType=0", "m_nPagingType=6",
+        {"set", m_table, "m_nDataSource=0", "m_nDataSource=5", "m_nPagingType=0", "m_nPagingType=6",
          "m_nFontStyle=0", "m_nFontStyle=3", "m_nHeaderFontStyle=3", "m_nLineEnding=2", "m_nLargeTables=2",
          "m_nPageLength=1", "m_nPageLength=2147483647", "m_nPageLength=-1", "m_nFontSize=160", "m_nFontSize=6",
          "m_nSortedAlpha=0", "m_nSortedAlpha=255", "m_nPaddingTop=0", "m_nPaddingRight=999", "m_nPaddingBottom=0",
@@ -376,7 +376,7 @@ TEST_F(HostProgram, TheEndsOfEveryListAndRangeAreTaken) {
     const ProgramResult get = RunFoldgrid({"get", m_table, "m_nDataSource", "m_nPageLength", "m_nFontSize",
                                            "m_nSortedAlpha", "m_nPaddingLeft", "m_mapBreakpointData"});
     EXPECT_EQ(get.out,
-              "m_nDataSource=4\nm_nPageLength=-1\nm_nFontSize=6\nm_nSortedAlpha=255\nm_nPaddingLeft=999\n"
+              "m_nDataSource=5\nm_nPageLength=-1\nm_nFontSize=6\nm_nSortedAlpha=255\nm_nPaddingLeft=999\n"
               "m_mapBreakpointData[-1]=6\nm_mapBreakpointData[1]=160\nm_mapBreakpointData[2147483647]=9|kept\n");
 }
 
@@ -542,7 +542,8 @@ TEST_F(HostProgram, ColumnsThatCannotBeReadAreRefusedWithOneLineAndLeaveTheFileA
         std::vector<std::string> assignments;
         std::string message;
     } cases[] = {
-        {{}, "Columns can be read only from a CSV (local) file or an MS Access Database (local) table."},
+        {{}, "Columns can be read only from a CSV (local) file, an MS Access Database (local) table or a "
+             "Spreadsheet (local) file."},
         {{"m_nDataSource=0", "m_strFileName=" + m_dir + "/missing.csv"},
          "Could not read the CSV file \"" + m_dir + "/missing.csv\"."},
         {{"m_nDataSource=3", "m_strFileName=" FOLDGRID_TESTDATA "/access/nwind.mdb", "m_strDbTable=Nope"},

@@ -610,7 +610,9 @@ TEST_F(PublishTest, EveryFileIsReadableForAllWhateverTheUmask) {
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const std::set<std::string> tree = ListTree(Site());
     for (const std::string& entry : tree) {
-        if (entry.back() != '/') EXPECT_EQ(ModeOf(Site() / entry), 0644u) << entry;
+        if (entry.back() != '/') {
+            EXPECT_EQ(ModeOf(Site() / entry), 0644u) << entry;
+        }
     }
     EXPECT_GE(tree.size(), 8u);
 

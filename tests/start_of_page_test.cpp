@@ -11,6 +11,7 @@
 
 #include "core/extension.h"
 #include "core/stored_values.h"
+#include "output/page_program.h"
 #include "support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -19,31 +20,26 @@ namespace {
 using Settings = std::function<void(CCorvaneExtension&)>;
 using Literals = std::map<std::string, std::string>;
 
-// The whole block as PHP must receive it, with "{{name}}" where a setting goes in.
-const std::string kTemplate = ReadBytes(FOLDGRID_FIXTURES "/php/table_object.php.in");
+const std::string kTableObject = FOLDGRID_PAGE_PROGRAMS "/table_object.php";
 
-// What a new MySQL table writes where each setting goes.
+// The PHP literals a new MySQL table writes where each setting goes.
 const Literals kDefaultLiterals = {
-    {"server", ""},         {"user", ""},           {"password", ""}, {"database", ""}, {"sql", "SELECT * FROM "},
-    {"orderable", "0, 1, 2"}, {"searchable", "0, 1, 2"}, {"target", "null"},
+    {"server", "''"},         {"user", "''"},           {"password", "''"}, {"database", "''"},
+    {"sql", "'SELECT * FROM '"}, {"orderable", "0, 1, 2"}, {"searchable", "0, 1, 2"}, {"target", "null"},
 };
 
-// The template filled in, the defaults replaced by changes, every line ended in "\r\n".
-std::string Expected(const Literals& changes) {
+// The object's program with these literals where the settings go in, the defaults replaced
+// by changes.
+std::string Expected(const Literals& changes, bool columnSearch = false) {
     Literals literals = kDefaultLiterals;
     for (const auto& [name, text] : changes) literals.at(name) = text;
-    std::string out;
-    for (std::size_t at = 0; at < kTemplate.size();) {
-        if (kTemplate.compare(at, 2, "{{") == 0) {
-            const std::size_t end = kTemplate.find("}}", at);
-            out += literals.at(kTemplate.substr(at + 2, end - at - 2));
-            at = end + 2;
-        } else {
-            if (kTemplate[at] == '\n') out += '\r';
-            out += kTemplate[at++];
-        }
-    }
-    return out;
+    std::vector<Text> names;
+    for (const auto& entry : literals) names.push_back(FromUtf8(entry.first));
+    std::vector<ProgramValue> values;
+    for (const auto& [name, text] : literals) values.push_back({names[values.size()], FromUtf8(text)});
+    Text out;
+    AppendProgram(out, ReadBytes(kTableObject), {{u"columnSearch", columnSearch}}, values);
+    return ToUtf8(out);
 }
 
 std::string StartOfPage(const Settings& set) {
@@ -71,13 +67,13 @@ const Case kCases[] = {
          table.m_strMySqlFields = u"id, name";
          table.m_strMySqlFilter = u"id > 5";
      },
-     {{"server", "db.example:3307"},
-      {"user", "reader"},
-      {"password", "secret"},
-      {"database", "shop"},
-      {"sql", "SELECT id, name FROM orders WHERE id > 5"}}},
+     {{"server", "'db.example:3307'"},
+      {"user", "'reader'"},
+      {"password", "'secret'"},
+      {"database", "'shop'"},
+      {"sql", "'SELECT id, name FROM orders WHERE id > 5'"}}},
     {"TableWithoutFieldsOrFilter", [](CCorvaneExtension& table) { table.m_strMySqlTable = u"orders"; },
-     {{"sql", "SELECT * FROM orders"}}},
+     {{"sql", "'SELECT * FROM orders'"}}},
     {"CustomSqlReplacesTableFieldsAndFilter",
      [](CCorvaneExtension& table) {
          table.m_strMySqlTable = u"orders";
@@ -85,7 +81,7 @@ const Case kCases[] = {
          table.m_strMySqlFilter = u"id > 5";
          table.m_strCustomSql = u"SELECT a, b\r\nFROM t -- all";
      },
-     {{"sql", "SELECT a, b\r\nFROM t -- all"}}},
+     {{"sql", "'SELECT a, b\r\nFROM t -- all'"}}},
     {"LinkDetectionGivesTheTarget",
      [](CCorvaneExtension& table) {
          table.m_bDetectUrls = 1;
@@ -115,14 +111,14 @@ const Case kCases[] = {
          table.m_bDetectUrls = 1;
          table.m_strUrlTarget = u"x' onclick='y\\";
      },
-     {{"server", R"(h\\o\'st?>)"},
-      {"user", "?><?php echo 1; ?>"},
-      {"password", R"(p\'w$x\\)"},
-      {"database", R"(d{$b}\\\')"},
-      {"sql", R"(SELECT `$f`, \'\\\' FROM t\'?> WHERE a = \'?>\' OR b = "\\\\")"},
+     {{"server", R"('h\\o\'st?>')"},
+      {"user", "'?><?php echo 1; ?>'"},
+      {"password", R"('p\'w$x\\')"},
+      {"database", R"('d{$b}\\\'')"},
+      {"sql", R"('SELECT `$f`, \'\\\' FROM t\'?> WHERE a = \'?>\' OR b = "\\\\"')"},
       {"target", R"('x\' onclick=\'y\\')"}}},
     {"HostileCustomSql", [](CCorvaneExtension& table) { table.m_strCustomSql = u"SELECT '?>', \"$x\", '\\\\' -- '"; },
-     {{"sql", R"(SELECT \'?>\', "$x", \'\\\\\' -- \')"}}},
+     {{"sql", R"('SELECT \'?>\', "$x", \'\\\\\' -- \'')"}}},
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -139,14 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartOfPageTest, testing::ValuesIn(kCases),
 // In the answer to a request the column searches narrow what the search of the whole
 // table found.
 TEST(StartOfPage, ColumnFiltersAddTheColumnSearch) {
-    std::string expected = Expected({{"searchable", "0, 2"}});
-    const std::string call = "      list($where, $patterns) = $this->Where($request, $fields);\r\n";
-    expected.insert(expected.find(call) + call.size(),
-                    "      list($where, $patterns) = $this->ColumnWhere($request, $fields, $where, $patterns);\r\n");
-    std::string method;
-    for (const char c : ReadBytes(FOLDGRID_FIXTURES "/php/column_where.php.in"))
-        method += c == '\n' ? "\r\n" : std::string(1, c);
-    expected.insert(expected.find("\r\n   // A cell as text in the page"), method);
+    const std::string expected = Expected({{"searchable", "0, 2"}}, true);
+    EXPECT_NE(expected.find("$this->ColumnWhere($request, $fields, $where, $patterns);\r\n"), std::string::npos);
+    EXPECT_NE(expected.find("private function ColumnWhere("), std::string::npos);
     EXPECT_EQ(StartOfPage([](CCorvaneExtension& table) {
                   table.m_bColumnFilters = 1;
                   table.m_arrColumns = {u"A", u"B|auto|true|false", u"C"};
@@ -217,17 +208,18 @@ TEST(StartOfPagePhp, SettingsReadBackAsTyped) {
                    "see http://x\n");
 }
 
-// The column searches as SQL: only searchable columns that exist, each word a LIKE test on
-// that column, with its name quoted and its pattern escaped; requests of another shape add nothing.
+// The column searches as SQL, run on the program file itself: only searchable columns that
+// exist, each word a LIKE test on that column, with its name quoted and its pattern escaped;
+// requests of another shape add nothing.
 TEST(StartOfPagePhp, ColumnSearchIsALikeTestPerWordOnItsColumn) {
     if (!HavePhp()) GTEST_SKIP() << "php is not installed";
     const std::string program =
-        StartOfPage([](CCorvaneExtension& table) {
-            table.m_bColumnFilters = 1;
-            table.m_arrColumns = {u"A", u"B|auto|true|false", u"C"};
-        }) +
         "<?php\n"
+        "require '" + kTableObject + "';\n"
         "$object = $GLOBALS['foldgrid']['$ID$'];\n"
+        "$searchable = new ReflectionProperty($object, 'searchable');\n"
+        "$searchable->setAccessible(true);\n"
+        "$searchable->setValue($object, array(0, 2));\n"
         "$method = new ReflectionMethod($object, 'ColumnWhere');\n"
         "$method->setAccessible(true);\n"
         "$Field = function ($name) { return (object)array('name' => $name); };\n"

@@ -77,4 +77,25 @@ dec '\xc0\xaf \xe0\x80\xaf \xed\xa0\x80 \xed\xbf\xbf \xf4\x90\x80\x80 \xf8\x88\x
 dec '0123456789abcde\xc3\xa9 crosses the sixteen-byte step \xe2\x82' sequence_across_step
 printf '%s' "${hostile[2]}" | iconv -f UTF-8 -t UTF-16LE > "$corpus/text_decoders/utf16_text"
 
+
+# Spreadsheet files: "Z" and a fixture as it is, or its sheet's parts cut at zero bytes
+# (see xlsx_fuzz.cpp and ods_fuzz.cpp); number formats: a double's eight bytes and a code.
+mkdir -p "$corpus"/{xlsx,ods,number_format}
+sheets=$repo/tests/fixtures/spreadsheet
+for f in "$sheets"/*.xlsx; do { printf Z; cat "$f"; } > "$corpus/xlsx/$(basename "$f")"; done
+for f in "$sheets"/*.ods; do { printf Z; cat "$f"; } > "$corpus/ods/$(basename "$f")"; done
+for f in xlsxwriter libreoffice gnumeric; do
+  for part in worksheets/sheet1.xml sharedStrings.xml styles.xml; do unzip -p "$sheets/$f.xlsx" "xl/$part"; printf '\0'; done \
+    > "$corpus/xlsx/$f-parts.xml"
+  unzip -p "$sheets/$f.xlsx" xl/workbook.xml >> "$corpus/xlsx/$f-parts.xml"
+done
+for f in libreoffice gnumeric; do unzip -p "$sheets/$f.ods" content.xml > "$corpus/ods/$f-content.xml"; done
+format() { { printf '%b' "$1"; printf '%s' "$2"; } > "$corpus/number_format/$3"; }
+format '\x00\x00\x00\x00\x00\x4a\x93\x40' '"$"#,##0.00_);[Red]\("$"#,##0.00\)' currency
+format '\x00\x00\x00\x00\x00\x4a\x93\x40' '#,##0.0,," M";-0.0E+00;"zero";@' sections
+format '\x00\x00\x00\x00\x00\x00\xc0\xbf' '0.0%;[Blue]-0.00%' percent
+format '\x00\x00\x00\x00\x98\x1d\xe6\x40' '[$-409]dddd, mmmm d, yyyy h:mm:ss.00 AM/PM' date
+format '\x29\xff\xff\xff\x40\x92\x46\x41' '[h]:mm:ss;yy-m-d' elapsed
+format '\x9c\x75\x00\x88\x3c\xe4\x37\x7e' '000-00-0000 ?/? [>100]' large
+
 echo "make_corpus: wrote $(find "$corpus" -type f | wc -l) seeds into $corpus"
