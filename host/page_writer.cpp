@@ -32,7 +32,7 @@ private:
     bool m_failed = false;
 };
 
-// A "$ID$" in the host's own texts (a table file named so, a folder) stays as typed.
+// A "$ID$" in the host's own texts (the title of a table file named so) stays as typed.
 Text EscapeHtml(const Text& text) {
     Text out;
     for (std::size_t i = 0; i < text.size(); ++i) {
