@@ -1,12 +1,22 @@
 // Runs SQL as a test server's administrator, through its socket (by default the one server's);
 // texts go in as UTF-8 whatever the locale, four-byte characters included.
-import { execFileSync } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
 import { env } from './env.mjs';
 
 export function RunSql(sql, socket = env.mysqlSocket) {
   return execFileSync('mariadb', ['--no-defaults', '--default-character-set=utf8mb4', `--socket=${socket}`, '-u', 'root', '--batch'], {
     input: sql,
     encoding: 'utf8',
+  });
+}
+
+// The same, without waiting: resolves to what the client printed, so that several servers work
+// side by side.
+export function RunSqlAside(sql, socket = env.mysqlSocket) {
+  return new Promise((resolve, reject) => {
+    const child = execFile('mariadb', ['--no-defaults', '--default-character-set=utf8mb4', `--socket=${socket}`, '-u', 'root', '--batch'],
+      { encoding: 'utf8' }, (error, stdout, stderr) => (error ? reject(new Error(`${socket}: ${stderr || error.message}`)) : resolve(stdout)));
+    child.stdin.end(sql);
   });
 }
 

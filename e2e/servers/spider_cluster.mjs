@@ -42,5 +42,8 @@ export async function StartSpider(dir) {
 
 // What the tests need to know of a started cluster.
 export function SpiderDescription({ head, backends }) {
-  return { head: head.Description(), backends: backends.map((backend, i) => ({ ...backend.Description(), server: `b${i + 1}` })) };
+  return {
+    head: head.Description(), linkUser: kLinkUser,
+    backends: backends.map((backend, i) => ({ ...backend.Description(), server: `b${i + 1}` })),
+  };
 }
