@@ -8,7 +8,7 @@
 // Run by hand through bench/browser_bench.sh, which starts the servers of the browser tests:
 //   bench/browser_bench.sh [--runs N] [--timeout SECONDS] [--local-sizes 1000,10000,...]
 //                          [--online-sizes 100000] [--mysql-sizes 1000,1000000] [--shards-rows 10000000]
-//                          [--only local,online,mysql,shards]
+//                          [--spider-bgs-mode 0|1] [--only local,online,mysql,shards]
 import { execFileSync } from 'node:child_process';
 import os from 'node:os';
 import { parseArgs } from 'node:util';
@@ -32,6 +32,7 @@ const { values: options } = parseArgs({
     'online-sizes': { type: 'string', default: '100000' },
     'mysql-sizes': { type: 'string', default: '1000,1000000' },
     'shards-rows': { type: 'string', default: '10000000' },
+    'spider-bgs-mode': { type: 'string', default: '0' },
     only: { type: 'string', default: 'local,online,mysql,shards' },
   },
 });
@@ -47,20 +48,27 @@ const browser = {
   },
 };
 
+// The form opened in a fresh session, timed to its first rows; null when it has not painted within
+// the time limit, and then the browser is started again (and the form's servers drop the request).
+async function OpenTimed(form) {
+  try {
+    return await TimeToFirstRows(browser.current, form.url, { id: kTableId, timeout: kTimeout });
+  } catch (error) {
+    if (!(error instanceof TimeoutError)) throw error;
+    form.Unstick?.();
+    await browser.Restart();
+    return null;
+  }
+}
+
 // The runs of one form, each in a fresh session; the first that does not paint ends them.
 async function MeasureForm(form) {
   const times = [];
   const pages = [];
   const searches = [];
   for (let run = 0; run < kRuns; run++) {
-    let opened;
-    try {
-      opened = await TimeToFirstRows(browser.current, form.url, { id: kTableId, timeout: kTimeout });
-    } catch (error) {
-      if (!(error instanceof TimeoutError)) throw error;
-      await browser.Restart();
-      return { ...form, timedOut: true };
-    }
+    const opened = await OpenTimed(form);
+    if (!opened) return { ...form, timedOut: true };
     times.push(opened.ms);
     pages.push(await TimeTableAction(opened.session.page, kTableId, 'page'));
     searches.push(await TimeTableAction(opened.session.page, kTableId, 'search', kSearchText));
@@ -76,15 +84,8 @@ async function MeasureActions(form, actions) {
   const runs = [];
   const givenUp = new Set();
   for (let run = 0; run < kRuns; run++) {
-    let opened;
-    try {
-      opened = await TimeToFirstRows(browser.current, form.url, { id: kTableId, timeout: kTimeout });
-    } catch (error) {
-      if (!(error instanceof TimeoutError)) throw error;
-      form.Unstick();
-      await browser.Restart();
-      return { ...form, timedOut: true, runs };
-    }
+    const opened = await OpenTimed(form);
+    if (!opened) return { ...form, timedOut: true, runs: runs.map((r) => r.firstRows), times: {}, givenUp, answers: {} };
     const { page } = opened.session;
     const measured = { firstRows: opened.ms, times: {}, answers: { first: await TableAnswer(page, kTableId) } };
     for (const { key, action, arg } of actions) {
@@ -140,7 +141,7 @@ try {
     results.push({ ...benchCase, measured });
   }
   for (const rows of shardRows) {
-    const benchCase = ShardsCase(rows, spider);
+    const benchCase = ShardsCase(rows, spider, { bgsMode: Number(options['spider-bgs-mode']) });
     const actions = ShardActions(rows);
     const measured = [];
     for (const form of await benchCase.Forms()) {

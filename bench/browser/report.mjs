@@ -124,7 +124,8 @@ function ShardGoalText(goals, measured, actions) {
 
 export function ShardsReportLines(results, timeout, goals) {
   const lines = [];
-  for (const { rows, actions, measured } of results) {
+  for (const { rows, actions, measured, bgsMode } of results) {
+    lines.push(`spider_bgs_mode ${bgsMode} on the head`, '');
     lines.push(`| Rows | Server | First page | Runs | ${actions.map(({ name }) => name).join(' | ')} | Answers | Goal |`);
     lines.push(`|${' --- |'.repeat(actions.length + 6)}`);
     const [reference] = measured;

@@ -42,13 +42,15 @@ function StopStatements(sockets, users) {
   }
 }
 
-export function ShardsCase(rows, spider) {
+// bgsMode: the head's spider_bgs_mode while the case is measured (1: the shards read side by side;
+// the browser tests' cluster keeps 0, see e2e/servers/spider_cluster.mjs).
+export function ShardsCase(rows, spider, { bgsMode = 0 } = {}) {
   const settings = (server) => ({
     ...kSampleOptions, m_nDataSource: 2, m_strMySqlServer: server, m_strMySqlUser: kShardsUser,
     m_strMySqlPassword: kShardsPassword, m_strMySqlDatabase: kShardsDatabase, m_strMySqlTable: OrdersTable(rows),
   });
   return {
-    source: 'shards', title: 'MySQL', rows,
+    source: 'shards', title: 'MySQL', rows, bgsMode,
     // The tables are made only when the case is measured: the one server's memory grows for them.
     async Forms() {
       const started = Date.now();
@@ -57,6 +59,7 @@ export function ShardsCase(rows, spider) {
       console.error(`browser_bench: filled ${counts.one} rows on one server and ${counts.head} on the head ` +
         `(${counts.backends.join(' + ')} on the backends) in ${((Date.now() - started) / 1000).toFixed(1)} s`);
       if (counts.one !== rows || counts.head !== rows) throw new Error(`the shards case holds ${JSON.stringify(counts)} rows`);
+      RunSql(`SET GLOBAL spider_bgs_mode = ${Number(bgsMode)};`, spider.head.socket);
       return [
         {
           kind: 'server-side', how: 'one server', url: PublishTable(`bench-shards-one-${rows}`, settings(`127.0.0.1:${env.mysqlPort}`)),

@@ -3,8 +3,10 @@
 import { execFile, execFileSync } from 'node:child_process';
 import { env } from './env.mjs';
 
+const ClientArgs = (socket) => ['--no-defaults', '--default-character-set=utf8mb4', `--socket=${socket}`, '-u', 'root', '--batch'];
+
 export function RunSql(sql, socket = env.mysqlSocket) {
-  return execFileSync('mariadb', ['--no-defaults', '--default-character-set=utf8mb4', `--socket=${socket}`, '-u', 'root', '--batch'], {
+  return execFileSync('mariadb', ClientArgs(socket), {
     input: sql,
     encoding: 'utf8',
   });
@@ -14,8 +16,8 @@ export function RunSql(sql, socket = env.mysqlSocket) {
 // side by side.
 export function RunSqlAside(sql, socket = env.mysqlSocket) {
   return new Promise((resolve, reject) => {
-    const child = execFile('mariadb', ['--no-defaults', '--default-character-set=utf8mb4', `--socket=${socket}`, '-u', 'root', '--batch'],
-      { encoding: 'utf8' }, (error, stdout, stderr) => (error ? reject(new Error(`${socket}: ${stderr || error.message}`)) : resolve(stdout)));
+    const child = execFile('mariadb', ClientArgs(socket), { encoding: 'utf8' },
+      (error, stdout, stderr) => (error ? reject(new Error(`${socket}: ${stderr || error.message}`)) : resolve(stdout)));
     child.stdin.end(sql);
   });
 }

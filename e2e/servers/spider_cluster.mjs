@@ -14,10 +14,10 @@ export async function StartSpider(dir) {
   const ports = await FreePorts(kBackends + 1);
   const backends = ports.slice(1).map((port, i) =>
     new MariaDbInstance({ name: `spider backend b${i + 1}`, dir: path.join(dir, `b${i + 1}`), port }));
-  // Shards are read side by side, not one after another.
+  // spider_bgs_mode stays 0: with 1 (shards read side by side), two requests at once for a page
+  // without an order left head threads in "Commit" for good, beyond KILL (MariaDB 10.11.19).
   const head = new MariaDbInstance({
-    name: 'spider head', dir: path.join(dir, 'head'), port: ports[0],
-    args: ['--plugin-load-add=ha_spider', '--loose-spider-bgs-mode=1'],
+    name: 'spider head', dir: path.join(dir, 'head'), port: ports[0], args: ['--plugin-load-add=ha_spider'],
   });
   const all = [head, ...backends];
   const cluster = { head, backends, Stop: () => Promise.all(all.map((server) => server.Stop())) };

@@ -59,8 +59,10 @@ function AssertSameUnordered(shards, one, query) {
 }
 
 async function AssertSameAnswer(page, query, { unordered = false } = {}) {
-  const [one, shards] = await Promise.all([
-    Answer(page.one, query, { timeout: kAnswerTimeout }), Answer(page.shards, query, { timeout: kAnswerTimeout })]);
+  const Ask = (side) => Answer(page[side], query, { timeout: kAnswerTimeout }).catch((error) => {
+    throw new Error(`${side === 'one' ? 'one server' : 'the head'}: ${error.message}`);
+  });
+  const [one, shards] = await Promise.all([Ask('one'), Ask('shards')]);
   if (unordered) AssertSameUnordered(shards, one, query);
   else assert.deepEqual(shards, one, query);
 }
