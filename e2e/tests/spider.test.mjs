@@ -1,6 +1,7 @@
 // MySQL (online) on a sharding head: a Spider head over three backends that hold the test tables
 // split by id must answer every server-side request of the page exactly as one server holding
-// the same rows does: order, counts, searches, column filters and hostile input.
+// the same rows does (order, counts, searches, column filters and hostile input), and leave the
+// work of a page to the shards, so that each sends only its part of the page.
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
 import { Cluster } from '../lib/clusters.mjs';
