@@ -7,9 +7,12 @@
 
 namespace {
 
-// Each table's own: two tables on a page may have other thousands marks.
+// Each table's own, by the id the host fills in: two tables on a page may have other
+// thousands marks. Our own texts, so the program is given them as script strings as they are.
 constexpr std::u16string_view kNumberType = u"comma-num-$ID$";
 constexpr std::u16string_view kDateType = u"comma-date-$ID$";
+
+Text ScriptString(std::u16string_view own) { return u'\'' + Text(own) + u'\''; }
 
 struct CommaType {
     ColumnType type;
@@ -44,6 +47,6 @@ void AppendCommaSortTypes(Text& out, const TableSettings& table) {
     if (!used) return;
     AppendProgram(out, PageProgram(u"comma_sort_types.js"), {},
                   {{u"thousands", QuotedJsLiteral(table.m_strLangThousands)},
-                   {u"numberType", QuotedJsLiteral(kNumberType)},
-                   {u"dateType", QuotedJsLiteral(kDateType)}});
+                   {u"numberType", ScriptString(kNumberType)},
+                   {u"dateType", ScriptString(kDateType)}});
 }
