@@ -140,10 +140,10 @@ TEST(PageProgramFiles, ParseAsTheyStand) {
 }
 
 // A visitor's browser must never freeze on a file or a cell made to be slow: every step of
-// cutting, decoding and sorting takes time linear in what it reads. The node script times
+// cutting, decoding, sorting and showing takes time linear in what it reads. The node script times
 // each on n and 4n characters (an unclosed quote and 400,000 blanks among them, at a
 // smaller n) and fails a step that grows by much more than four times.
-TEST(PageProgramFiles, CuttingDecodingAndSortingTakeLinearTime) {
+TEST(PageProgramFiles, CuttingDecodingSortingAndShowingTakeLinearTime) {
     if (!HaveNode()) GTEST_SKIP() << "node is not installed";
     const std::string loader = ReadBytes(FOLDGRID_PAGE_PROGRAMS "/csv_loader.js");
     const struct {
@@ -153,6 +153,7 @@ TEST(PageProgramFiles, CuttingDecodingAndSortingTakeLinearTime) {
         {"quoted.js", Written(loader, {{u"cutter", true}, {u"quoted", true}}, {})},
         {"plain.js", Written(loader, {{u"cutter", true}}, {})},
         {"sort.js", Written(ReadBytes(FOLDGRID_PAGE_PROGRAMS "/comma_sort_types.js"), {}, {})},
+        {"render.js", Written(ReadBytes(FOLDGRID_PAGE_PROGRAMS "/cell_renderer.js"), {{u"links", true}}, {})},
     };
     TempFolder folder;
     std::vector<std::string> args = {"/usr/bin/env", "node", FOLDGRID_FIXTURES "/linear_time.js"};
