@@ -33,6 +33,10 @@ printf '%s\r\n' 'Name,"Note, long",Amount,Link' \
   for i in $(seq 1 1205); do echo "$i;Name $i;$((i * 37 % 1000)).$((i % 100));2024-$(( i % 12 + 1 ))-$(( i % 28 + 1 ))"; done
 } > "$work/data/large.csv"
 
+# A European bank export: Windows-1252, a decimal comma, day-first dates, a missing value.
+printf 'Buchungstag;Empf\344nger;Betrag\r\n15.03.2024;Stra\337e GmbH;-1.234,56\r\n1.4.2024;M\374ller;NA\r\n02.01.2024;B\344cker;12,5\r\n' \
+  > "$work/data/european.csv"
+
 hostile='a"b'\''c\d</script><!--$ID$_&amp;_'"$(printf '\u2028')"'x'
 
 cases=()
@@ -94,6 +98,14 @@ add "m_nDataSource=0 m_strFileName=$work/data/ids.csv m_bDetectUrls=1 m_strUrlTa
 add "m_nDataSource=1 m_strUrl=d\$ID\$.csv m_bDetectUrls=1 m_strUrlTarget=t\$ID\$"
 add "m_nDataSource=4 m_strUrl=api\$ID\$.php"
 add "m_nDataSource=2 m_strMySqlServer=h\$ID\$ m_strMySqlUser=u\$ID\$ m_strMySqlPassword=a\$ID\$b m_strMySqlDatabase=d\$ID\$ m_strMySqlTable=t\$ID\$ m_bDetectUrls=1 m_strUrlTarget=t\$ID\$"
+
+# Cells as text, in both forms; sort types of a table with a decimal comma on every road.
+add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_bHeaderRow=1 m_bQuotedFields=1 m_strSeparator=, m_bDetectUrls=1 m_bCellsAsText=1"
+add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_bHeaderRow=1 m_bQuotedFields=1 m_strSeparator=, m_bDetectUrls=1 m_bCellsAsText=1 m_nLargeTables=2"
+add "m_nDataSource=0 m_strFileName=$work/data/european.csv m_bHeaderRow=1 m_strLangDecimal=, m_strLangThousands=. --columns-from-data"
+add "m_nDataSource=1 m_strUrl=european.csv m_strLangDecimal=, m_strLangThousands=_ $cols"
+add "m_nDataSource=2 m_strMySqlTable=orders m_strLangDecimal=, $cols"
+add "m_nDataSource=4 m_strUrl=api m_strLangDecimal=, $cols"
 
 # Numbers that set refuses but a table file may hold (another build's, or one written
 # before set checked them). The table is made with 1 there and the number written over it,
