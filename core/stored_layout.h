@@ -156,6 +156,7 @@ inline constexpr FontSizeAtBreakpoint kFontSizeAtBreakpoint{};
     V(kInt, m_nLargeTables, kLargeTablesAutomatic)       \
     V(kFlag, m_bColumnFilters, 0)                        \
     V(kText, m_strLangColumnFilter, u"Search")           \
+    V(kFlag, m_bCellsAsText, 0)                          \
     V(kInt, m_nColumnFilterPlace, kColumnFilterPlaceFooter) \
     V(kFlag, m_bFixedHeader, 0)                          \
     V(kInt, m_nFixedHeaderOffset, 0)                     \

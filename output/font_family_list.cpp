@@ -1,5 +1,6 @@
 #include "output/font_family_list.h"
 
+#include "output/css_text.h"
 #include "platform/generic_font_family.h"
 #include "platform/trim_space.h"
 
@@ -32,7 +33,7 @@ std::u16string_view Unquoted(std::u16string_view name) {
 }  // namespace
 
 void AppendFontFamilyList(Text& out, std::u16string_view font) {
-    out += font;
+    AppendCssText(out, font);
     const std::u16string_view name = Unquoted(TrimSpace(font, TrimEnds::kBoth));
     if (name.empty() || font.find(u',') != std::u16string_view::npos || IsGenericFamily(name)) return;
     out += u", ";

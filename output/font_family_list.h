@@ -6,5 +6,6 @@
 #include "platform/text.h"
 
 // "Arial, sans-serif", "Times New Roman, serif"; a name that lists families already
-// ("Arial, Helvetica"), a generic family itself and an empty name are written as they are.
+// ("Arial, Helvetica"), a generic family itself and an empty name are written as they are
+// (AppendCssText: a typed "$ID$" stays as typed).
 void AppendFontFamilyList(Text& out, std::u16string_view font);
