@@ -23,6 +23,9 @@ const Command kCommands[] = {
      "Changes settings of a stored table.\n"
      "Values: ints, flags and colours decimal or 0x-hex (a colour is 0x00BBGGRR, or #RRGGBB);\n"
      "texts as UTF-8; m_arrColumns+=TEXT appends a column, m_arrColumns= empties the list;\n"
+     "m_arrColorRules+=COLUMN|TEST|VALUE|TEXT|BACKGROUND|BOLD|SCOPE appends a colour rule\n"
+     "(TEST eq, ne, contains, begins, empty, notempty, lt, le, gt, ge or between with\n"
+     "VALUE LOW;HIGH; colours or empty; BOLD 0 or 1; SCOPE cell or row);\n"
      "m_mapBreakpointData[KEY]=VALUE sets one breakpoint entry.\n"
      "--columns-from-data reads the column list from the data after the assignments, as new does."},
     {"get", RunGet, "get FILE [--json] [NAME ...]",

@@ -79,7 +79,8 @@ TEST_F(HostProgram, GetPrintsEveryValueInStoredOrder) {
     // The extension settings follow the stored values, each with its default.
     const std::string tail =
         "m_clrControlCollapsed=0x0031B131\nm_bHeaderRow=0\nm_bQuotedFields=0\nm_nLargeTables=0\n"
-        "m_bColumnFilters=0\nm_strLangColumnFilter=Search\n";
+        "m_bColumnFilters=0\nm_strLangColumnFilter=Search\nm_arrColorRules=\nm_nGroupColumn=-1\nm_bGroupCount=1\n"
+        "m_clrGroupText=0xFF000000\nm_clrGroupBackground=0xFF000000\n";
     ASSERT_GT(out.size(), tail.size());
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
 }
@@ -99,6 +100,13 @@ const ExtensionAssignment kExtensionAssignments[] = {
     {"ColumnFilters", "m_bColumnFilters=1", u"m_bColumnFilters", u"1", "m_bColumnFilters=0"},
     {"ColumnFilterText", "m_strLangColumnFilter=Suche äöü", u"m_strLangColumnFilter", u"Suche \u00e4\u00f6\u00fc",
      "m_strLangColumnFilter=Search"},
+    {"ColorRule", "m_arrColorRules+=Amount|lt|0|#FF0000||0|cell", u"m_arrColorRules", u"Amount|lt|0|#FF0000||0|cell",
+     "m_arrColorRules="},
+    {"GroupColumn", "m_nGroupColumn=3", u"m_nGroupColumn", u"3", "m_nGroupColumn=-1"},
+    {"GroupCount", "m_bGroupCount=0", u"m_bGroupCount", u"0", "m_bGroupCount=1"},
+    {"GroupText", "m_clrGroupText=#FF0000", u"m_clrGroupText", u"255", "m_clrGroupText=0xFF000000"},
+    {"GroupBackground", "m_clrGroupBackground=0x00FFFFFF", u"m_clrGroupBackground", u"16777215",
+     "m_clrGroupBackground=0xFF000000"},
 };
 
 class ExtensionAssignments : public HostProgram, public ::testing::WithParamInterface<ExtensionAssignment> {};
@@ -257,6 +265,13 @@ INSTANTIATE_TEST_SUITE_P(
         Assignment{"Columns", {"m_arrColumns=", "m_arrColumns+=Order|num|true|true|true|1", "m_arrColumns+="},
                    "m_arrColumns", "m_arrColumns[0]=Order|num|true|true|true|1\nm_arrColumns[1]=\n"},
         Assignment{"NoColumns", {"m_arrColumns="}, "m_arrColumns", "m_arrColumns=\n"},
+        Assignment{"ColorRules",
+                   {"m_arrColorRules+=Status|eq|Returned||#FFBF00|0|row", "m_arrColorRules+=*|empty||||1|cell",
+                    "m_arrColorRules=", "m_arrColorRules+=Amount|between|-5;5|255||1|cell",
+                    "m_arrColorRules+=Status|eq|Returned||#FFBF00|0|row"},
+                   "m_arrColorRules",
+                   "m_arrColorRules[0]=Amount|between|-5;5|255||1|cell\n"
+                   "m_arrColorRules[1]=Status|eq|Returned||#FFBF00|0|row\n"},
         Assignment{"MapEntry", {"m_mapBreakpointData[768]=16", "m_mapBreakpointData[480]=8|x=y"},
                    "m_mapBreakpointData",
                    "m_mapBreakpointData[-1]=10\nm_mapBreakpointData[480]=8|x=y\nm_mapBreakpointData[768]=16\n"},
@@ -310,7 +325,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "m_nLargeTables: 'abc' is not a whole number (decimal or 0x-hex)"},
         BadInput{"ExtensionTextAppend", "m_strLangColumnFilter+=x", "m_strLangColumnFilter: += appends to a list only"},
         BadInput{"ExtensionTextBadUtf8", "m_strLangColumnFilter=\xFF",
-                 "m_strLangColumnFilter: the value is not valid UTF-8"}),
+                 "m_strLangColumnFilter: the value is not valid UTF-8"},
+        BadInput{"RuleTest", "m_arrColorRules+=Amount|less|0|#FF0000||0|cell",
+                 "m_arrColorRules: 'Amount|less|0|#FF0000||0|cell': TEST 'less' is none of eq, ne, contains, begins, "
+                 "empty, notempty, lt, le, gt, ge, between"},
+        BadInput{"RuleFields", "m_arrColorRules+=Amount|lt|0",
+                 "m_arrColorRules: 'Amount|lt|0': a rule has 7 fields COLUMN|TEST|VALUE|TEXT|BACKGROUND|BOLD|SCOPE, "
+                 "not 3"},
+        BadInput{"RuleColor", "m_arrColorRules+=*|empty||pink||1|row",
+                 "m_arrColorRules: '*|empty||pink||1|row': TEXT 'pink' is no colour (#RRGGBB, 0x00BBGGRR or "
+                 "decimal) and not empty"},
+        BadInput{"RulesWithValue", "m_arrColorRules=x",
+                 "m_arrColorRules: use m_arrColorRules+=TEXT to append an entry or m_arrColorRules= to empty the list"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(HostProgram, DamagedOrMissingTablesAreRefusedByEveryCommand) {
