@@ -229,8 +229,8 @@ describe('Colour rules', () => {
       ])),
       m_arrColumns: ['Order|num|true|true|true|1', 'Customer|string|true|true|true|2', 'City|string|true|true|true|4',
         'Amount|num-fmt|true|true|true|3', 'Status|string|true|true|true|5'],
-      m_arrColorRules: ['Amount|lt|0|#D33333||1|cell', 'Status|eq|Returned||#FFE8B0|0|row',
-        'Status|eq|Pending|#6C757D||0|cell', 'Amount|ge|1000||#DFF5DF|0|cell'],
+      m_arrColorRules: ['Amount|lt|0|#B22222||1|cell', 'Status|eq|Returned||#FFE4B5|0|row',
+        'Status|eq|Pending|#808080||0|cell', 'Amount|ge|1000||#98FB98|0|cell'],
     });
     const session = await browser.NewSession({ viewport: { width: 760, height: 420 } });
     const page = await session.Open(url);
