@@ -47,18 +47,23 @@ export async function TimeToFirstRows(browser, url, { id, timeout, viewport }) {
   }
 }
 
-// Milliseconds from an action on the table's API to its next draw painted.
-export function TimeTableAction(page, id, action, text = '') {
-  return page.evaluate(async ([tableId, what, searchText]) => {
+// Milliseconds from an action on the table's API to its next draw painted; with drawn, also
+// to the end of the draw itself ({ painted, drawn }), which the frames do not round up.
+export async function TimeTableAction(page, id, action, text = '', { drawn = false } = {}) {
+  const times = await page.evaluate(async ([tableId, what, searchText]) => {
     const table = window.jQuery(`#${tableId}`);
-    const painted = new Promise((resolve) => table.one('draw.dt', () =>
-      requestAnimationFrame(() => setTimeout(resolve, 0))));
+    let drawEnd = 0;
+    const painted = new Promise((resolve) => table.one('draw.dt', () => {
+      drawEnd = performance.now();
+      requestAnimationFrame(() => setTimeout(resolve, 0));
+    }));
     const start = performance.now();
     if (what === 'page') table.DataTable().page('next').draw('page');
     else table.DataTable().search(searchText).draw();
     await painted;
-    return performance.now() - start;
+    return { painted: performance.now() - start, drawn: drawEnd - start };
   }, [id, action, text]);
+  return drawn ? times : times.painted;
 }
 
 export function Median(values) {

@@ -93,6 +93,9 @@
             if (row.fgRulesTested) return;
             row.fgRulesTested = true;
             var texts = [];
+            // The row's cells, those of hidden columns included, straight from the plug-in's
+            // record of the row: its cell lookup goes through every row of the table.
+            var cells = null;
             for (var r = 0; r < rules.length; r++)
             {
                var rule = rules[r];
@@ -107,7 +110,8 @@
                      row.classList.add(rule.name);
                      break;
                   }
-                  this.api().cell({ row: index, column: column }).node().classList.add(rule.name);
+                  if (!cells) cells = this.api().settings()[0].aoData[index].anCells;
+                  cells[column].classList.add(rule.name);
                }
             }
          };
