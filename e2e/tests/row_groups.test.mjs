@@ -171,6 +171,46 @@ describe('Grouped rows', () => {
     await session.close();
   });
 
+  // Their rows are written into the page as a local file's are; the counts are those of the
+  // rows the table holds, as the page reads them.
+  for (const { name, settings, group, rule } of [
+    {
+      name: 'MS Access', group: 8, rule: ['Germany', 'rgb(255, 228, 181)'],
+      settings: {
+        m_nDataSource: 3, m_strFileName: path.join(env.testdata, 'access', 'nwind.mdb'), m_strDbTable: 'Customers',
+        m_arrColumns: ['CustomerID', 'CompanyName', 'ContactName', 'ContactTitle', 'Address', 'City', 'Region',
+          'PostalCode', 'Country', 'Phone', 'Fax'].map((title) => `${title}|string|true|true|true|`),
+        m_arrColorRules: ['Country|eq|germany||#FFE4B5|0|row'],
+      },
+    },
+    {
+      name: 'spreadsheet', group: 7, rule: ['TRUE', 'rgb(255, 228, 181)'],
+      settings: {
+        m_nDataSource: 5, m_strFileName: path.join(env.testdata, 'spreadsheet', 'libreoffice.xlsx'),
+        m_arrColumns: Array.from({ length: 10 }, (_, i) => `Column${i + 1}|string|true|true|true|`),
+        m_arrColorRules: ['Column8|eq|true||#FFE4B5|0|row'],
+      },
+    },
+  ]) {
+    test(`${name}: headings with their counts, and the colour rules`, async () => {
+      const url = PublishTable(Folder(name), { ...settings, m_nGroupColumn: group, m_nPageLength: 100 });
+      const session = await browser.NewSession();
+      const page = await session.Open(url);
+      const held = await page.evaluate(() => window.jQuery('#grid1').DataTable().rows({ search: 'applied' }).data()
+        .toArray().map((row) => row.map((cell) => new DOMParser().parseFromString(cell, 'text/html').body.textContent)));
+      const groups = AssertGrouped(await Body(page), { group, filtered: held, rows: held.length });
+      assert.ok(groups.length > 2, `${groups.length} groups`);
+      const painted = await page.$$eval(`${kTable} > tbody > tr:not(.dtrg-group)`, (rows) => rows.map((row) =>
+        [row.cells[0].textContent, getComputedStyle(row.cells[0]).backgroundColor, row.textContent]));
+      const [value, color] = rule;
+      const ruled = held.filter((row) => row[group] === value).map((row) => row[0]);
+      assert.ok(ruled.length > 0);
+      for (const [first, background] of painted) assert.equal(background === color, ruled.includes(first), `row ${first}`);
+      session.AssertClean();
+      await session.close();
+    });
+  }
+
   test('at phone width the headings stay over their groups as columns fold away', async () => {
     const session = await browser.NewSession({ viewport: kPhone });
     const page = await session.Open(urls['local rows as data']);
