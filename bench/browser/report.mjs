@@ -2,6 +2,7 @@
 // program writes for a large table) its goals and how many times faster it is than the
 // body-row form at the same size.
 import { kBodyRowsUpTo } from './cases.mjs';
+import { Median } from './timing.mjs';
 
 // The goals for large tables by source and size; figures in milliseconds.
 const kGoals = [
@@ -54,14 +55,17 @@ function Factor(result, results, timeout) {
   return { times: atLeast.ms / first.firstRows, text: 'over ', atLeast };
 }
 
-// A paired case's second form against its first: each figure within 10% of the first's. A
-// page change painted waits for the next frame, so its draw alone is shown beside it.
+// A paired case's second form against its first: each figure within 10% of the first's (the
+// first rows as the median of the runs' ratios). A page change painted waits for the next
+// frame, so its draw alone is shown beside it.
 const kWithin = 1.1;
 function PairedGoalText(result) {
   const [plain, other] = result.measured;
   if (plain.firstRows === undefined || other.firstRows === undefined) return 'missed (not painted)';
+  // Run by run, as the two took turns: the machine's load moves both alike.
+  const firstRows = Median(other.runs.map((ms, i) => ms / plain.runs[i]));
   const ratios = [
-    ['first rows', other.firstRows / plain.firstRows],
+    ['first rows', firstRows],
     ['page change', other.page / plain.page],
     ['its draw', other.pageDrawn / plain.pageDrawn],
   ];
