@@ -159,6 +159,7 @@ inline constexpr FontSizeAtBreakpoint kFontSizeAtBreakpoint{};
     V(kInt, m_nLargeTables, kLargeTablesAutomatic)       \
     V(kFlag, m_bColumnFilters, 0)                        \
     V(kText, m_strLangColumnFilter, u"Search")           \
+    V(kFlag, m_bCellsAsText, 0)                          \
     V(kTextList, m_arrColorRules, kNoEntries)            \
     V(kInt, m_nGroupColumn, kNoGroupColumn)              \
     V(kFlag, m_bGroupCount, 1)                           \

@@ -19,18 +19,6 @@ void AppendJsonString(Text& out, std::u16string_view text) {
     out += u'"';
 }
 
-// A rule's own text: "$ID$" in it stays as typed, where the host fills in the table's id elsewhere.
-void AppendRuleText(Text& out, std::u16string_view text) {
-    Text content;
-    AppendJsonContent(content, text);
-    out += u'"';
-    for (char16_t c : content) {
-        if (c == u'$') out += u"\\u0024"sv;
-        else out += c;
-    }
-    out += u'"';
-}
-
 Text ClassOf(const PublishedRule& published) { return u"fg-rule-" + IntToStr(int(published.place)); }
 
 std::vector<int> ColumnsTested(const ColorRule& rule, const TextList& columns) {
@@ -51,9 +39,9 @@ void AppendRuleData(Text& out, const PublishedRule& published) {
     out += u"], \"test\": "sv;
     AppendJsonString(out, rule.Field(RuleField::kTest));
     out += u", \"value\": "sv;
-    AppendRuleText(out, range ? rule.Range().first : rule.Value());
+    AppendJsonString(out, range ? rule.Range().first : rule.Value());
     out += u", \"high\": "sv;
-    AppendRuleText(out, range ? rule.Range().second : Text());
+    AppendJsonString(out, range ? rule.Range().second : Text());
     out += u", \"row\": "sv;
     out += rule.Scope() == RuleScope::kRow ? u"true"sv : u"false"sv;
     out += u", \"name\": "sv;

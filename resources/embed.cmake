@@ -1,15 +1,13 @@
-# foldgrid_embed(OUTPUT file.cpp HEADER header.h PREFIX sym TABLE kName [TARGET target] ENTRIES type name path ...)
+# foldgrid_embed(OUTPUT file.cpp HEADER header.h PREFIX sym TABLE kName ENTRIES type name path ...)
 # Writes a source file that pulls each file into read-only data with .incbin and
 # defines `const ResourceEntry kName[]` and `kNameCount` as constants, so that the
 # table is ready before any load-time code runs. The assembler checks each size
 # taken here at configure time against the file it includes, so a file that changed
 # since then fails the build instead of being cut short; clang's own assembler cannot
 # measure across .incbin, so under clang (the fuzz tree) only the configure dependency
-# below keeps the sizes true. TARGET names a target of another folder that compiles the
-# file, whose folder then holds the dependency on the embedded files (a source file's
-# properties belong to one folder).
+# below keeps the sizes true.
 function(foldgrid_embed)
-  cmake_parse_arguments(ARG "" "OUTPUT;HEADER;PREFIX;TABLE;TARGET" "ENTRIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUTPUT;HEADER;PREFIX;TABLE" "ENTRIES" ${ARGN})
   list(LENGTH ARG_ENTRIES entryWords)
   math(EXPR count "${entryWords} / 3")
   math(EXPR last "${count} - 1")
@@ -53,8 +51,8 @@ extern const std::size_t @ARG_TABLE@Count = @count@;
 ")
   # Configure again when an embedded file changes, so the sizes above stay true.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${paths})
-  set_source_files_properties("${ARG_OUTPUT}" PROPERTIES OBJECT_DEPENDS "${paths}")
-  if(ARG_TARGET)
-    set_source_files_properties("${ARG_OUTPUT}" TARGET_DIRECTORY ${ARG_TARGET} PROPERTIES OBJECT_DEPENDS "${paths}")
-  endif()
+  # An edit that keeps a file's size leaves the generated source as it was, so its object
+  # depends on the files themselves, in the folders of the targets that compile it.
+  set_source_files_properties("${ARG_OUTPUT}" DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}"
+    PROPERTIES OBJECT_DEPENDS "${paths}")
 endfunction()

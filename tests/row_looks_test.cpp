@@ -78,7 +78,7 @@ TEST(ColorRules, TheScriptGetsEachRuleAsDataAmongTheOptions) {
     EXPECT_EQ(script.substr(0, kOwnScopeOpen.size()), kOwnScopeOpen);
     EXPECT_EQ(script.substr(script.size() - kOwnScopeClose.size()), kOwnScopeClose);
     const std::string data =
-        "      })([{ \"columns\": [1], \"test\": \"eq\", \"value\": \"a'\\\"\\u0024ID\\u0024\\u003c/script>\\u2028x\", "
+        "      })([{ \"columns\": [1], \"test\": \"eq\", \"value\": \"a'\\\"\\u0024ID$\\u003c/script>\\u2028x\", "
         "\"high\": \"\", \"row\": true, \"name\": \"fg-rule-0\" },\r\n"
         "         { \"columns\": [0, 1, 2], \"test\": \"between\", \"value\": \"-1\", \"high\": \"2,5\", \"row\": false, "
         "\"name\": \"fg-rule-2\" }],\r\n"
