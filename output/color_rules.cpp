@@ -5,6 +5,7 @@
 #include "core/colors.h"
 #include "core/column_definition.h"
 #include "core/extension.h"
+#include "output/comma_sort_types.h"
 #include "output/json_string.h"
 #include "output/position_list.h"
 #include "platform/int_text.h"
@@ -59,11 +60,24 @@ Text RulesData(const std::vector<PublishedRule>& rules) {
     return out;
 }
 
-Text TypesData(const TextList& columns) {
+// [["num-fmt", 'comma-num-$ID$'], ["string", null]]: each column's type, and the table's own
+// sort type it sorts by, as the columns option names it (our own text: the host fills in its id).
+Text TypesData(const CCorvaneExtension& table) {
     Text out = u"[";
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+    for (std::size_t i = 0; i < table.m_arrColumns.size(); ++i) {
         if (i) out += u", "sv;
-        AppendJsonString(out, NameOf(kColumnTypes, ColumnDefinition::Parse(columns[i]).Type()));
+        const ColumnType type = ColumnDefinition::Parse(table.m_arrColumns[i]).Type();
+        out += u'[';
+        AppendJsonString(out, NameOf(kColumnTypes, type));
+        out += u", "sv;
+        if (const std::optional<std::u16string_view> own = CommaSortType(table, type)) {
+            out += u'\'';
+            out += *own;
+            out += u'\'';
+        } else {
+            out += u"null"sv;
+        }
+        out += u']';
     }
     out += u']';
     return out;
@@ -100,7 +114,7 @@ bool HasColorRules(const CCorvaneExtension& table) { return !PublishedRules(tabl
 
 std::vector<ProgramValue> ColorRuleValues(const CCorvaneExtension& table) {
     return {{u"rules"sv, RulesData(PublishedRules(table))},
-            {u"types"sv, TypesData(table.m_arrColumns)},
+            {u"types"sv, TypesData(table)},
             {u"decimal"sv, JsonText(table.m_strLangDecimal)},
             {u"thousands"sv, JsonText(table.m_strLangThousands)}};
 }

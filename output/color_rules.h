@@ -22,10 +22,11 @@ struct PublishedRule {
 std::vector<PublishedRule> PublishedRules(const CCorvaneExtension& table);
 bool HasColorRules(const CCorvaneExtension& table);
 
-// What the tester is written with: the rules, each column's type, and the table's decimal
-// and thousands marks, all as JSON.
+// What the tester is written with: the rules, each column's type (with the table's own sort
+// type it sorts by), and the table's decimal and thousands marks; the rules' texts as JSON.
 std::vector<ProgramValue> ColorRuleValues(const CCorvaneExtension& table);
-// Among the table's options; needs cellText (resources/page/cell_text.js) in front of the table.
+// Among the table's options; needs cellText (resources/page/cell_text.js), and the table's
+// own sort types (output/comma_sort_types.h), in front of the table.
 void AppendColorRuleOption(Text& out, const CCorvaneExtension& table);
 // After the table's own style rules: the last colour rule first, so that the first rule
 // that matches wins each property (the selectors weigh the same). Their declarations are

@@ -11,6 +11,7 @@
 
 #include "core/extension.h"
 #include "output/color_rules.h"
+#include "output/comma_sort_types.h"
 #include "output/page_program.h"
 #include "tests/support/ready_script_run.h"
 #include "tests/support/run_program.h"
@@ -64,14 +65,30 @@ const RuleCase kCases[] = {
      "cell 5.0 = [\"fg-rule-0\"]\n"
      "cell 6.0 = [\"fg-rule-0\"]\n"
      "cell 11.0 = [\"fg-rule-0\"]"},
+    // A table with a decimal comma sorts its numbers and dates by types of its own; a rule
+    // reads them as those do ("2,000.51" too, whose point can only be a decimal point).
+    {"NumbersAndDatesByTheTablesOwnSortTypes",
+     {u"Amount|num-fmt", u"Shipped|date"},
+     {u"Amount|between|1.000;2.000,5|#FF0000||0|cell", u"Amount|gt|2.000,5|||1|cell",
+      u"Shipped|lt|01.04.2024|||1|row"},
+     R"rows([["1.000", "31.03.2024"], ["999,99", "1.4.24"], ["2.000,50", "2024-03-31"], ["2.000,51 €", "n/a"],
+             ["2,000.51", ""]])rows",
+     "row 0 = [\"fg-rule-2\"]\n"
+     "cell 0.0 = [\"fg-rule-0\"]\n"
+     "row 2 = [\"fg-rule-2\"]\n"
+     "cell 2.0 = [\"fg-rule-0\"]\n"
+     "cell 3.0 = [\"fg-rule-1\"]\n"
+     "cell 4.0 = [\"fg-rule-1\"]",
+     false, u",", u"."},
+    // Elsewhere the table's own marks are read.
     {"NumbersByTheTablesOwnMarks",
      kAmount,
-     {u"Amount|between|1.000;2.000,5|#FF0000||0|cell", u"Amount|gt|2.000,5|||1|cell"},
-     R"rows([["1.000"], ["999,99"], ["2.000,50"], ["2.000,51 €"], ["2,000.51"]])rows",
+     {u"Amount|between|1'000;2'000.5|#FF0000||0|cell", u"Amount|gt|2'000.5|||1|cell"},
+     R"rows([["1'000"], ["999.99"], ["2'000.50"], ["2'000.51 CHF"], ["2.000,51"], ["2'000.51"]])rows",
      "cell 0.0 = [\"fg-rule-0\"]\n"
      "cell 2.0 = [\"fg-rule-0\"]\n"
-     "cell 3.0 = [\"fg-rule-1\"]",
-     false, u",", u"."},
+     "cell 5.0 = [\"fg-rule-1\"]",
+     false, u".", u"'"},
     // A range's ends may come either way round; both belong to it.
     {"BetweenTakesBothEnds",
      {u"N|num"},
@@ -163,6 +180,7 @@ TEST_P(ColorRulesScript, MarksWhatEachRuleMatches) {
     table.m_strLangDecimal = c.decimal;
     table.m_strLangThousands = c.thousands;
     Text script;
+    AppendCommaSortTypes(script, table);
     AppendProgram(script, PageProgram(u"cell_text.js"), {{u"markup", c.markup}}, {});
     AppendProgram(script, PageProgram(u"color_rules.js"), {{u"standalone", true}}, ColorRuleValues(table));
     EXPECT_EQ(RunTester(ToUtf8(script), c.rows), c.classes);

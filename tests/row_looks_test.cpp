@@ -82,13 +82,25 @@ TEST(ColorRules, TheScriptGetsEachRuleAsDataAmongTheOptions) {
         "\"high\": \"\", \"row\": true, \"name\": \"fg-rule-0\" },\r\n"
         "         { \"columns\": [0, 1, 2], \"test\": \"between\", \"value\": \"-1\", \"high\": \"2,5\", \"row\": false, "
         "\"name\": \"fg-rule-2\" }],\r\n"
-        "         [\"num-fmt\", \"string\", \"auto\"], \"\\u003c\", \"'\"),\r\n"
+        "         [[\"num-fmt\", null], [\"string\", null], [\"auto\", null]], \"\\u003c\", \"'\"),\r\n"
         "      info: true,\r\n";
     EXPECT_NE(script.find(data), std::string::npos) << script;
     EXPECT_LT(script.find("      rowCallback: (function(rules, types, decimal, thousands)\r\n"), script.find(data));
     // Written into the page, the cells are markup, which the rules read as text.
     EXPECT_NE(script.find("   var cellReader = document.createElement('template');\r\n"), std::string::npos);
     EXPECT_EQ(script.find("rowGroup"), std::string::npos);
+}
+
+// A table with a decimal comma sorts by types of its own, registered before the table is
+// made; the tester reads those columns as the types do, under the same names.
+TEST(ColorRules, ColumnsOfTheTablesOwnSortTypesNameThem) {
+    const std::string script = Publish(kCsvLocal, [](CCorvaneExtension& t) {
+                                   t.m_arrColorRules = {u"Amount|gt|1.000,5|||1|cell"};
+                                   t.m_strLangDecimal = u",";
+                               }).script;
+    const std::size_t types = script.find("[[\"num-fmt\", 'comma-num-$ID$'], [\"string\", null], [\"auto\", null]]");
+    ASSERT_NE(types, std::string::npos) << script;
+    EXPECT_LT(script.find("order['comma-num-$ID$' + '-pre'] = number;"), script.find("rowCallback"));
 }
 
 TEST(ColorRules, FetchedCellsAreTextAlready) {

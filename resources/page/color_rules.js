@@ -8,10 +8,12 @@
 //@ Numbers are compared as numbers: the table's thousands mark, blanks, currency signs
 //@ and percent signs are left out and its decimal mark read as the point ("$1,234.50" is
 //@ 1234.5). Dates are compared as the date type of the table reads them (a date alone,
-//@ 2024-03-15, is midnight where the visitor is, as a date with a time is). A column of
-//@ "auto" type compares as numbers when both sides are numbers, else as dates when both
-//@ are dates; a "string" column never orders. Texts are compared without regard to case
-//@ or to blanks at their ends.
+//@ 2024-03-15, is midnight where the visitor is, as a date with a time is). A column that
+//@ sorts by a type of the table's own (comma_sort_types.js) reads both as that type does.
+//@ A column of "auto" type compares as numbers when both sides are numbers, else as dates
+//@ when both are dates; a "string" column never orders. Texts are compared without regard
+//@ to case or to blanks at their ends. Each column comes as its type and the name of the
+//@ table's own sort type it sorts by, or null.
 //@
 //@ Run by itself (standalone), the file makes a table with the rules written below; it
 //@ needs cellText (cell_text.js) in front of it.
@@ -39,10 +41,23 @@
             if (/^\d{4}-\d\d-\d\d$/.test(plain)) plain += 'T00:00';
             return plain ? Date.parse(plain) : NaN;
          }
+         var readers = [];
+         for (var c = 0; c < types.length; c++)
+            readers.push(types[c][1] ? $.fn.dataTable.ext.type.order[types[c][1] + '-pre'] : null);
+         function finite(value)
+         {
+            return isFinite(value) ? value : NaN;
+         }
          // The cell and the rule's two ends as numbers or dates, by the column's type; null
          // when the two cannot be compared so.
-         function measured(type, text, rule)
+         function measured(column, text, rule)
          {
+            var type = types[column][0], own = readers[column];
+            if (own)
+            {
+               var read = finite(own(text)), low = finite(own(rule.value));
+               return isNaN(read) || isNaN(low) ? null : [read, low, finite(own(rule.high))];
+            }
             var cell = numberOf(text);
             if ((type === 'num' || type === 'num-fmt' || type === 'auto') && !isNaN(cell) && !isNaN(rule.numbers[0]))
                return [cell, rule.numbers[0], rule.numbers[1]];
@@ -58,7 +73,7 @@
             gt: function(a, b) { return a > b; },
             ge: function(a, b) { return a >= b; }
          };
-         function matches(rule, type, text)
+         function matches(rule, column, text)
          {
             var folded = trimmed(text).toLowerCase();
             var m;
@@ -70,13 +85,13 @@
                case 'begins': return folded.indexOf(rule.text) === 0;
                case 'eq':
                case 'ne':
-                  m = measured(type, text, rule);
+                  m = measured(column, text, rule);
                   return (m ? m[0] === m[1] : folded === rule.text) === (rule.test === 'eq');
                case 'between':
-                  m = measured(type, text, rule);
+                  m = measured(column, text, rule);
                   return m !== null && m[0] >= Math.min(m[1], m[2]) && m[0] <= Math.max(m[1], m[2]);
                default:
-                  m = measured(type, text, rule);
+                  m = measured(column, text, rule);
                   return m !== null && ordered[rule.test](m[0], m[1]);
             }
          }
@@ -104,7 +119,7 @@
                   var column = rule.columns[i];
                   if (column >= data.length) continue;
                   if (texts[column] === undefined) texts[column] = cellText(data[column]);
-                  if (!matches(rule, types[column], texts[column])) continue;
+                  if (!matches(rule, column, texts[column])) continue;
                   if (rule.row)
                   {
                      row.classList.add(rule.name);
@@ -116,7 +131,7 @@
             }
          };
       })(/*=rules*/[{ "columns": [0], "test": "lt", "value": "0", "high": "", "row": false, "name": "fg-rule-0" }]/*=*/,
-         /*=types*/["num", "string", "date"]/*=*/, /*=decimal*/"."/*=*/, /*=thousands*/","/*=*/),
+         /*=types*/[["num", null], ["string", null], ["date", null]]/*=*/, /*=decimal*/"."/*=*/, /*=thousands*/","/*=*/),
 //@ if standalone
    });
 //@ end
