@@ -1,5 +1,6 @@
 #include "core/color_rule.h"
 
+#include "core/bar_fields.h"
 #include "core/colors.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::string NameList(const FieldName<Value> (&names)[N]) {
 
 bool TakesValue(RuleTest test) { return test != RuleTest::kEmpty && test != RuleTest::kNotEmpty; }
 
-ColorRule::ColorRule() : m_fields(kRuleFieldCount) {
+ColorRule::ColorRule() {
     SetColumn(Text(kAnyColumn));
     SetTest(RuleTest::kEquals);
     SetBold(false);
@@ -45,44 +46,24 @@ ColorRule::ColorRule() : m_fields(kRuleFieldCount) {
 
 ColorRule ColorRule::Parse(std::u16string_view text) {
     ColorRule rule;
-    rule.m_fields.clear();
-    for (;;) {
-        const std::size_t end = text.find(u'|');
-        rule.m_fields.emplace_back(text.substr(0, end));
-        if (end == std::u16string_view::npos) return rule;
-        text.remove_prefix(end + 1);
-    }
+    rule.m_fields = BarFields::Cut(text);
+    return rule;
 }
 
-Text ColorRule::Format() const {
-    Text text = m_fields[0];
-    for (std::size_t i = 1; i < m_fields.size(); ++i) {
-        text += u'|';
-        text += m_fields[i];
-    }
-    return text;
-}
+Text ColorRule::Format() const { return m_fields.Joined(); }
 
-const Text& ColorRule::Field(RuleField field) const {
-    static const Text kMissing;
-    const std::size_t at = PositionOf(field);
-    return at < m_fields.size() ? m_fields[at] : kMissing;
-}
+const Text& ColorRule::Field(RuleField field) const { return m_fields.At(PositionOf(field)); }
 
-void ColorRule::SetField(RuleField field, Text text) {
-    const std::size_t at = PositionOf(field);
-    if (at >= m_fields.size()) m_fields.resize(at + 1);
-    m_fields[at] = std::move(text);
-}
+void ColorRule::SetField(RuleField field, Text text) { m_fields.Set(PositionOf(field), std::move(text)); }
 
 std::string ColorRule::Fault() const {
     const auto quoted = [this](RuleField field) { return "'" + ToUtf8(Field(field)) + "'"; };
     const auto label = [](RuleField field) { return std::string(kFieldLabels[PositionOf(field)].name); };
-    if (m_fields.size() != kRuleFieldCount) {
+    if (m_fields.Count() != kRuleFieldCount) {
         std::string names;
         for (const FieldLabel& entry : kFieldLabels) names += (names.empty() ? "" : "|") + std::string(entry.name);
         return "a rule has " + std::to_string(kRuleFieldCount) + " fields " + names + ", not " +
-               std::to_string(m_fields.size());
+               std::to_string(m_fields.Count());
     }
     if (Column().empty()) return "COLUMN is empty: give a column's title, or * for any column";
     const std::optional<RuleTest> test = Test();

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
+#include "core/bar_fields.h"
 #include "core/column_definition.h"
 #include "platform/text.h"
 
@@ -88,5 +88,5 @@ private:
     std::optional<COLORREF> ColorOf(RuleField field) const;
     void SetColor(RuleField field, std::optional<COLORREF> color);
 
-    std::vector<Text> m_fields;  // never empty: "" is one empty field
+    BarFields m_fields;
 };

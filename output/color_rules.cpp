@@ -6,6 +6,7 @@
 #include "core/column_definition.h"
 #include "core/extension.h"
 #include "output/comma_sort_types.h"
+#include "output/css_declaration.h"
 #include "output/json_string.h"
 #include "output/position_list.h"
 #include "platform/int_text.h"
@@ -90,11 +91,7 @@ Text JsonText(std::u16string_view text) {
 }
 
 void AppendImportant(Text& out, std::u16string_view property, std::u16string_view value) {
-    out += u"   "sv;
-    out += property;
-    out += u": "sv;
-    out += value;
-    out += u" !important;\r\n"sv;
+    AppendCssDeclaration(out, property, value, u" !important"sv);
 }
 
 }  // namespace

@@ -4,23 +4,12 @@
 
 #include "core/colors.h"
 #include "core/extension.h"
+#include "output/css_declaration.h"
 #include "output/font_style.h"
 #include "output/page_program.h"
 #include "platform/int_text.h"
 
 using namespace std::string_view_literals;
-
-namespace {
-
-void AppendDeclaration(Text& out, std::u16string_view property, std::u16string_view value) {
-    out += u"   "sv;
-    out += property;
-    out += u": "sv;
-    out += value;
-    out += u";\r\n"sv;
-}
-
-}  // namespace
 
 std::optional<int> GroupColumn(const CCorvaneExtension& table) {
     const int column = table.m_nGroupColumn;
@@ -40,10 +29,10 @@ void AppendRowGroupStyle(Text& out, const CCorvaneExtension& table) {
     const COLORREF text = table.m_clrGroupText != kDefaultColor ? table.m_clrGroupText : table.m_clrHeaderText;
     out += u"#$ID$ tbody tr.dtrg-group > th\r\n"
            u"{\r\n"sv;
-    AppendDeclaration(out, u"color"sv, ColorToHex(text));
+    AppendCssDeclaration(out, u"color"sv, ColorToHex(text));
     if (table.m_clrGroupBackground != kDefaultColor)
-        AppendDeclaration(out, u"background-color"sv, ColorToHex(table.m_clrGroupBackground));
-    AppendDeclaration(out, u"font-weight"sv, FontWeight(table.m_nHeaderFontStyle));
-    AppendDeclaration(out, u"font-style"sv, FontStyle(table.m_nHeaderFontStyle));
+        AppendCssDeclaration(out, u"background-color"sv, ColorToHex(table.m_clrGroupBackground));
+    AppendCssDeclaration(out, u"font-weight"sv, FontWeight(table.m_nHeaderFontStyle));
+    AppendCssDeclaration(out, u"font-style"sv, FontStyle(table.m_nHeaderFontStyle));
     out += u"}\r\n"sv;
 }

@@ -23,6 +23,7 @@
 #include "resources/general_page_template.h"
 #include "resources/rows_page_template.h"
 #include "support/modal.h"
+#include "support/sheet_tabs.h"
 #include "support/table_snapshot.h"
 
 namespace {
@@ -38,18 +39,6 @@ void PickItem(QWidget* dialog, int id, int index) {
     ASSERT_NE(combo, nullptr) << id;
     combo->setCurrentIndex(index);
     emit combo->activated(index);
-}
-
-void ShowPage(QWidget* sheet, const char* caption) {
-    auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("tabs"));
-    ASSERT_NE(tabs, nullptr);
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == QLatin1String(caption)) {
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-            return;
-        }
-    }
-    FAIL() << "no page " << caption;
 }
 
 void Press(QWidget* window, const char* button) {

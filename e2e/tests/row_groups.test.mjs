@@ -11,7 +11,7 @@ import { Eventually } from '../lib/eventually.mjs';
 import { env } from '../lib/env.mjs';
 import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
 import { CreateReadOnlyDatabase, SqlText } from '../lib/mysql.mjs';
-import { Csv, Download, Paginate, Search, SortBy, kTable } from '../lib/table.mjs';
+import { Csv, Download, FilterColumn, Paginate, Search, SortBy, kTable } from '../lib/table.mjs';
 import { MakeRow, kColumns as kAjaxColumns } from '../servers/ajax_server.mjs';
 
 // Groups of different sizes, spread over the file; a few names hold "Lima" for the search, and
@@ -227,6 +227,29 @@ describe('Grouped rows', () => {
     const [tableWidth, room] = await page.$eval(kTable, (table) => [table.offsetWidth, table.parentElement.clientWidth]);
     assert.ok(tableWidth <= room, `the table is ${tableWidth} px wide in ${room} px`);
     AssertGrouped(await Body(page), { group: 2, filtered: kRows, rows: 10 });
+    session.AssertClean();
+    await session.close();
+  });
+
+  test('a column filter and the state the browser keeps leave the groups whole', async () => {
+    const url = PublishTable(Folder('state'), {
+      m_nDataSource: 0, m_strFileName: LocalFile('state.csv', Csv(kRows)), ...kGrouping, m_bColumnFilters: 1,
+      m_bStateSave: 1,
+    });
+    const session = await browser.NewSession();
+    const page = await session.Open(url);
+    const filtered = kRows.filter((row) => row[2] === 'Brazil' || row[2] === 'Chile');
+    await FilterColumn(page, 'Country', 'il');
+    await Eventually(async () => AssertGrouped(await Body(page), { group: 2, filtered, rows: 10 }));
+    await SortBy(page, 'Amount');
+    await page.reload();
+    await page.waitForSelector(`${kTable}.dataTable`);
+    await Eventually(async () => {
+      const [first] = AssertGrouped(await Body(page), { group: 2, filtered, rows: 10 });
+      assert.equal(first.value, 'Brazil');
+      const amounts = first.rows.map((row) => Number(row[3]));
+      assert.deepEqual(amounts, [...amounts].sort((a, b) => a - b));
+    });
     session.AssertClean();
     await session.close();
   });
