@@ -7,7 +7,9 @@
 #include "output/column_filters.h"
 #include "output/page_program.h"
 #include "output/position_list.h"
+#include "output/row_groups.h"
 #include "platform/id_placeholder.h"
+#include "platform/int_text.h"
 
 using namespace std::string_view_literals;
 
@@ -71,13 +73,15 @@ std::vector<ProgramValue> Settings(const CCorvaneExtension& table) {
     values.push_back({u"orderable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kOrderable))});
     values.push_back({u"searchable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kSearchable))});
     values.push_back({u"target"sv, LinkTarget(table)});
+    values.push_back({u"groupColumn"sv, IntToStr(GroupColumn(table).value_or(0))});
     return values;
 }
 
 }  // namespace
 
 void AppendPhpTableObject(Text& out, const CCorvaneExtension& table) {
-    AppendProgram(out, PageProgram(u"table_object.php"), {{u"columnSearch"sv, HasColumnFilters(table)}},
+    AppendProgram(out, PageProgram(u"table_object.php"),
+                  {{u"columnSearch"sv, HasColumnFilters(table)}, {u"grouped"sv, GroupColumn(table).has_value()}},
                   Settings(table));
 }
 

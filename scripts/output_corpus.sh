@@ -123,6 +123,15 @@ store_refused() {  # TABLE NAME NUMBER ARGS... (ARGS holding NAME=1)
     dd of="$table" bs=1 seek="$at" conv=notrunc status=none
 }
 
+# Colour rules and grouped rows.
+rules='m_arrColorRules+=Amount|lt|0|#FF0000||1|cell m_arrColorRules+=*|contains|Kraków||#FFE4B5|0|row m_arrColorRules+=Date|between|2024-01-01;2024-06-30|0x00808080||0|cell'
+add "m_nDataSource=0 m_strFileName=$work/data/orders.csv m_bHeaderRow=1 $cols $rules m_arrColorRules+=Customer|eq|$hostile||#00FFFF|0|cell"
+add "m_nDataSource=0 m_strFileName=$work/data/large.csv m_bHeaderRow=1 $cols $rules m_nGroupColumn=4 m_clrGroupBackground=#E8EEF7"
+add "m_nDataSource=1 m_strUrl=data.csv m_nLineEnding=2 $cols $rules m_nGroupColumn=1 m_bGroupCount=0 $buttons"
+add "m_nDataSource=2 m_strMySqlServer=localhost m_strMySqlTable=orders $cols m_nGroupColumn=2 m_bOrdering=0 m_bColumnFilters=1 m_clrGroupText=#FFFFFF m_clrGroupBackground=#336699"
+add "m_nDataSource=4 m_strUrl=https://example.com/api $cols $rules m_nGroupColumn=9 m_strLangThousands=. m_strLangDecimal=,"
+add "m_nDataSource=3 m_strFileName=$work/data/nwind.mdb m_strDbTable=Customers m_arrColumns= m_arrColumns+=CustomerID m_arrColumns+=CompanyName m_arrColumns+=Country m_nGroupColumn=2 m_arrColorRules+=Country|eq|Germany||#FFE4B5|0|row"
+
 n=0
 for c in "${cases[@]}"; do
   n=$((n + 1))
