@@ -19,6 +19,7 @@ out=$(cd "$out" && pwd)
 
 cp "$here"/tests/fixtures/csv/*.csv "$here/resources/sample/orders.csv" "$work/data/"
 cp "$here"/tests/fixtures/access/*.mdb "$work/data/"
+cp "$here"/tests/fixtures/spreadsheet/*.xlsx "$here"/tests/fixtures/spreadsheet/*.ods "$work/data/"
 # A quoted export with a title row, links, markup and the characters every writer escapes.
 printf '%s\r\n' 'Name,"Note, long",Amount,Link' \
   '"Smith, J.","He said ""hi""",1.234,http://example.com/?a=1&b=2' \
@@ -87,6 +88,15 @@ add "m_nDataSource=0 m_strFileName=$work/data/orders.csv m_bHeaderRow=1 --column
 add "m_nDataSource=0 m_strFileName=$work/data/large.csv --columns-from-data"
 add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_strSeparator=, m_bHeaderRow=1 m_bQuotedFields=1 --columns-from-data"
 add "m_nDataSource=3 m_strFileName=$work/data/dates.mdb m_strDbTable=DateTest --columns-from-data"
+# Spreadsheet files: the first sheet or one by name, both row forms, the reader's errors.
+add "m_nDataSource=5"
+add "m_nDataSource=5 m_strFileName=$work/data/libreoffice.xlsx m_bHeaderRow=1 m_bDetectUrls=1 --columns-from-data"
+add "m_nDataSource=5 m_strFileName=$work/data/gnumeric.ods m_strDbTable=Zweites_Blatt $cols"
+add "m_nDataSource=5 m_strFileName=$work/data/xlsxwriter.xlsx m_bHeaderRow=1 m_nLargeTables=2 m_bColumnFilters=1 m_bDetectUrls=1"
+add "m_nDataSource=5 m_strFileName=$work/data/libreoffice.ods m_nLargeTables=1 --columns-from-data"
+add "m_nDataSource=5 m_strFileName=$work/data/openpyxl.xlsx m_strDbTable=Missing"
+add "m_nDataSource=5 m_strFileName=$work/data/nwind.mdb"
+add "m_nDataSource=5 m_strFileName=$work/data/missing.xlsx"
 
 n=0
 for c in "${cases[@]}"; do
