@@ -1,19 +1,18 @@
 #include "readers/sheet_row_scan.h"
 
-#include <cstring>
 
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool EndsName(char c) { return IsSpace(c) || c == '>' || c == '/'; }
 
-// A walk over the bytes; running out of them is kCut in a start tag (more may follow) and
-// kNotPlain inside a row whose end is known to be there.
+// A walk over the bytes.
 class Cursor {
 public:
     Cursor(std::string_view bytes, std::size_t at = 0) : m_bytes(bytes), m_at(at) {}
 
     std::size_t At() const { return m_at; }
+    std::size_t Remaining() const { return m_bytes.size() - m_at; }
     bool AtEnd() const { return m_at >= m_bytes.size(); }
     char Peek() const { return AtEnd() ? '\0' : m_bytes[m_at]; }
     void SkipSpace() {
@@ -33,16 +32,30 @@ public:
         m_at = end;
         return true;
     }
-    // The bytes up to the next c, and past it; false when there is none.
+    // The bytes up to the next c, and past it; false when there is none. What it passes
+    // over is a few bytes, where a loop beats a call.
     bool TakeUntil(char c, std::string_view& taken) {
-        const void* found = AtEnd() ? nullptr : std::memchr(m_bytes.data() + m_at, c, m_bytes.size() - m_at);
-        if (!found) return false;
-        const std::size_t end = std::size_t(static_cast<const char*>(found) - m_bytes.data());
-        taken = m_bytes.substr(m_at, end - m_at);
+        const char* const data = m_bytes.data();
+        std::size_t end = m_at;
+        while (end < m_bytes.size() && data[end] != c) ++end;
+        if (end == m_bytes.size()) return false;
+        taken = std::string_view(data + m_at, end - m_at);
         m_at = end + 1;
         return true;
     }
-    void Back() { --m_at; }
+    // Text up to the next "<", which stays; plain when it holds no reference and no
+    // carriage return, which the XML reader would turn into line feeds.
+    bool TakeText(std::string_view& taken, bool& plain) {
+        const char* const data = m_bytes.data();
+        std::size_t end = m_at;
+        bool special = false;
+        for (; end < m_bytes.size() && data[end] != '<'; ++end) special |= data[end] == '&' || data[end] == '\r';
+        if (end == m_bytes.size()) return false;
+        taken = std::string_view(data + m_at, end - m_at);
+        plain = !special;
+        m_at = end;
+        return true;
+    }
 
 private:
     std::string_view m_bytes;
@@ -50,8 +63,6 @@ private:
 };
 
 enum class Tag { kOpen, kEmpty, kNotPlain, kCut };
-
-bool Plain(std::string_view value) { return value.find('&') == value.npos; }
 
 // The attributes after a start tag's name, up to and with its ">" or "/>"; r, s and t
 // taken into the cell when one is given.
@@ -82,42 +93,47 @@ Tag ReadAttributes(Cursor& in, ScannedCell* cell, std::string_view* number) {
         else if (cell && name == "s") into = &cell->style;
         else if (cell && name == "t") into = &cell->type;
         if (into) {
-            if (!Plain(value)) return Tag::kNotPlain;
+            if (value.find('&') != value.npos) return Tag::kNotPlain;
             *into = value;
         }
     }
 }
 
 // A cell's content after its start tag, to and with its end tag.
-bool ReadCellContent(Cursor& in, ScannedCell& cell) {
+RowScan ReadCellContent(Cursor& in, ScannedCell& cell) {
     bool value = false;
     for (;;) {
         in.SkipSpace();
-        if (in.Take("</c>")) return true;
+        if (in.Remaining() < 4) return RowScan::kCut;
+        if (in.Take("</c>")) return RowScan::kRow;
         if (in.Take("<v>")) {
-            if (value || !in.TakeUntil('<', cell.value)) return false;
-            in.Back();
-            if (!Plain(cell.value) || cell.value.find('\r') != cell.value.npos || !in.Take("</v>")) return false;
+            if (value) return RowScan::kNotPlain;
+            bool plain = false;
+            if (!in.TakeText(cell.value, plain) || in.Remaining() < 4) return RowScan::kCut;
+            if (!plain || !in.Take("</v>")) return RowScan::kNotPlain;
             value = true;
         } else if (in.Take("<v/>")) {
-            if (value) return false;
+            if (value) return RowScan::kNotPlain;
             value = true;
         } else if (in.TakeStart("f")) {
             // The formula itself is left as it is; only its cached value shows.
             const Tag tag = ReadAttributes(in, nullptr, nullptr);
             if (tag == Tag::kEmpty) continue;
+            if (tag != Tag::kOpen) return tag == Tag::kCut ? RowScan::kCut : RowScan::kNotPlain;
             std::string_view formula;
-            if (tag != Tag::kOpen || !in.TakeUntil('<', formula)) return false;
-            in.Back();
-            if (!Plain(formula) || !in.Take("</f>")) return false;
+            bool plain = false;
+            if (!in.TakeText(formula, plain) || in.Remaining() < 4) return RowScan::kCut;
+            if (!plain || !in.Take("</f>")) return RowScan::kNotPlain;
         } else {
-            return false;
+            return RowScan::kNotPlain;
         }
     }
 }
 
 }  // namespace
 
+// Running out of bytes anywhere is kCut: the caller looks again with more, and past the
+// end of the input leaves the row to the general reader, which says what is wrong.
 RowScan ScanPlainRow(std::string_view bytes, ScannedRow& row, std::size_t& length) {
     row.number = {};
     row.cells.clear();
@@ -131,20 +147,18 @@ RowScan ScanPlainRow(std::string_view bytes, ScannedRow& row, std::size_t& lengt
         case Tag::kEmpty: length = in.At(); return RowScan::kRow;
         case Tag::kOpen: break;
     }
-    // Neither text nor an attribute value holds "<", so the first "</row>" ends the row
-    // unless something in between is not plain, which the walk finds on its way.
-    const std::size_t end = bytes.find("</row>", in.At());
-    if (end == bytes.npos) return RowScan::kCut;
-    Cursor body(bytes.substr(0, end), in.At());
     for (;;) {
-        body.SkipSpace();
-        if (body.AtEnd()) break;
-        if (!body.TakeStart("c")) return RowScan::kNotPlain;
+        in.SkipSpace();
+        if (in.Remaining() < 6) return RowScan::kCut;
+        if (in.Take("</row>")) break;
+        if (!in.TakeStart("c")) return RowScan::kNotPlain;
         ScannedCell& cell = row.cells.emplace_back();
-        const Tag tag = ReadAttributes(body, &cell, nullptr);
+        const Tag tag = ReadAttributes(in, &cell, nullptr);
         if (tag == Tag::kEmpty) continue;
-        if (tag != Tag::kOpen || !ReadCellContent(body, cell)) return RowScan::kNotPlain;
+        if (tag != Tag::kOpen) return tag == Tag::kCut ? RowScan::kCut : RowScan::kNotPlain;
+        const RowScan content = ReadCellContent(in, cell);
+        if (content != RowScan::kRow) return content;
     }
-    length = end + 6;
+    length = in.At();
     return RowScan::kRow;
 }

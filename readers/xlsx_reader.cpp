@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -457,22 +459,45 @@ private:
         } else if (type == "d") {
             rows.AddCell(column, text, CellKind::kDate);
         } else if (!text.empty()) {
-            double value = 0;
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (ec != std::errc() || end != text.data() + text.size()) {
+            const NumberFormat& format = m_c.styles.Of(style);
+            m_shown.clear();
+            if (!format.AppendWritten(m_shown, text) && !ShowNumber(format, style, text)) {
                 rows.AddCell(column, text, CellKind::kText);
                 return true;
             }
-            const NumberFormat& format = m_c.styles.Of(style);
-            m_shown.clear();
-            format.Append(m_shown, value, m_c.system);
             rows.AddCell(column, std::string_view(m_shown), KindOf(format));
         }
         return true;
     }
 
+    // The number read and shown through its format into m_shown; false when the text is
+    // no number. A date column repeats its days, so dates are shown once each.
+    bool ShowNumber(const NumberFormat& format, std::size_t style, std::string_view text) {
+        ShownDate* memo = nullptr;
+        if (format.Look() == NumberLook::kDate && text.size() <= kMemoTextSize) {
+            memo = &m_dates[(std::hash<std::string_view>()(text) ^ style) % m_dates.size()];
+            if (memo->style == style && memo->text == text) {
+                m_shown = memo->shown;
+                return true;
+            }
+        }
+        double value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) return false;
+        format.Append(m_shown, value, m_c.system);
+        if (memo) *memo = {style, std::string(text), m_shown};
+        return true;
+    }
+
+    struct ShownDate {
+        std::size_t style = SIZE_MAX;
+        std::string text, shown;
+    };
+    static constexpr std::size_t kMemoTextSize = 24;
+
     XmlReader& m_xml;
     const SheetContext& m_c;
+    std::vector<ShownDate> m_dates = std::vector<ShownDate>(4096);
     bool m_inSheetData = false;
     std::size_t m_nextRow = 0;
     std::size_t m_nextColumn = 0;
