@@ -48,14 +48,19 @@ public:
             return true;
         }
         std::size_t size = cells.empty() ? 0 : cells.size() - 1;
-        for (const SheetCell& cell : cells) size += cell.text.size();
-        char16_t* const start = m_rows.Reserve(size);
-        char16_t* at = start;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i) *at++ = kSheetCellSeparator;
-            at = std::copy(cells[i].text.begin(), cells[i].text.end(), at);
+        char16_t any = 0;
+        for (const SheetCell& cell : cells) {
+            size += cell.text.size();
+            for (const char16_t c : cell.text) any |= c;
         }
-        m_rows.Commit(0, size);
+        // Most rows are ASCII, which the list keeps at one byte a character.
+        if (any < 0x80) {
+            Put(m_rows.ReserveAscii(size), cells);
+            m_rows.CommitAscii(size);
+        } else {
+            Put(m_rows.Reserve(size), cells);
+            m_rows.Commit(0, size);
+        }
         return m_rows.Count() < m_atMost;
     }
 
@@ -85,6 +90,14 @@ public:
     }
 
 private:
+    template <class Char>
+    static void Put(Char* at, std::span<const SheetCell> cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i) *at++ = Char(kSheetCellSeparator);
+            for (const char16_t c : cells[i].text) *at++ = Char(c);
+        }
+    }
+
     RowList& m_rows;
     TextList* m_titles;
     std::size_t m_atMost;
