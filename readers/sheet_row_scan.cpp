@@ -13,6 +13,9 @@ public:
 
     std::size_t At() const { return m_at; }
     std::size_t Remaining() const { return m_bytes.size() - m_at; }
+    const char* Data() const { return m_bytes.data(); }
+    std::size_t Size() const { return m_bytes.size(); }
+    void MoveTo(std::size_t at) { m_at = at; }
     bool AtEnd() const { return m_at >= m_bytes.size(); }
     char Peek() const { return AtEnd() ? '\0' : m_bytes[m_at]; }
     void SkipSpace() {
@@ -30,17 +33,6 @@ public:
             !EndsName(m_bytes[end]))
             return false;
         m_at = end;
-        return true;
-    }
-    // The bytes up to the next c, and past it; false when there is none. What it passes
-    // over is a few bytes, where a loop beats a call.
-    bool TakeUntil(char c, std::string_view& taken) {
-        const char* const data = m_bytes.data();
-        std::size_t end = m_at;
-        while (end < m_bytes.size() && data[end] != c) ++end;
-        if (end == m_bytes.size()) return false;
-        taken = std::string_view(data + m_at, end - m_at);
-        m_at = end + 1;
         return true;
     }
     // Text up to the next "<", which stays; plain when it holds no reference and no
@@ -65,36 +57,54 @@ private:
 enum class Tag { kOpen, kEmpty, kNotPlain, kCut };
 
 // The attributes after a start tag's name, up to and with its ">" or "/>"; r, s and t
-// taken into the cell when one is given.
+// taken into the cell when one is given, a row's r into number. Cells are the bulk of a
+// sheet: one pass over each attribute.
 Tag ReadAttributes(Cursor& in, ScannedCell* cell, std::string_view* number) {
+    const char* const data = in.Data();
+    const std::size_t size = in.Size();
+    std::size_t at = in.At();
+    const auto blanks = [&] {
+        while (at < size && IsSpace(data[at])) ++at;
+        return at < size;
+    };
     for (;;) {
-        in.SkipSpace();
-        if (in.AtEnd()) return Tag::kCut;
-        if (in.Take(">")) return Tag::kOpen;
-        if (in.Peek() == '/') {
-            if (in.Take("/>")) return Tag::kEmpty;
-            in.Take("/");
-            return in.AtEnd() ? Tag::kCut : Tag::kNotPlain;
+        if (!blanks()) return Tag::kCut;
+        if (data[at] == '>') {
+            in.MoveTo(at + 1);
+            return Tag::kOpen;
         }
-        std::string_view name;
-        if (!in.TakeUntil('=', name)) return Tag::kCut;
-        while (!name.empty() && IsSpace(name.back())) name.remove_suffix(1);
-        if (name.empty() || name.starts_with("xmlns")) return Tag::kNotPlain;
-        for (const char c : name)
-            if (EndsName(c) || c == '<' || c == '"' || c == '\'') return Tag::kNotPlain;
-        in.SkipSpace();
-        const char quote = in.Peek();
-        if (quote != '"' && quote != '\'') return in.AtEnd() ? Tag::kCut : Tag::kNotPlain;
-        in.Take(std::string_view(&quote, 1));
-        std::string_view value;
-        if (!in.TakeUntil(quote, value)) return Tag::kCut;
-        std::string_view* into = nullptr;
-        if (name == "r") into = cell ? &cell->reference : number;
-        else if (cell && name == "s") into = &cell->style;
-        else if (cell && name == "t") into = &cell->type;
-        if (into) {
-            if (value.find('&') != value.npos) return Tag::kNotPlain;
-            *into = value;
+        if (data[at] == '/') {
+            if (at + 1 == size) return Tag::kCut;
+            if (data[at + 1] != '>') return Tag::kNotPlain;
+            in.MoveTo(at + 2);
+            return Tag::kEmpty;
+        }
+        const std::size_t nameAt = at;
+        while (at < size && data[at] != '=' && !EndsName(data[at]) && data[at] != '<' && data[at] != '"' &&
+               data[at] != '\'')
+            ++at;
+        const std::string_view name(data + nameAt, at - nameAt);
+        if (!blanks()) return Tag::kCut;
+        if (data[at] != '=' || name.empty()) return Tag::kNotPlain;
+        ++at;
+        if (!blanks()) return Tag::kCut;
+        const char quote = data[at];
+        if (quote != '"' && quote != '\'') return Tag::kNotPlain;
+        const std::size_t valueAt = ++at;
+        bool reference = false;
+        for (; at < size && data[at] != quote; ++at) reference |= data[at] == '&';
+        if (at == size) return Tag::kCut;
+        const std::string_view value(data + valueAt, at - valueAt);
+        ++at;
+        if (name.size() == 1) {
+            std::string_view* into = nullptr;
+            if (name[0] == 'r') into = cell ? &cell->reference : number;
+            else if (cell && name[0] == 's') into = &cell->style;
+            else if (cell && name[0] == 't') into = &cell->type;
+            if (into && reference) return Tag::kNotPlain;
+            if (into) *into = value;
+        } else if (name.starts_with("xmlns")) {
+            return Tag::kNotPlain;
         }
     }
 }

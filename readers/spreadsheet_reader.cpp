@@ -41,27 +41,15 @@ public:
     RowListSink(RowList& rows, TextList* titles, std::size_t atMost = SIZE_MAX)
         : m_rows(rows), m_titles(titles), m_atMost(atMost) {}
 
+    bool JoinsCells() const override { return true; }
+    bool JoinedRow(std::string_view ascii) override { return Take(ascii); }
+    bool JoinedRow(std::u16string_view text) override { return Take(text); }
+
+    // Not called: the builder hands this sink its rows joined.
     bool Row(std::span<const SheetCell> cells) override {
-        if (m_titles && !m_titlesRead) {
-            m_titlesRead = true;
-            for (const SheetCell& cell : cells) m_titles->emplace_back(cell.text);
-            return true;
-        }
-        std::size_t size = cells.empty() ? 0 : cells.size() - 1;
-        char16_t any = 0;
-        for (const SheetCell& cell : cells) {
-            size += cell.text.size();
-            for (const char16_t c : cell.text) any |= c;
-        }
-        // Most rows are ASCII, which the list keeps at one byte a character.
-        if (any < 0x80) {
-            Put(m_rows.ReserveAscii(size), cells);
-            m_rows.CommitAscii(size);
-        } else {
-            Put(m_rows.Reserve(size), cells);
-            m_rows.Commit(0, size);
-        }
-        return m_rows.Count() < m_atMost;
+        Text row;
+        for (std::size_t i = 0; i < cells.size(); ++i) (i ? row += kSheetCellSeparator : row) += cells[i].text;
+        return Take(std::u16string_view(row));
     }
 
     void Covered(std::size_t row, std::size_t firstColumn, std::size_t lastColumn) override {
@@ -91,11 +79,24 @@ public:
 
 private:
     template <class Char>
-    static void Put(Char* at, std::span<const SheetCell> cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i) *at++ = Char(kSheetCellSeparator);
-            for (const char16_t c : cells[i].text) *at++ = Char(c);
+    bool Take(std::basic_string_view<Char> row) {
+        if (m_titles && !m_titlesRead) {
+            m_titlesRead = true;
+            for (std::size_t start = 0, end; start <= row.size(); start = end + 1) {
+                end = std::min(row.find(Char(kSheetCellSeparator), start), row.size());
+                m_titles->emplace_back(row.begin() + std::ptrdiff_t(start), row.begin() + std::ptrdiff_t(end));
+            }
+            if (row.empty()) m_titles->clear();
+            return true;
         }
+        if constexpr (std::is_same_v<Char, char>) {
+            std::copy(row.begin(), row.end(), m_rows.ReserveAscii(row.size()));
+            m_rows.CommitAscii(row.size());
+        } else {
+            std::copy(row.begin(), row.end(), m_rows.Reserve(row.size()));
+            m_rows.Commit(0, row.size());
+        }
+        return m_rows.Count() < m_atMost;
     }
 
     RowList& m_rows;

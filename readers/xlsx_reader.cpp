@@ -437,36 +437,47 @@ private:
         return Show(column, type, style, text, inlineString);
     }
 
+    // The cell's types by their letters: "s", "n", "b", "e", "d", "str", "inlineStr".
+    static char TypeLetter(std::string_view type) {
+        if (type.size() == 1) return type[0];
+        if (type == "str") return 'S';
+        if (type == "inlineStr") return 'i';
+        return 'n';  // an unknown type is read as a number, as the file's own default
+    }
+
     bool Show(std::size_t column, std::string_view type, std::size_t style, std::string_view text, bool inlineString) {
         SheetRowBuilder& rows = m_c.rows;
-        if (inlineString || type == "inlineStr") {
-            rows.AddCell(column, text, CellKind::kText);
-        } else if (type == "s") {
-            std::size_t index = 0;
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
-            if (text.empty()) return true;
-            const auto shared = ec == std::errc() && end == text.data() + text.size() ? m_c.strings.At(index) : std::nullopt;
-            if (!shared) return Refuse("refers to a shared string that does not exist: " + std::string(text));
-            rows.AddCell(column, *shared, CellKind::kText);
-        } else if (type == "str") {
-            m_decoded.assign(text);
-            DecodeEscapes(m_decoded);
-            rows.AddCell(column, std::string_view(m_decoded), CellKind::kText);
-        } else if (type == "b") {
-            if (!text.empty()) rows.AddCell(column, std::u16string_view(text == "0" ? u"FALSE" : u"TRUE"), CellKind::kBoolean);
-        } else if (type == "e") {
-            rows.AddCell(column, text, CellKind::kError);
-        } else if (type == "d") {
-            rows.AddCell(column, text, CellKind::kDate);
-        } else if (!text.empty()) {
-            const NumberFormat& format = m_c.styles.Of(style);
-            m_shown.clear();
-            if (!format.AppendWritten(m_shown, text) && !ShowNumber(format, style, text)) {
-                rows.AddCell(column, text, CellKind::kText);
+        switch (inlineString ? 'i' : TypeLetter(type)) {
+            case 'i': rows.AddCell(column, text, CellKind::kText); return true;
+            case 's': {
+                if (text.empty()) return true;
+                std::size_t index = 0;
+                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
+                const auto shared = ec == std::errc() && end == text.data() + text.size() ? m_c.strings.At(index) : std::nullopt;
+                if (!shared) return Refuse("refers to a shared string that does not exist: " + std::string(text));
+                rows.AddCell(column, *shared, CellKind::kText);
                 return true;
             }
-            rows.AddCell(column, std::string_view(m_shown), KindOf(format));
+            case 'S':
+                m_decoded.assign(text);
+                DecodeEscapes(m_decoded);
+                rows.AddCell(column, std::string_view(m_decoded), CellKind::kText);
+                return true;
+            case 'b':
+                if (!text.empty()) rows.AddCell(column, std::u16string_view(text == "0" ? u"FALSE" : u"TRUE"), CellKind::kBoolean);
+                return true;
+            case 'e': rows.AddCell(column, text, CellKind::kError); return true;
+            case 'd': rows.AddCell(column, text, CellKind::kDate); return true;
+            default: break;
         }
+        if (text.empty()) return true;
+        const NumberFormat& format = m_c.styles.Of(style);
+        m_shown.clear();
+        if (!format.AppendWritten(m_shown, text) && !ShowNumber(format, style, text)) {
+            rows.AddCell(column, text, CellKind::kText);
+            return true;
+        }
+        rows.AddCell(column, std::string_view(m_shown), KindOf(format));
         return true;
     }
 

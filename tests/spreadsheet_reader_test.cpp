@@ -240,6 +240,36 @@ TEST(SpreadsheetReaderTest, XlsxCellsByTheirTypesAndStyles) {
               (std::vector<std::string>{"1/1/1904"}));
 }
 
+// Publishing takes each row as its cells joined: the same cells as the readers give, in
+// every producer's file and in rows that turn from ASCII to other text on their way.
+TEST(SpreadsheetReaderTest, JoinedRowsHoldTheCellsTheReadersGive) {
+    const auto joined = [](const GridSink& grid) {
+        std::vector<std::string> rows;
+        for (const auto& cells : grid.rows) {
+            std::string row;
+            for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? "|" : "") + ToUtf8(cells[i].first);
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    for (const char* file : {"xlsxwriter.xlsx", "openpyxl.xlsx", "libreoffice.xlsx", "gnumeric.xlsx", "libreoffice.ods",
+                             "gnumeric.ods"})
+        EXPECT_EQ(RowsOf(Path(file)), joined(ReadGrid(file))) << file;
+    TempFolder folder;
+    const std::string sheet =
+        "<sheetData><row><c t=\"inlineStr\"><is><t>plain</t></is></c><c r=\"D1\" t=\"inlineStr\"><is><t>gr\xC3\xBCn</t>"
+        "</is></c><c t=\"inlineStr\"><is><t>after</t></is></c></row>"
+        "<row><c r=\"B2\" t=\"str\"><v>_x0001_</v></c><c r=\"C2\"><v>1</v></c></row>"
+        "<row><c r=\"C3\" t=\"str\"><v>_x0002_</v></c></row><row><c r=\"A4\" t=\"str\"><v>\xE2\x82\xAC</v></c></row>"
+        "</sheetData>";
+    const Text path = WriteFile(folder, "book.xlsx", ZipArchiveOf(XlsxParts(sheet)));
+    GridSink grid;
+    Text error;
+    ASSERT_TRUE(ReadSpreadsheet(path, u"", grid, error));
+    EXPECT_EQ(RowsOf(path), (std::vector<std::string>{"plain|||gr\xC3\xBCn|after", "||1", "", "\xE2\x82\xAC"}));
+    EXPECT_EQ(RowsOf(path), joined(grid));
+}
+
 // Plain rows are read straight from the bytes, the rest by the XML reader. Each sheet is
 // read once as written and once with its rows' elements under a prefix, which only the XML
 // reader reads: both must give the same cells, or fail with the same message.
