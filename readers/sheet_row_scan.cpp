@@ -1,5 +1,7 @@
 #include "readers/sheet_row_scan.h"
 
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -140,6 +142,41 @@ RowScan ReadCellContent(Cursor& in, ScannedCell& cell) {
     }
 }
 
+// A value in double quotes at p, without references; its end, or null.
+const char* QuotedValue(const char* p, const char* end, std::string_view& value) {
+    if (p == end || *p != '"') return nullptr;
+    const char* const start = ++p;
+    while (p < end && *p != '"' && *p != '&') ++p;
+    if (p == end || *p != '"') return nullptr;
+    value = std::string_view(start, std::size_t(p - start));
+    return p + 1;
+}
+
+// The cell as nearly every producer writes it, from just after "<c": ` r="B2"`, ` s="1"`
+// and ` t="s"` in that order, each or none, then `/>` or `><v>12</v></c>`. Anything else
+// is left to the general walk, from where the tag began.
+bool TakeUsualCell(Cursor& in, ScannedCell& cell) {
+    const char* p = in.Data() + in.At();
+    const char* const end = in.Data() + in.Size();
+    for (const auto& [name, into] : {std::pair{'r', &cell.reference}, {'s', &cell.style}, {'t', &cell.type}}) {
+        if (end - p < 4 || p[0] != ' ' || p[1] != name || p[2] != '=') continue;
+        p = QuotedValue(p + 3, end, *into);
+        if (!p) return false;
+    }
+    if (end - p >= 2 && p[0] == '/' && p[1] == '>') {
+        in.MoveTo(std::size_t(p + 2 - in.Data()));
+        return true;
+    }
+    if (end - p < 4 || std::string_view(p, 4) != "><v>") return false;
+    const char* const value = p + 4;
+    const char* q = value;
+    while (q < end && *q != '<' && *q != '&' && *q != '\r') ++q;
+    if (end - q < 8 || std::string_view(q, 8) != "</v></c>") return false;
+    cell.value = std::string_view(value, std::size_t(q - value));
+    in.MoveTo(std::size_t(q + 8 - in.Data()));
+    return true;
+}
+
 }  // namespace
 
 // Running out of bytes anywhere is kCut: the caller looks again with more, and past the
@@ -163,6 +200,10 @@ RowScan ScanPlainRow(std::string_view bytes, ScannedRow& row, std::size_t& lengt
         if (in.Take("</row>")) break;
         if (!in.TakeStart("c")) return RowScan::kNotPlain;
         ScannedCell& cell = row.cells.emplace_back();
+        const std::size_t attributes = in.At();
+        if (TakeUsualCell(in, cell)) continue;
+        cell = {};
+        in.MoveTo(attributes);
         const Tag tag = ReadAttributes(in, &cell, nullptr);
         if (tag == Tag::kEmpty) continue;
         if (tag != Tag::kOpen) return tag == Tag::kCut ? RowScan::kCut : RowScan::kNotPlain;

@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <functional>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -247,6 +245,19 @@ bool ReadStyles(const ZipArchive& archive, const std::string& part, CellStyles& 
     return read;
 }
 
+// A whole number of digits alone, as a sheet writes its indexes: a loop beats the
+// library's general reading for these few digits, which every cell has.
+bool ReadIndex(std::string_view text, std::size_t& value) {
+    if (text.empty() || text.size() > 18) return false;
+    std::size_t n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + std::size_t(c - '0');
+    }
+    value = n;
+    return true;
+}
+
 CellKind KindOf(const NumberFormat& format) {
     switch (format.Look()) {
         case NumberLook::kDate: return CellKind::kDate;
@@ -433,7 +444,7 @@ private:
         if (column >= kMaxSheetColumns) return Refuse("has more columns than a sheet can hold");
         m_nextColumn = column + 1;
         std::size_t style = 0;
-        std::from_chars(styleIndex.data(), styleIndex.data() + styleIndex.size(), style);
+        if (!ReadIndex(styleIndex, style)) std::from_chars(styleIndex.data(), styleIndex.data() + styleIndex.size(), style);
         return Show(column, type, style, text, inlineString);
     }
 
@@ -452,8 +463,7 @@ private:
             case 's': {
                 if (text.empty()) return true;
                 std::size_t index = 0;
-                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
-                const auto shared = ec == std::errc() && end == text.data() + text.size() ? m_c.strings.At(index) : std::nullopt;
+                const auto shared = ReadIndex(text, index) ? m_c.strings.At(index) : std::nullopt;
                 if (!shared) return Refuse("refers to a shared string that does not exist: " + std::string(text));
                 rows.AddCell(column, *shared, CellKind::kText);
                 return true;
@@ -486,7 +496,9 @@ private:
     bool ShowNumber(const NumberFormat& format, std::size_t style, std::string_view text) {
         ShownDate* memo = nullptr;
         if (format.Look() == NumberLook::kDate && text.size() <= kMemoTextSize) {
-            memo = &m_dates[(std::hash<std::string_view>()(text) ^ style) % m_dates.size()];
+            std::size_t hash = style;
+            for (const char c : text) hash = hash * 31 + static_cast<unsigned char>(c);
+            memo = &m_dates[hash % m_dates.size()];
             if (memo->style == style && memo->text == text) {
                 m_shown = memo->shown;
                 return true;

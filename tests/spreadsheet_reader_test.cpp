@@ -282,7 +282,9 @@ TEST(SpreadsheetReaderTest, PlainRowsReadAsTheXmlReaderReadsThem) {
                     std::to_string(r * 7) + ".25</v></c><c t=\"s\"><v>" + std::to_string(r % 2) + "</v></c></row>";
     const std::pair<const char*, std::string> cases[] = {
         {"plain cells", "<row r=\"1\" spans=\"1:3\" x14ac:dyDescent=\"0.25\"><c r=\"A1\" s=\"1\" t=\"s\"><v>0</v></c>"
-                        "<c r=\"B1\"><v>12.5</v></c><c r=\"C1\" t=\"b\"><v>1</v></c><c t=\"d\"><v>2024-03-15</v></c></row>"},
+                        "<c r=\"B1\"><v>12.5</v></c><c r=\"C1\" t=\"b\"><v>1</v></c><c t=\"d\"><v>2024-03-15</v></c>"
+                        "<c r=\"E1\" s=\"1\" cm=\"1\"><v>5</v></c><c r=\"F1\"><v>6</v><f>E1+1</f></c>"
+                        "<c t=\"n\" r=\"G1\"><v>7</v></c><c r='H1'><v>8</v></c></row>"},
         {"blanks and single quotes", "\n  <row r='2' >\n <c r='A2' t='e' ><v>#N/A</v></c>\r\n\t</row>\n"},
         {"formulas and empty values", "<row><c><f t=\"shared\" ref=\"A3:A4\" si=\"0\">B3*2</f><v>4</v></c>"
                                       "<c t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v></c><c><f/><v>1</v></c><c><v/></c></row>"},
