@@ -1,22 +1,27 @@
 // browser_bench: how long large published tables take in Chromium, from navigation to the
 // first page of rows painted (median of the runs), and on a table that is up the time of a
 // page change and of a search. Each case is measured in the form the host program writes
-// and, beside it, in the body-row form at the same size; the table shows the goals.
+// and, beside it, in the body-row form at the same size; the table shows the goals. The
+// shards case times a MySQL table on a Spider head over three backends beside the same rows
+// on one server, for more actions, and compares every answer of the two.
 //
 // Run by hand through bench/browser_bench.sh, which starts the servers of the browser tests:
 //   bench/browser_bench.sh [--runs N] [--timeout SECONDS] [--local-sizes 1000,10000,...]
-//                          [--online-sizes 100000] [--mysql-sizes 1000,1000000] [--only local,online,mysql]
+//                          [--online-sizes 100000] [--mysql-sizes 1000,1000000] [--shards-rows 10000000]
+//                          [--spider-bgs-mode 0|1] [--only local,online,mysql,shards]
 import { execFileSync } from 'node:child_process';
 import os from 'node:os';
 import { parseArgs } from 'node:util';
 import { LaunchBrowser } from '../e2e/lib/browser.mjs';
 import { env } from '../e2e/lib/env.mjs';
 import { kTableId } from '../e2e/lib/foldgrid.mjs';
+import { Cluster } from '../e2e/lib/clusters.mjs';
 import { LocalCsvCase, MySqlCase, OnlineCsvCase } from './browser/cases.mjs';
 import { CountOrderRows, CreateOrderTables } from './browser/orders_database.mjs';
 import { kSearchText } from './browser/orders.mjs';
-import { ReportLines } from './browser/report.mjs';
-import { Median, TimeTableAction, TimeToFirstRows, TimeoutError } from './browser/timing.mjs';
+import { ReportLines, ShardsReportLines } from './browser/report.mjs';
+import { ShardActions, ShardsCase, kShardGoals } from './browser/shards_case.mjs';
+import { Median, TableAnswer, TableIdle, TimeTableAction, TimeToFirstRows, TimeoutError, Within } from './browser/timing.mjs';
 
 const Sizes = (text) => text.split(',').map(Number);
 const { values: options } = parseArgs({
@@ -26,7 +31,9 @@ const { values: options } = parseArgs({
     'local-sizes': { type: 'string', default: '1000,10000,100000' },
     'online-sizes': { type: 'string', default: '100000' },
     'mysql-sizes': { type: 'string', default: '1000,1000000' },
-    only: { type: 'string', default: 'local,online,mysql' },
+    'shards-rows': { type: 'string', default: '10000000' },
+    'spider-bgs-mode': { type: 'string', default: '0' },
+    only: { type: 'string', default: 'local,online,mysql,shards' },
   },
 });
 const kRuns = Number(options.runs);
@@ -41,26 +48,64 @@ const browser = {
   },
 };
 
+// The form opened in a fresh session, timed to its first rows; null when it has not painted within
+// the time limit, and then the browser is started again (and the form's servers drop the request).
+async function OpenTimed(form) {
+  try {
+    return await TimeToFirstRows(browser.current, form.url, { id: kTableId, timeout: kTimeout });
+  } catch (error) {
+    if (!(error instanceof TimeoutError)) throw error;
+    form.Unstick?.();
+    await browser.Restart();
+    return null;
+  }
+}
+
 // The runs of one form, each in a fresh session; the first that does not paint ends them.
 async function MeasureForm(form) {
   const times = [];
   const pages = [];
   const searches = [];
   for (let run = 0; run < kRuns; run++) {
-    let opened;
-    try {
-      opened = await TimeToFirstRows(browser.current, form.url, { id: kTableId, timeout: kTimeout });
-    } catch (error) {
-      if (!(error instanceof TimeoutError)) throw error;
-      await browser.Restart();
-      return { ...form, timedOut: true };
-    }
+    const opened = await OpenTimed(form);
+    if (!opened) return { ...form, timedOut: true };
     times.push(opened.ms);
     pages.push(await TimeTableAction(opened.session.page, kTableId, 'page'));
     searches.push(await TimeTableAction(opened.session.page, kTableId, 'search', kSearchText));
     await opened.session.close();
   }
   return { ...form, firstRows: Median(times), runs: times, page: Median(pages), search: Median(searches) };
+}
+
+// The runs of one side of the shards case: the first page, then each action on the table that is
+// up, timed and its answer kept. An action that does not finish within the time limit is given
+// up for the later runs, and the side's servers are made to drop the request.
+async function MeasureActions(form, actions) {
+  const runs = [];
+  const givenUp = new Set();
+  for (let run = 0; run < kRuns; run++) {
+    const opened = await OpenTimed(form);
+    if (!opened) return { ...form, timedOut: true, runs: runs.map((r) => r.firstRows), times: {}, givenUp, answers: {} };
+    const { page } = opened.session;
+    const measured = { firstRows: opened.ms, times: {}, answers: { first: await TableAnswer(page, kTableId) } };
+    for (const { key, action, arg } of actions) {
+      if (givenUp.has(key)) continue;
+      try {
+        measured.times[key] = await Within(kTimeout, TimeTableAction(page, kTableId, action, arg));
+        measured.answers[key] = await TableAnswer(page, kTableId);
+      } catch (error) {
+        if (!(error instanceof TimeoutError)) throw error;
+        givenUp.add(key);
+        form.Unstick();
+        await TableIdle(page, kTableId, kTimeout);
+      }
+    }
+    runs.push(measured);
+    await opened.session.close();
+  }
+  const Times = (key) => runs.map((r) => r.times[key]).filter((ms) => ms !== undefined);
+  const times = Object.fromEntries(actions.map(({ key }) => [key, Times(key).length ? Median(Times(key)) : undefined]));
+  return { ...form, firstRows: Median(runs.map((r) => r.firstRows)), runs: runs.map((r) => r.firstRows), times, givenUp, answers: runs[0].answers };
 }
 
 const only = new Set(options.only.split(','));
@@ -76,7 +121,11 @@ if (only.has('mysql')) {
   cases.push(...sizes.map(MySqlCase));
 }
 
+const shardRows = only.has('shards') ? Sizes(options['shards-rows']) : [];
+const spider = shardRows.length ? await Cluster('spider') : null;
+
 const results = [];
+const shardResults = [];
 const loadAtStart = os.loadavg()[0];
 try {
   // The browser's own start-up is nobody's time.
@@ -91,6 +140,16 @@ try {
     }
     results.push({ ...benchCase, measured });
   }
+  for (const rows of shardRows) {
+    const benchCase = ShardsCase(rows, spider, { bgsMode: Number(options['spider-bgs-mode']) });
+    const actions = ShardActions(rows);
+    const measured = [];
+    for (const form of await benchCase.Forms()) {
+      measured.push(await MeasureActions(form, actions));
+      console.error(`browser_bench: ${benchCase.title} ${rows} ${form.how}: ${JSON.stringify(measured.at(-1).times)}`);
+    }
+    shardResults.push({ ...benchCase, actions, measured });
+  }
 } finally {
   await browser.current.close();
 }
@@ -98,4 +157,5 @@ const chromium = execFileSync(env.chromium, ['--version'], { encoding: 'utf8', s
 // The machine may be shared: its load says how far the figures can be trusted.
 console.log(`${chromium.trim()}; ${kRuns} runs each; ${os.cpus().length} cores, load average ` +
   `${loadAtStart.toFixed(1)} at the start and ${os.loadavg()[0].toFixed(1)} at the end`);
-console.log(ReportLines(results, kTimeout).join('\n'));
+if (results.length) console.log(ReportLines(results, kTimeout).join('\n'));
+if (shardResults.length) console.log(`\n${ShardsReportLines(shardResults, kTimeout, kShardGoals).join('\n')}`);

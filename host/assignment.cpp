@@ -7,6 +7,8 @@
 #include "core/stored_codec.h"
 #include "host/data_columns.h"
 #include "host/host_error.h"
+#include "host/setting_limits.h"
+#include "host/unknown_setting.h"
 #include "platform/int_text.h"
 #include "platform/overload.h"
 
@@ -57,12 +59,22 @@ COLORREF ParseColor(std::string_view name, std::string_view text) {
     return static_cast<COLORREF>(*value);
 }
 
+// The key as the plain decimal number publishing reads; of the value only the size before
+// a "|" is read, and the rest is kept as typed.
 void ApplyMapEntry(TableSettings& settings, std::string_view assignment) {
     const std::size_t close = assignment.find("]=", kMapName.size() + 1);
     if (close == std::string_view::npos) Refuse(kMapName, "write m_mapBreakpointData[KEY]=VALUE");
     const std::string_view key = assignment.substr(kMapName.size() + 1, close - kMapName.size() - 1);
     const std::string_view value = assignment.substr(close + 2);
-    settings.m_mapBreakpointData[ParseTextValue(kMapName, key)] = ParseTextValue(kMapName, value);
+    const std::string_view size = value.substr(0, value.find('|'));
+    const std::string entry(assignment.substr(0, close + 1));
+    std::int64_t breakpoint = 0, fontSize = 0;
+    if (!ParseBoundedNumber(key, INT32_MIN, INT32_MAX, breakpoint))
+        Refuse(entry, "the breakpoint '" + std::string(key) + "' is not a whole number");
+    if (!ParseBoundedNumber(size, INT32_MIN, INT32_MAX, fontSize))
+        Refuse(entry, "the font size '" + std::string(size) + "' is not a whole number");
+    CheckBreakpointEntry(entry, std::int32_t(breakpoint), std::int32_t(fontSize));
+    settings.m_mapBreakpointData[IntToStr(std::int32_t(breakpoint))] = ParseTextValue(kMapName, value);
 }
 
 void AssignValue(TableSettings& settings, const StoredField& field, std::string_view text, bool append) {
@@ -71,6 +83,7 @@ void AssignValue(TableSettings& settings, const StoredField& field, std::string_
                  Overload{
                      [&](int& value) {
                          value = field.kind == StoredKind::kFlag ? ParseFlag(name, text) : ParseInt(name, text);
+                         CheckSettingValue(field, value);
                      },
                      [&](COLORREF& value) { value = ParseColor(name, text); },
                      [&](Text& value) { value = ParseTextValue(name, text); },
@@ -112,7 +125,7 @@ void ApplyAssignment(TableSettings& settings, std::string_view assignment) {
     const std::string_view name = assignment.substr(0, append ? equals - 1 : equals);
     const StoredField* field = FindStoredField(name);
     const bool version = name == kVersionName;
-    if (!field && !version) throw HostError("unknown setting '" + std::string(name) + "'");
+    if (!field && !version) throw HostError(UnknownSettingMessage(name));
     if (append && (version || field->kind != StoredKind::kTextList)) Refuse(name, "+= appends to a list only");
     if (version) Refuse(name, "the version is written by the module and cannot be set");
     AssignValue(settings, *field, assignment.substr(equals + 1), append);

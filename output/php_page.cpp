@@ -7,13 +7,17 @@
 #include "output/column_filters.h"
 #include "output/page_program.h"
 #include "output/position_list.h"
+#include "platform/id_placeholder.h"
 
 using namespace std::string_view_literals;
 
+// The literal has no escape for "$": a typed "$ID$" is cut in two after its "$" instead.
 void AppendPhpSingleQuoted(Text& out, std::u16string_view text) {
-    for (char16_t c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
         if (c == u'\\' || c == u'\'') out += u'\\';
         out += c;
+        if (StartsIdPlaceholder(text, i)) out += u"' . '"sv;
     }
 }
 

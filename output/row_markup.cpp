@@ -9,6 +9,7 @@
 
 #include "output/json_string.h"
 #include "output/link_cell.h"
+#include "platform/id_placeholder.h"
 #include "platform/page_buffer.h"
 #include "platform/text_scan.h"
 #include "platform/trim_space.h"
@@ -34,18 +35,19 @@ struct RowFragments {
     std::u16string_view linkTarget;
     std::u16string_view linkText;
     std::u16string_view linkClose;
+    std::u16string_view dollar;  // the "$" of a typed "$ID$", which the host must not fill in
     bool escape;  // cells become the content of JSON strings
 };
 
 constexpr RowFragments kBodyRows = {
     u""sv, u"   <tr>\r\n"sv, u"      <td>"sv, u"</td>\r\n"sv, u""sv, u"</td>\r\n      <td>"sv, u"   </tr>\r\n"sv,
-    u"<a href=\""sv, u"\" target=\""sv, u"\">"sv, u"</a>"sv, false,
+    u"<a href=\""sv, u"\" target=\""sv, u"\">"sv, u"</a>"sv, u"&#36;"sv, false,
 };
 
 // The same anchors as the body rows, as JSON text that cannot end the script element.
 constexpr RowFragments kDataRows = {
     u",\r\n"sv, u"["sv, u"\""sv, u"\""sv, u","sv, u"\",\""sv, u"]"sv,
-    u"\\u003ca href=\\\""sv, u"\\\" target=\\\""sv, u"\\\">"sv, u"\\u003c/a>"sv, true,
+    u"\\u003ca href=\\\""sv, u"\\\" target=\\\""sv, u"\\\">"sv, u"\\u003c/a>"sv, u"\\u0024"sv, true,
 };
 
 // Rows are written into this much scratch and appended from there, never zero-filled first.
@@ -97,16 +99,36 @@ std::u16string_view TextEntity(char16_t c) {
 
 template <Fragments F, class Char>
 std::size_t ContentSize(const CellStyle& w, std::basic_string_view<Char> text) {
+    const std::size_t placeholders = CountIdPlaceholders(text) * (F.dollar.size() - 1);
     if (w.text) {
-        std::size_t size = 0;
+        std::size_t size = placeholders;
         for (const Char c : text) {
             const std::u16string_view entity = TextEntity(char16_t(c));
             size += !entity.empty() ? entity.size() : F.escape ? 1 + JsonExtra(char16_t(c)) : 1;
         }
         return size;
     }
-    if constexpr (F.escape) return text.size() + JsonExtra(text);
-    return text.size();
+    if constexpr (F.escape) return placeholders + text.size() + JsonExtra(text);
+    return placeholders + text.size();
+}
+
+// Whether the row's cells may hold a typed "$ID$": the row does, or, with quoted fields,
+// it would once the quotes that cutting drops are gone ("$I"D$). Such rows are written
+// field by field, where each cell's text is looked at whole.
+template <class Char>
+bool MayHoldIdPlaceholder(std::basic_string_view<Char> row, bool quoted) {
+    if (!quoted) return FindIdPlaceholder(row) != row.npos;
+    constexpr std::string_view kRest = "ID$";
+    for (std::size_t at = row.find(Char('$')); at != row.npos; at = row.find(Char('$'), at + 1)) {
+        std::size_t matched = 0;
+        for (std::size_t i = at + 1; i < row.size() && matched < kRest.size(); ++i) {
+            if (row[i] == Char('"')) continue;
+            if (row[i] != Char(kRest[matched])) break;
+            ++matched;
+        }
+        if (matched == kRest.size()) return true;
+    }
+    return false;
 }
 
 template <Fragments F, class Char>
@@ -118,8 +140,8 @@ std::size_t CellSize(const CellStyle& w, std::basic_string_view<Char> field) {
 
 // Plain ASCII data rows are the bulk of a large table: written in one pass over the row.
 template <Fragments F, class Char>
-bool IsPlainDataRow(const CellStyle& w) {
-    return F.escape && std::is_same_v<Char, char> && !w.detectUrls && !w.text;
+bool IsPlainDataRow(const CellStyle& w, std::basic_string_view<Char> row) {
+    return F.escape && std::is_same_v<Char, char> && !w.detectUrls && !w.text && !MayHoldIdPlaceholder(row, w.quoted);
 }
 
 // How many fields the row is cut into.
@@ -137,7 +159,7 @@ std::size_t FieldCount(std::basic_string_view<Char> row, const CellStyle& w) {
 template <Fragments F, class Char>
 bool IsPlainBodyRow(const CellStyle& w, std::basic_string_view<Char> row) {
     return !F.escape && !w.detectUrls && !w.text && (!w.quoted || std::is_same_v<Char, char>) &&
-           FieldCount(row, w) == w.columns;
+           !MayHoldIdPlaceholder(row, w.quoted) && FieldCount(row, w) == w.columns;
 }
 
 // Both forms have one cell for every column: a row's missing fields are empty cells, its
@@ -152,7 +174,7 @@ std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
         const std::size_t separators = CountSeparators(row, w.separator);
         return size + (separators + 1) * kCell + row.size() - separators * SeparatorLength(w.separator);
     }
-    if (IsPlainDataRow<F, Char>(w)) {
+    if (IsPlainDataRow<F, Char>(w, row)) {
         const std::size_t cells = std::max(CountSeparators(row, w.separator) + 1, w.columns);
         return size + cells * (kCell + F.between.size()) + ContentSize<F>(w, row);
     }
@@ -168,10 +190,13 @@ std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
 }
 
 // At least what the row takes, found without looking at its characters: every
-// character may be a separator or an escape, every field a link.
+// character may be a separator or an escape, every field a link. Body rows escape only
+// the "$" of a "$ID$", at most one character in three.
 template <Fragments F>
 std::size_t RowBound(const CellStyle& w, std::size_t chars) {
-    const std::size_t kPerChar = F.escape || w.text ? 6 : 1;
+    constexpr std::size_t kLeastPerChar = F.escape ? 6 : 3;
+    static_assert(F.dollar.size() + 2 <= kLeastPerChar * 3, "three characters of a row, \"$ID\", must fit in their bound");
+    const std::size_t kPerChar = w.text ? 6 : kLeastPerChar;
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size() + F.between.size();
     std::size_t bound = F.gap.size() + F.rowOpen.size() + F.rowClose.size() + (chars + 1 + w.columns) * kCell;
     bound += chars * kPerChar;
@@ -258,13 +283,14 @@ char16_t* PutUntil(char16_t* at, const char*& p, const char* end, char32_t stop)
     return at;
 }
 
-// Writes one cell's text, escaped in the data form; a separator in it is text. A text
-// cell's markup characters are written as their entities.
+// Writes one cell's text, escaped in the data form, a typed "$ID$" in both; a separator in
+// it is text. A text cell's markup characters are written as their entities.
 template <Fragments F>
 char16_t* PutContent(char16_t* at, std::u16string_view text, const CellStyle& w) {
-    for (const char16_t c : text) {
-        const std::u16string_view entity = w.text ? TextEntity(c) : std::u16string_view();
-        at = entity.empty() ? PutChar<F>(at, c) : Put(at, entity);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::u16string_view entity = w.text ? TextEntity(text[i]) : std::u16string_view();
+        if (StartsIdPlaceholder(text, i)) at = Put(at, F.dollar);
+        else at = entity.empty() ? PutChar<F>(at, text[i]) : Put(at, entity);
     }
     return at;
 }
@@ -272,14 +298,19 @@ char16_t* PutContent(char16_t* at, std::u16string_view text, const CellStyle& w)
 template <Fragments F>
 char16_t* PutContent(char16_t* at, std::string_view ascii, const CellStyle& w) {
     if (w.text) {
-        for (const char c : ascii) {
-            const std::u16string_view entity = TextEntity(char16_t(c));
-            at = entity.empty() ? PutChar<F>(at, char16_t(c)) : Put(at, entity);
+        for (std::size_t i = 0; i < ascii.size(); ++i) {
+            const std::u16string_view entity = TextEntity(char16_t(ascii[i]));
+            if (StartsIdPlaceholder(ascii, i)) at = Put(at, F.dollar);
+            else at = entity.empty() ? PutChar<F>(at, char16_t(ascii[i])) : Put(at, entity);
         }
         return at;
     }
     const char* p = ascii.data();
-    return PutUntil<F>(at, p, p + ascii.size(), kNoStop);
+    for (std::size_t next = FindIdPlaceholder(ascii); next != ascii.npos; next = FindIdPlaceholder(ascii, next + 1)) {
+        at = Put(PutUntil<F>(at, p, ascii.data() + next, kNoStop), F.dollar);
+        ++p;
+    }
+    return PutUntil<F>(at, p, ascii.data() + ascii.size(), kNoStop);
 }
 
 // Writes the quoted field whose opening quote p is on, without its quotes and with one
@@ -428,7 +459,7 @@ char16_t* PutCell(char16_t* at, std::basic_string_view<Char> field, const CellSt
 template <Fragments F, class Char>
 char16_t* PutRow(char16_t* at, std::basic_string_view<Char> row, const CellStyle& w) {
     if constexpr (std::is_same_v<Char, char>)
-        if (IsPlainDataRow<F, Char>(w)) return PutPlainDataRow<F>(at, row, w);
+        if (IsPlainDataRow<F, Char>(w, row)) return PutPlainDataRow<F>(at, row, w);
     at = Put(at, F.rowOpen);
     if (IsPlainBodyRow<F, Char>(w, row)) {
         at = Put(at, F.cellOpen);

@@ -9,6 +9,7 @@
 #include "core/pixel_size.h"
 #include "core/stored_values.h"
 #include "output/column_filters.h"
+#include "output/css_text.h"
 #include "platform/int_text.h"
 
 namespace {
@@ -243,7 +244,7 @@ void AppendValue(Text& out, const Ext& table, const Declaration& declaration) {
             out += ColorToHex(BlendColor(BlendBase(table, table.*declaration.color), table.m_clrSorted, alpha));
             break;
         }
-        case Value::kFontName: out += table.m_strFontName; break;
+        case Value::kFontName: AppendCssText(out, table.m_strFontName); break;
         case Value::kFontSize:
             out += PointSizeToPixels(table.m_nFontSize);
             out += u"px";

@@ -88,6 +88,14 @@ add "m_nDataSource=0 m_strFileName=$work/data/orders.csv m_bHeaderRow=1 --column
 add "m_nDataSource=0 m_strFileName=$work/data/large.csv --columns-from-data"
 add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_strSeparator=, m_bHeaderRow=1 m_bQuotedFields=1 --columns-from-data"
 add "m_nDataSource=3 m_strFileName=$work/data/dates.mdb m_strDbTable=DateTest --columns-from-data"
+# A typed "$ID$" in cells and in every kind of text setting stays as typed after publishing.
+printf '%s\r\n' 'Id;Name' '1;a$ID$b' '2;$ID$ID$' '3;http://x.test/$ID$' > "$work/data/ids.csv"
+add "m_nDataSource=0 m_strFileName=$work/data/ids.csv m_bDetectUrls=1 m_strUrlTarget=t\$ID\$ m_strFontName=F\$ID\$_Sans m_bButtonCopy=1 m_strButtonCopy=C\$ID\$ m_strLangSearch=S\$ID\$: m_strLangFirst=\$ID\$ m_bColumnFilters=1 m_strLangColumnFilter=\$ID\$"
+add "m_nDataSource=0 m_strFileName=$work/data/ids.csv m_bDetectUrls=1 m_strUrlTarget=t\$ID\$ m_nLargeTables=2"
+add "m_nDataSource=1 m_strUrl=d\$ID\$.csv m_bDetectUrls=1 m_strUrlTarget=t\$ID\$"
+add "m_nDataSource=4 m_strUrl=api\$ID\$.php"
+add "m_nDataSource=2 m_strMySqlServer=h\$ID\$ m_strMySqlUser=u\$ID\$ m_strMySqlPassword=a\$ID\$b m_strMySqlDatabase=d\$ID\$ m_strMySqlTable=t\$ID\$ m_bDetectUrls=1 m_strUrlTarget=t\$ID\$"
+
 # Spreadsheet files: the first sheet or one by name, both row forms, the reader's errors.
 add "m_nDataSource=5"
 add "m_nDataSource=5 m_strFileName=$work/data/libreoffice.xlsx m_bHeaderRow=1 m_bDetectUrls=1 --columns-from-data"
@@ -98,6 +106,22 @@ add "m_nDataSource=5 m_strFileName=$work/data/openpyxl.xlsx m_strDbTable=Missing
 add "m_nDataSource=5 m_strFileName=$work/data/nwind.mdb"
 add "m_nDataSource=5 m_strFileName=$work/data/missing.xlsx"
 
+# Numbers that set refuses but a table file may hold (another build's, or one written
+# before set checked them). The table is made with 1 there and the number written over it,
+# at the place where a table made with 2 differs.
+refused=" m_nDataSource=7 m_nPagingType=9 m_nPageLength=-3 m_nFontStyle=5 m_nSortedAlpha=300 m_nPaddingLeft=-3 "
+store_refused() {  # TABLE NAME NUMBER ARGS... (ARGS holding NAME=1)
+  local table=$1 key=$2 number=$3 probe="$work/probe.fgt"
+  shift 3
+  "$fg" new "$probe" --force "${@/#$key=1/$key=2}" > /dev/null
+  local at
+  at=$({ cmp -l "$table" "$probe" || true; } | awk 'NR == 1 { print $1 - 1 }')
+  rm -f "$probe"
+  local v=$((number & 0xFFFFFFFF))
+  printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)))" |
+    dd of="$table" bs=1 seek="$at" conv=notrunc status=none
+}
+
 n=0
 for c in "${cases[@]}"; do
   n=$((n + 1))
@@ -107,6 +131,7 @@ for c in "${cases[@]}"; do
   printf '%s\n' "$c" > "$d/case.txt"
   t="$work/$name.fgt"
   args=()
+  stored=()
   if [ "$c" != defaults ]; then
     read -r -a words <<< "$c"
     # Underscores stand for blanks in the table above; names and paths keep theirs.
@@ -115,12 +140,13 @@ for c in "${cases[@]}"; do
       val=${w#*=}
       case "$key" in
         m_strFileName|m_strUrl|m_strMySqlTable|m_strLangInfo|m_strLangLengthMenu|--*) args+=("$w") ;;
-        *) args+=("$key=${val//_/ }") ;;
+        *) if [[ "$refused" == *" $w "* ]]; then args+=("$key=1"); stored+=("$w"); else args+=("$key=${val//_/ }"); fi ;;
       esac
     done
   fi
   { "$fg" new "$t" "${args[@]}"; echo "exit $?"; } > "$d/new.txt" 2>&1 || true
   [ -f "$t" ] || continue
+  for w in "${stored[@]}"; do store_refused "$t" "${w%%=*}" "${w#*=}" "${args[@]}"; done
   cp "$t" "$d/stored.fgt"
   { "$fg" get "$t"; echo "exit $?"; } > "$d/get.txt" 2>&1 || true
   { "$fg" get "$t" --json; echo "exit $?"; } > "$d/get.json" 2>&1 || true

@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   nodejs npm
   mariadb-server mariadb-client php-cli php-mysql
+  mariadb-plugin-spider galera-4 rsync
   chromium
   zip unzip
 )

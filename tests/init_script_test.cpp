@@ -473,7 +473,8 @@ const std::string kHostileInScript = "It\\'s C:\\\\x \\x3C/script>\\r\\nnext\\u2
 // Texts the plug-in shows as markup carry a typed "<" as an entity, so it shows as typed.
 const std::string kHostileAsMarkupInScript = "It\\'s C:\\\\x &lt;/script>\\r\\nnext\\u2028line";
 
-void MakeHostile(CCorvaneExtension& t) {
+// Every text setting the script quotes.
+void SetQuotedTexts(CCorvaneExtension& t, const Text& value) {
     for (Text* text : {&t.m_strLangPrevious, &t.m_strLangNext, &t.m_strLangFirst, &t.m_strLangLast,
                        &t.m_strLangEmptyTable, &t.m_strLangInfo, &t.m_strLangInfoEmpty, &t.m_strLangInfoFiltered,
                        &t.m_strLangLengthMenu, &t.m_strLangLoadingRecords, &t.m_strLangSearch,
@@ -481,8 +482,12 @@ void MakeHostile(CCorvaneExtension& t) {
                        &t.m_strLangSortDescending, &t.m_strLangThousands, &t.m_strLangDecimal,
                        &t.m_strButtonColVis, &t.m_strButtonPrint, &t.m_strButtonCopy, &t.m_strButtonExcel,
                        &t.m_strButtonPdf, &t.m_strButtonCsv, &t.m_strUrl, &t.m_strUrlTarget}) {
-        *text = kHostile;
+        *text = value;
     }
+}
+
+void MakeHostile(CCorvaneExtension& t) {
+    SetQuotedTexts(t, kHostile);
     SetAllButtons(t, 1);
     t.m_bDetectUrls = 1;
     t.m_strSeparator = u"'";
@@ -639,6 +644,20 @@ const NodeCase kNodeCases[] = {
      {"rows = 1", "cell.0.0.sort = \"a\U0001F600b\"", "cell.0.1.sort = \"c\"", "cell.0.2.sort = \"d\""},
      {}},
     {"FailedFetchGivesNoRows", OnlineLinks, "1\ta\tb\r\n", {"rows = 0"}, {"cell."}, true},
+    // The runner fills in the id as the host does: only the script's own placeholders.
+    {"TypedIdPlaceholdersArriveAsTyped",
+     [](auto& t) {
+         OnlineLinks(t);
+         SetQuotedTexts(t, u"a$ID$b");
+         SetAllButtons(t, 1);
+     },
+     "x$ID$y\thttp://e.test/$ID$\r\n",
+     {"fetch = {\"url\":\"a$ID$b\",\"dataType\":\"text\"}", "options.language.search = \"a$ID$b\"",
+      "options.language.paginate.first = \"a$ID$b\"", "options.language.aria.paginate.last = \"a$ID$b\"",
+      "options.language.aria.sortAscending = \"a$ID$b\"", "options.buttons.5.text = \"a$ID$b\"",
+      "cell.0.0.display = \"x$ID$y\"",
+      "cell.0.1.display = \"<a href=\\\"http://e.test/$ID$\\\" target=\\\"a$ID$b\\\">http://e.test/$ID$</a>\""},
+     {"t1b", "t1y", "/t1"}},
     {"AjaxCellsAreText",
      AjaxLinks,
      R"([["<img src=x onerror=alert(1)>", "https://e.test/a?b=1&c=2", 12, null],

@@ -29,11 +29,20 @@ void ApplyCase(CCorvaneExtension& table, const QuotedCsvCase& c) {
     table.m_arrColumns = kColumns;
 }
 
+// A body cell is the field's markup as it is, but for a typed "$ID$", which the host must
+// not fill in.
+Text BodyCell(const Text& field) {
+    Text cell;
+    for (std::size_t i = 0; i < field.size(); ++i)
+        cell += field.compare(i, 4, u"$ID$") == 0 ? Text(u"&#36;") : Text(1, field[i]);
+    return cell;
+}
+
 Text ExpectedBodyRows(const std::vector<TextList>& rows) {
     Text body;
     for (const TextList& row : rows) {
         body += u"   <tr>\r\n";
-        for (const Text& cell : row) body += u"      <td>" + cell + u"</td>\r\n";
+        for (const Text& cell : row) body += u"      <td>" + BodyCell(cell) + u"</td>\r\n";
         body += u"   </tr>\r\n";
     }
     return body;

@@ -16,7 +16,7 @@ export const kBodyRowsUpTo = 1000;
 const kLargeTablesAlwaysRows = 1;
 
 // The sample table's options: all six buttons, priorities, link detection, selectable rows.
-const kSampleOptions = {
+export const kSampleOptions = {
   m_arrColumns: kOrderColumns,
   m_bDetectUrls: 1,
   m_strUrlTarget: '_blank',

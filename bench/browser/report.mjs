@@ -100,3 +100,42 @@ export function ReportLines(results, timeout) {
   }
   return lines;
 }
+
+// The shards case: one line a side, the median of each action, whether every answer of the
+// shards was the one server's, and the goals of the side.
+function ShardAnswers(reference, measured) {
+  if (measured === reference) return 'the reference';
+  const differ = Object.keys(reference.answers).filter((key) => key in measured.answers &&
+    JSON.stringify(measured.answers[key]) !== JSON.stringify(reference.answers[key]));
+  const missing = Object.keys(reference.answers).filter((key) => !(key in measured.answers));
+  const parts = [differ.length ? `differ: ${differ.join(', ')}` : 'identical'];
+  if (missing.length) parts.push(`not compared: ${missing.join(', ')}`);
+  return parts.join('; ');
+}
+
+function ShardGoalText(goals, measured, actions) {
+  const names = { firstRows: 'first page', ...Object.fromEntries(actions.map(({ key, name }) => [key, name[0].toLowerCase() + name.slice(1)])) };
+  const Value = (key) => (key === 'firstRows' ? measured.firstRows : measured.times?.[key]);
+  const entries = Object.entries(goals);
+  const missed = entries.filter(([key, ms]) => !(Value(key) <= ms)).map(([key]) => names[key]);
+  const text = entries.map(([key, ms]) => `${names[key]} ${ms >= 1000 ? `${ms / 1000} s` : `${ms} ms`}`).join(', ');
+  return `within ${text}: ${missed.length ? `missed (${missed.join(', ')})` : 'met'}`;
+}
+
+export function ShardsReportLines(results, timeout, goals) {
+  const lines = [];
+  for (const { rows, actions, measured, bgsMode } of results) {
+    lines.push(`spider_bgs_mode ${bgsMode} on the head`, '');
+    lines.push(`| Rows | Server | First page | Runs | ${actions.map(({ name }) => name).join(' | ')} | Answers | Goal |`);
+    lines.push(`|${' --- |'.repeat(actions.length + 6)}`);
+    const [reference] = measured;
+    for (const side of measured) {
+      const Time = (key) => (side.givenUp?.has(key) ? `not within ${timeout / 1000} s` : Milliseconds(side.times?.[key]));
+      const first = side.timedOut ? `not painted within ${timeout / 1000} s` : Seconds(side.firstRows);
+      const runs = side.runs.map((ms) => (ms / 1000).toFixed(2)).join(' / ');
+      lines.push(`| ${Count(rows)} | ${side.how} | ${first} | ${runs} | ${actions.map(({ key }) => Time(key)).join(' | ')} | ` +
+        `${side.timedOut ? '' : ShardAnswers(reference, side)} | ${goals[side.how] ? ShardGoalText(goals[side.how], side, actions) : ''} |`);
+    }
+  }
+  return lines;
+}
