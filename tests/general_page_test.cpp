@@ -84,6 +84,14 @@ protected:
         m_page.show();
         return m_page;
     }
+    // Another page than the fixture's, on the table of a source, its file and table name.
+    void OpenOnTable(CGeneralPage& page, TableSettings& settings, int source, const Text& file, const Text& table) {
+        m_object.m_nDataSource = source;
+        m_object.m_strFileName = file;
+        m_object.m_strDbTable = table;
+        settings = m_object;
+        page.CreateAndInit();
+    }
     bool Shown(int id) { return !m_page.GetDlgItem(id)->isHidden(); }
     QComboBox* Combo(int id) { return Find<QComboBox>(&m_page, id); }
     QLineEdit* Edit(int id) { return Find<QLineEdit>(&m_page, id); }
@@ -405,11 +413,7 @@ TEST_F(GeneralPageTest, StoredTableNamePreselectsByWrappingPrefixSearch) {
     for (const PreselectCase& c : cases) {
         TableSettings settings;
         CGeneralPage page(settings);
-        m_object.m_nDataSource = kAccessLocal;
-        m_object.m_strFileName = kNwind;
-        m_object.m_strDbTable = c.stored;
-        settings = m_object;
-        page.CreateAndInit();
+        OpenOnTable(page, settings, kAccessLocal, kNwind, c.stored);
         auto* tables = Find<QComboBox>(&page, IDC_TABLE);
         EXPECT_EQ(tables->currentText().toStdU16String(), c.selected) << ToUtf8(c.stored);
         // The preselection is not a pick: the stored name stays until the user chooses.
@@ -536,11 +540,7 @@ TEST_F(GeneralPageTest, StoredSheetNamePreselectsOnlyTheSheetOfThatName) {
         m_boxes.clear();
         TableSettings settings;
         CGeneralPage page(settings);
-        m_object.m_nDataSource = kSpreadsheetLocal;
-        m_object.m_strFileName = kWorkbook;
-        m_object.m_strDbTable = c.stored;
-        settings = m_object;
-        page.CreateAndInit();
+        OpenOnTable(page, settings, kSpreadsheetLocal, kWorkbook, c.stored);
         auto* sheets = Find<QComboBox>(&page, IDC_TABLE);
         EXPECT_EQ(sheets->count(), 2) << ToUtf8(c.stored);
         EXPECT_EQ(sheets->currentText().toStdU16String(), c.selected) << ToUtf8(c.stored);
