@@ -9,6 +9,7 @@
 #include "core/data_sources.h"
 #include "core/extension.h"
 #include "output/character_references.h"
+#include "output/comma_sort_types.h"
 #include "output/column_filters.h"
 #include "output/js_literal.h"
 #include "output/page_program.h"
@@ -27,15 +28,18 @@ void TrimTrailing(Text& text, std::u16string_view characters) {
     text.erase(keep == Text::npos ? 0 : keep + 1);
 }
 
+// The character an online file's records end at, as a script string. The cutter reads a
+// file as the local reader does, which ends lines at LF and drops every CR, so that a file
+// with either line end reads right; only lines that end in CR alone need their setting.
 struct LineEnd {
     LineEnding ending;
-    std::u16string_view literal;  // as a script string
+    std::u16string_view literal;
 };
 
 constexpr std::u16string_view kLf = u"'\\n'";
 
 constexpr LineEnd kLineEnds[] = {
-    {kLineEndCrLf, u"'\\r\\n'"},
+    {kLineEndCrLf, kLf},
     {kLineEndCr, u"'\\r'"},
     {kLineEndLf, kLf},
 };
@@ -89,7 +93,11 @@ void AppendColumns(Text& out, const Ext& table) {
         first = false;
         const ColumnDefinition definition = ColumnDefinition::Parse(column);
         out += u"{ type: ";
-        if (definition.TypeName() == NameOf(kColumnTypes, ColumnType::kAuto)) {
+        if (const std::optional<std::u16string_view> own = CommaSortType(table, definition.Type())) {
+            out += u'\'';
+            out += *own;
+            out += u'\'';
+        } else if (definition.TypeName() == NameOf(kColumnTypes, ColumnType::kAuto)) {
             out += u"null";
         } else {
             out += u'\'';
@@ -280,6 +288,7 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     if (fetched) out += kOwnScopeOpen;
     if (data == PageData::kCsvLoader) AppendCsvCutter(out, *this);
     if (fetched) AppendCellRenderer(out, *this);
+    AppendCommaSortTypes(out, *this);
     out += u"   $('#$ID$').DataTable(\r\n"
            u"   {\r\n"
            u"      responsive: true,\r\n";

@@ -76,9 +76,22 @@ void ForEachField(std::basic_string_view<Char> row, const CellStyle& w, Visit&& 
 using Fragments = const RowFragments&;
 
 template <Fragments F>
-std::size_t LinkSize(const CellStyle& w, std::size_t content) {
-    return F.linkOpen.size() + content + F.linkTarget.size() + w.target.size() + F.linkText.size() + content +
+std::size_t LinkSize(const CellStyle& w, std::size_t address, std::size_t content) {
+    return F.linkOpen.size() + address + F.linkTarget.size() + w.target.size() + F.linkText.size() + content +
            F.linkClose.size();
+}
+
+// A link cell of markup points where it says and shows what it says. One of text does as
+// the page's renderer writes a fetched cell's link: it points at the address in it and
+// shows the cell trimmed, as the cell of a fetched file is.
+template <class Char>
+std::basic_string_view<Char> LinkHref(const CellStyle& w, std::basic_string_view<Char> field) {
+    return w.text ? LinkAddress(field) : field;
+}
+
+template <class Char>
+std::basic_string_view<Char> LinkText(const CellStyle& w, std::basic_string_view<Char> field) {
+    return w.text ? CellTrimmed(field) : field;
 }
 
 // A text cell's characters as the page's renderer escapes fetched cells: never markup.
@@ -134,7 +147,8 @@ bool MayHoldIdPlaceholder(std::basic_string_view<Char> row, bool quoted) {
 template <Fragments F, class Char>
 std::size_t CellSize(const CellStyle& w, std::basic_string_view<Char> field) {
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size();
-    if (w.detectUrls && IsLinkCell(field)) return kCell + LinkSize<F>(w, ContentSize<F>(w, field));
+    if (w.detectUrls && IsLinkCell(field))
+        return kCell + LinkSize<F>(w, ContentSize<F>(w, LinkHref(w, field)), ContentSize<F>(w, LinkText(w, field)));
     return kCell + ContentSize<F>(w, F.escape ? CellTrimmed(field) : field);
 }
 
@@ -200,7 +214,7 @@ std::size_t RowBound(const CellStyle& w, std::size_t chars) {
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size() + F.between.size();
     std::size_t bound = F.gap.size() + F.rowOpen.size() + F.rowClose.size() + (chars + 1 + w.columns) * kCell;
     bound += chars * kPerChar;
-    if (w.detectUrls) bound += (chars + 1) * LinkSize<F>(w, 0) + chars * kPerChar;
+    if (w.detectUrls) bound += (chars + 1) * LinkSize<F>(w, 0, 0) + chars * kPerChar;
     return bound;
 }
 
@@ -447,9 +461,9 @@ template <Fragments F, class Char>
 char16_t* PutCell(char16_t* at, std::basic_string_view<Char> field, const CellStyle& w) {
     at = Put(at, F.cellOpen);
     if (w.detectUrls && IsLinkCell(field)) {
-        at = PutContent<F>(Put(at, F.linkOpen), field, w);
+        at = PutContent<F>(Put(at, F.linkOpen), LinkHref(w, field), w);
         at = Put(Put(Put(at, F.linkTarget), w.target), F.linkText);
-        at = Put(PutContent<F>(at, field, w), F.linkClose);
+        at = Put(PutContent<F>(at, LinkText(w, field), w), F.linkClose);
     } else {
         at = PutContent<F>(at, F.escape ? CellTrimmed(field) : field, w);
     }

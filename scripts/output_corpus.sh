@@ -34,6 +34,10 @@ printf '%s\r\n' 'Name,"Note, long",Amount,Link' \
   for i in $(seq 1 1205); do echo "$i;Name $i;$((i * 37 % 1000)).$((i % 100));2024-$(( i % 12 + 1 ))-$(( i % 28 + 1 ))"; done
 } > "$work/data/large.csv"
 
+# A European bank export: Windows-1252, a decimal comma, day-first dates, a missing value.
+printf 'Buchungstag;Empf\344nger;Betrag\r\n15.03.2024;Stra\337e GmbH;-1.234,56\r\n1.4.2024;M\374ller;NA\r\n02.01.2024;B\344cker;12,5\r\n' \
+  > "$work/data/european.csv"
+
 hostile='a"b'\''c\d</script><!--$ID$_&amp;_'"$(printf '\u2028')"'x'
 
 cases=()
@@ -96,6 +100,13 @@ add "m_nDataSource=1 m_strUrl=d\$ID\$.csv m_bDetectUrls=1 m_strUrlTarget=t\$ID\$
 add "m_nDataSource=4 m_strUrl=api\$ID\$.php"
 add "m_nDataSource=2 m_strMySqlServer=h\$ID\$ m_strMySqlUser=u\$ID\$ m_strMySqlPassword=a\$ID\$b m_strMySqlDatabase=d\$ID\$ m_strMySqlTable=t\$ID\$ m_bDetectUrls=1 m_strUrlTarget=t\$ID\$"
 
+# Cells as text, in both forms; sort types of a table with a decimal comma on every road.
+add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_bHeaderRow=1 m_bQuotedFields=1 m_strSeparator=, m_bDetectUrls=1 m_bCellsAsText=1"
+add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_bHeaderRow=1 m_bQuotedFields=1 m_strSeparator=, m_bDetectUrls=1 m_bCellsAsText=1 m_nLargeTables=2"
+add "m_nDataSource=0 m_strFileName=$work/data/european.csv m_bHeaderRow=1 m_strLangDecimal=, m_strLangThousands=. --columns-from-data"
+add "m_nDataSource=1 m_strUrl=european.csv m_strLangDecimal=, m_strLangThousands=_ $cols"
+add "m_nDataSource=2 m_strMySqlTable=orders m_strLangDecimal=, $cols"
+add "m_nDataSource=4 m_strUrl=api m_strLangDecimal=, $cols"
 # Spreadsheet files: the first sheet or one by name, both row forms, the reader's errors.
 add "m_nDataSource=5"
 add "m_nDataSource=5 m_strFileName=$work/data/libreoffice.xlsx m_bHeaderRow=1 m_bDetectUrls=1 --columns-from-data"

@@ -125,14 +125,18 @@ const std::string kOrders =
 
 TEST_F(AdvancedPage, EachControlShowsItsSettingAndStoresOnlyOnOk) {
     for (const char* close : {"IDCANCEL", "IDOK"}) {
+        m_table.m_nDataSource = kCsvLocal;
+        m_table.m_bCellsAsText = 0;
         m_table.m_bHeaderRow = 1;
         m_table.m_bQuotedFields = 0;
         m_table.m_nLargeTables = kLargeTablesAlwaysRows;
         m_table.m_bColumnFilters = 0;
         m_table.m_arrColumns = kDefaultRows;
         CCorvaneExtension expected;
+        expected.m_nDataSource = kCsvLocal;
         expected.m_arrColumns = kDefaultRows;
         expected.m_bQuotedFields = 1;
+        expected.m_bCellsAsText = 1;
         expected.m_nLargeTables = kLargeTablesAlwaysData;
         expected.m_bColumnFilters = 1;
         expected.StoreBreakpointData();
@@ -152,7 +156,7 @@ TEST_F(AdvancedPage, EachControlShowsItsSettingAndStoresOnlyOnOk) {
                 EXPECT_EQ(largeTables->itemText(2), QStringLiteral("Always data"));
                 EXPECT_EQ(largeTables->currentIndex(), kLargeTablesAlwaysRows);
                 EXPECT_TRUE(Find<QCheckBox>(page, IDC_HEADER_ROW)->isChecked());
-                for (int id : {IDC_HEADER_ROW, IDC_QUOTED_FIELDS, IDC_COLUMN_FILTERS})
+                for (int id : {IDC_HEADER_ROW, IDC_QUOTED_FIELDS, IDC_CELLS_AS_TEXT, IDC_COLUMN_FILTERS})
                     Find<QCheckBox>(page, id)->click();
                 largeTables->setCurrentIndex(kLargeTablesAlwaysData);
             },
@@ -165,19 +169,23 @@ TEST_F(AdvancedPage, EachControlShowsItsSettingAndStoresOnlyOnOk) {
 
 // ---- the button ---------------------------------------------------------------------------
 
-TEST_F(AdvancedPage, TheButtonIsForLocalDataOnlyAndFollowsTheSourcePickedOnTheGeneralPage) {
+// The button reads local data; only a local CSV file's cells are markup that may be text.
+TEST_F(AdvancedPage, TheButtonAndTheTextBoxFollowTheSourcePickedOnTheGeneralPage) {
     m_table.m_nDataSource = kCsvLocal;
     RunSheet(
         [](QWidget* sheet) {
             const struct {
                 int source;
-                bool enabled;
-            } cases[] = {{kCsvLocal, true},  {kCsvOnline, false}, {kMySql, false},
-                         {kAccessLocal, true}, {kAjaxJson, false}, {kCsvLocal, true}};
+                bool readable;
+                bool markup;
+            } cases[] = {{kCsvLocal, true, true},    {kCsvOnline, false, false}, {kMySql, false, false},
+                         {kAccessLocal, true, false}, {kAjaxJson, false, false},  {kCsvLocal, true, true}};
             for (const auto& c : cases) {
                 PickSource(sheet, c.source);
                 ShowPage(sheet, "Advanced");
-                EXPECT_EQ(ReadButton(sheet)->isEnabled(), c.enabled) << c.source;
+                EXPECT_EQ(ReadButton(sheet)->isEnabled(), c.readable) << c.source;
+                auto* text = Find<QCheckBox>(sheet->findChild<CAdvancedPage*>(), IDC_CELLS_AS_TEXT);
+                EXPECT_EQ(text->isEnabled(), c.markup) << c.source;
             }
         },
         "IDCANCEL");
