@@ -537,8 +537,8 @@ void AppendRow(Text& out, ScratchWriter& scratch, std::basic_string_view<Char> r
     out.resize(std::size_t(PutRow<F>(at, row, w) - out.data()));
 }
 
-// A text row (a spreadsheet's) without a character that markup reads is written as any
-// other row: by the quick ways for plain rows.
+// A text row without a character that markup reads is written as any other row, by the
+// quick ways for plain rows: without links, escaping it as text changes nothing in it.
 template <class Char>
 bool HoldsMarkupCharacters(std::basic_string_view<Char> row) {
     bool found = false;
@@ -563,7 +563,6 @@ bool HoldsMarkupCharacters(std::basic_string_view<Char> row) {
     return found;
 }
 
-
 template <Fragments F>
 void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::size_t trailing) {
     Text target;
@@ -576,13 +575,14 @@ void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::siz
     w.target = target;
     CellStyle markupFree = w;
     markupFree.text = false;
-    std::vector<bool> free(w.text ? rows.Count() : 0);  // which text rows hold no markup character
+    const bool plainText = w.text && !w.detectUrls;  // a link of text points elsewhere than one of markup
+    std::vector<bool> free(plainText ? rows.Count() : 0);  // which text rows hold no markup character
     std::size_t size = out.size() + trailing;
     if (!rows.Empty()) size += (rows.Count() - 1) * F.gap.size();
     for (std::size_t i = 0; i < rows.Count(); ++i) {
         size += rows[i].Visit([&](auto row) {
-            if (w.text) free[i] = !HoldsMarkupCharacters(row);
-            return RowSize<F>(w.text && free[i] ? markupFree : w, row);
+            if (plainText) free[i] = !HoldsMarkupCharacters(row);
+            return RowSize<F>(plainText && free[i] ? markupFree : w, row);
         });
     }
     out.reserve(size);
@@ -590,7 +590,7 @@ void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::siz
     ScratchWriter scratch(out);
     std::size_t index = 0;
     rows.Drain([&](RowView row) {
-        const CellStyle& style = w.text && free[index] ? markupFree : w;
+        const CellStyle& style = plainText && free[index] ? markupFree : w;
         row.Visit([&](auto text) { AppendRow<F>(out, scratch, text, style, index == 0); });
         ++index;
     });
