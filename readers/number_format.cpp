@@ -635,7 +635,8 @@ bool NumberFormat::AppendWritten(std::string& out, std::string_view written) con
         places = at - point - 1;
         if (at != written.size() || places == 0) return false;
     }
-    if (IsGeneral() ? wholeDigits > 11 : places > std::size_t(m_fixedPlaces)) return false;
+    // The spreadsheet shows fifteen digits of a number at most: more are read and rounded.
+    if (IsGeneral() ? wholeDigits > 11 : (places > std::size_t(m_fixedPlaces) || wholeDigits + places > 15)) return false;
     out += written;
     if (m_fixedPlaces > 0 && places == 0) out += '.';
     if (m_fixedPlaces > 0) out.append(std::size_t(m_fixedPlaces) - places, '0');

@@ -72,7 +72,9 @@ inline void Check(std::string_view archive) {
         Fail("a second reading differs");
     if (!read && reason.empty()) Fail("a failure without its reason");
     CollectJoined joined;
-    if (ReadSpreadsheet(ZipFileInMemory(archive), u"", joined, again) != read || joined.rows != first.rows)
+    std::string joinedReason;
+    if (ReadSpreadsheet(ZipFileInMemory(archive), u"", joined, joinedReason) != read || joinedReason != reason ||
+        joined.rows != first.rows)
         Fail("the joined rows differ from the cells");
     TextList names;
     std::string listed;
