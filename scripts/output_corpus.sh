@@ -19,6 +19,7 @@ out=$(cd "$out" && pwd)
 
 cp "$here"/tests/fixtures/csv/*.csv "$here/resources/sample/orders.csv" "$work/data/"
 cp "$here"/tests/fixtures/access/*.mdb "$work/data/"
+cp "$here"/tests/fixtures/spreadsheet/*.xlsx "$here"/tests/fixtures/spreadsheet/*.ods "$work/data/"
 # A quoted export with a title row, links, markup and the characters every writer escapes.
 printf '%s\r\n' 'Name,"Note, long",Amount,Link' \
   '"Smith, J.","He said ""hi""",1.234,http://example.com/?a=1&b=2' \
@@ -106,6 +107,15 @@ add "m_nDataSource=0 m_strFileName=$work/data/european.csv m_bHeaderRow=1 m_strL
 add "m_nDataSource=1 m_strUrl=european.csv m_strLangDecimal=, m_strLangThousands=_ $cols"
 add "m_nDataSource=2 m_strMySqlTable=orders m_strLangDecimal=, $cols"
 add "m_nDataSource=4 m_strUrl=api m_strLangDecimal=, $cols"
+# Spreadsheet files: the first sheet or one by name, both row forms, the reader's errors.
+add "m_nDataSource=5"
+add "m_nDataSource=5 m_strFileName=$work/data/libreoffice.xlsx m_bHeaderRow=1 m_bDetectUrls=1 --columns-from-data"
+add "m_nDataSource=5 m_strFileName=$work/data/gnumeric.ods m_strDbTable=Zweites_Blatt $cols"
+add "m_nDataSource=5 m_strFileName=$work/data/xlsxwriter.xlsx m_bHeaderRow=1 m_nLargeTables=2 m_bColumnFilters=1 m_bDetectUrls=1"
+add "m_nDataSource=5 m_strFileName=$work/data/libreoffice.ods m_nLargeTables=1 --columns-from-data"
+add "m_nDataSource=5 m_strFileName=$work/data/openpyxl.xlsx m_strDbTable=Missing"
+add "m_nDataSource=5 m_strFileName=$work/data/nwind.mdb"
+add "m_nDataSource=5 m_strFileName=$work/data/missing.xlsx"
 
 # Numbers that set refuses but a table file may hold (another build's, or one written
 # before set checked them). The table is made with 1 there and the number written over it,
