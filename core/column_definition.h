@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/bar_fields.h"
 #include "platform/text.h"
 
 // Between the fields, with no escaping.
@@ -113,7 +114,7 @@ public:
     bool operator==(const ColumnDefinition&) const = default;
 
 private:
-    std::vector<Text> m_fields = {Text()};  // never empty: "" is one empty field
+    BarFields m_fields;
 };
 
 // The positions of the columns whose switch is on, in list order.

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/color_rule.h"
+#include "core/colors.h"
 #include "core/stored_codec.h"
 #include "host/data_columns.h"
 #include "host/host_error.h"
@@ -46,17 +48,9 @@ std::int32_t ParseFlag(std::string_view name, std::string_view text) {
 }
 
 COLORREF ParseColor(std::string_view name, std::string_view text) {
-    if (!text.empty() && text[0] == '#') {
-        std::uint32_t rgb = 0;
-        if (text.size() != 7 || !ParseHexDigits(text.substr(1), rgb)) {
-            Refuse(name, "'" + std::string(text) + "' is not a colour of the form #RRGGBB");
-        }
-        const std::uint32_t red = rgb >> 16, green = (rgb >> 8) & 0xFF, blue = rgb & 0xFF;
-        return red | (green << 8) | (blue << 16);
-    }
-    const auto value = ParseNumber(text, 0, UINT32_MAX);
-    if (!value) Refuse(name, "'" + std::string(text) + "' is not a colour (0x00BBGGRR, decimal or #RRGGBB)");
-    return static_cast<COLORREF>(*value);
+    if (const std::optional<COLORREF> color = ReadColorText(text)) return *color;
+    if (!text.empty() && text[0] == '#') Refuse(name, "'" + std::string(text) + "' is not a colour of the form #RRGGBB");
+    Refuse(name, "'" + std::string(text) + "' is not a colour (0x00BBGGRR, decimal or #RRGGBB)");
 }
 
 // The key as the plain decimal number publishing reads; of the value only the size before
@@ -77,6 +71,16 @@ void ApplyMapEntry(TableSettings& settings, std::string_view assignment) {
     settings.m_mapBreakpointData[IntToStr(std::int32_t(breakpoint))] = ParseTextValue(kMapName, value);
 }
 
+// An entry of a list that holds values of a kind: refused with the value's own fault.
+Text ListEntry(std::string_view name, std::string_view text) {
+    Text entry = ParseTextValue(name, text);
+    if (name == "m_arrColorRules") {
+        const std::string fault = ColorRule::Parse(entry).Fault();
+        if (!fault.empty()) Refuse(name, "'" + std::string(text) + "': " + fault);
+    }
+    return entry;
+}
+
 void AssignValue(TableSettings& settings, const StoredField& field, std::string_view text, bool append) {
     const std::string_view name = field.name;
     VisitSetting(settings, field,
@@ -89,7 +93,7 @@ void AssignValue(TableSettings& settings, const StoredField& field, std::string_
                      [&](Text& value) { value = ParseTextValue(name, text); },
                      [&](TextList& list) {
                          if (append) {
-                             list.push_back(ParseTextValue(name, text));
+                             list.push_back(ListEntry(name, text));
                          } else if (text.empty()) {
                              list.clear();
                          } else {

@@ -52,6 +52,8 @@ struct Range {
 constexpr std::int32_t kNoMost = INT32_MAX;
 // The plug-in's page length that shows every row.
 constexpr StoredLabel kAllRows = {-1, "all rows"};
+// A column's position, or none.
+constexpr StoredLabel kNoGroup = {kNoGroupColumn, "none"};
 // The sheet's list of sizes runs from 6 to 160, and the pixel table ends at 160.
 constexpr Range kFontSizes = {6, 160};
 // Pixels: a negative one is no CSS length; the sheet's arrows stop at 99, its fields take more.
@@ -72,6 +74,7 @@ constexpr RangedSetting kRangedSettings[] = {
     {&S::m_nPaddingLeft, kPixels},
     {&S::m_nButtonSpacing, kPixels},
     {&S::m_nButtonRadius, kPixels},
+    {&S::m_nGroupColumn, {0, kNoMost, &kNoGroup}},
     {&S::m_nFixedHeaderOffset, kPixels},
 };
 

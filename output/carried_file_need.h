@@ -1,8 +1,8 @@
 #pragma once
 // When a published page needs a carried file, from the export buttons chosen and the
-// header that stays on screen.
+// features the table uses.
 class CCorvaneExtension;
 
-enum class Need { Always, AnyButton, Excel, Pdf, ColumnVisibility, Html5Export, Print, FixedHeader };
+enum class Need { Always, AnyButton, Excel, Pdf, ColumnVisibility, Html5Export, Print, RowGroups, FixedHeader };
 
 bool IsNeeded(const CCorvaneExtension& table, Need need);

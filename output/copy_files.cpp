@@ -21,6 +21,7 @@ constexpr CarriedFile kScripts[] = {
     {u"buttons.colvis.min.js", Need::ColumnVisibility},
     {u"buttons.html5.min.js", Need::Html5Export},
     {u"buttons.print.min.js", Need::Print},
+    {u"datatables.rowgroup.min.js", Need::RowGroups},
     {u"datatables.fixedheader.min.js", Need::FixedHeader},
 };
 
@@ -28,6 +29,7 @@ constexpr CarriedFile kStyleSheets[] = {
     {u"jquery.datatables.min.css", Need::Always},
     {u"responsive.datatables.min.css", Need::Always},
     {u"buttons.datatables.min.css", Need::AnyButton},
+    {u"rowgroup.datatables.min.css", Need::RowGroups},
     {u"fixedheader.datatables.min.css", Need::FixedHeader},
 };
 

@@ -7,6 +7,7 @@
 #include "output/column_filters.h"
 #include "output/page_program.h"
 #include "output/position_list.h"
+#include "output/row_groups.h"
 #include "platform/id_placeholder.h"
 #include "platform/int_text.h"
 
@@ -92,6 +93,7 @@ std::vector<ProgramValue> Settings(const CCorvaneExtension& table) {
     values.push_back({u"orderable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kOrderable))});
     values.push_back({u"searchable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kSearchable))});
     values.push_back({u"target"sv, LinkTarget(table)});
+    values.push_back({u"groupColumn"sv, IntToStr(GroupColumn(table).value_or(0))});
     if (HasListsOrRanges(table)) AddFilterKinds(values, table);
     return values;
 }
@@ -100,7 +102,9 @@ std::vector<ProgramValue> Settings(const CCorvaneExtension& table) {
 
 void AppendPhpTableObject(Text& out, const CCorvaneExtension& table) {
     AppendProgram(out, PageProgram(u"table_object.php"),
-                  {{u"columnSearch"sv, HasColumnFilters(table)}, {u"kinds"sv, HasListsOrRanges(table)}}, Settings(table));
+                  {{u"columnSearch"sv, HasColumnFilters(table)}, {u"grouped"sv, GroupColumn(table).has_value()},
+                   {u"kinds"sv, HasListsOrRanges(table)}},
+                  Settings(table));
 }
 
 void AppendPhpOpenCall(Text& out) {

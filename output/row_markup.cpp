@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "output/json_string.h"
 #include "output/link_cell.h"
@@ -536,6 +537,32 @@ void AppendRow(Text& out, ScratchWriter& scratch, std::basic_string_view<Char> r
     out.resize(std::size_t(PutRow<F>(at, row, w) - out.data()));
 }
 
+// A text row without a character that markup reads is written as any other row, by the
+// quick ways for plain rows: without links, escaping it as text changes nothing in it.
+template <class Char>
+bool HoldsMarkupCharacters(std::basic_string_view<Char> row) {
+    bool found = false;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if constexpr (std::is_same_v<Char, char>) {
+        // Sixteen bytes a step: a large sheet's rows are read through twice.
+        __m128i any = _mm_setzero_si128();
+        for (; i + 16 <= row.size(); i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + i));
+            const __m128i quotes = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')));
+            const __m128i tags = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')), _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
+            any = _mm_or_si128(any, _mm_or_si128(_mm_or_si128(quotes, tags), _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))));
+        }
+        found = _mm_movemask_epi8(any) != 0;
+    }
+#endif
+    for (; i < row.size(); ++i) {
+        const Char c = row[i];
+        found |= c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
+    }
+    return found;
+}
+
 template <Fragments F>
 void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::size_t trailing) {
     Text target;
@@ -546,16 +573,26 @@ void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::siz
     }
     CellStyle w = style;
     w.target = target;
+    CellStyle markupFree = w;
+    markupFree.text = false;
+    const bool plainText = w.text && !w.detectUrls;  // a link of text points elsewhere than one of markup
+    std::vector<bool> free(plainText ? rows.Count() : 0);  // which text rows hold no markup character
     std::size_t size = out.size() + trailing;
     if (!rows.Empty()) size += (rows.Count() - 1) * F.gap.size();
-    for (std::size_t i = 0; i < rows.Count(); ++i) size += rows[i].Visit([&](auto row) { return RowSize<F>(w, row); });
+    for (std::size_t i = 0; i < rows.Count(); ++i) {
+        size += rows[i].Visit([&](auto row) {
+            if (plainText) free[i] = !HoldsMarkupCharacters(row);
+            return RowSize<F>(plainText && free[i] ? markupFree : w, row);
+        });
+    }
     out.reserve(size);
     PreferLargePages(out.data(), out.capacity() * sizeof(char16_t));
     ScratchWriter scratch(out);
-    bool first = true;
+    std::size_t index = 0;
     rows.Drain([&](RowView row) {
-        row.Visit([&](auto text) { AppendRow<F>(out, scratch, text, w, first); });
-        first = false;
+        const CellStyle& style = plainText && free[index] ? markupFree : w;
+        row.Visit([&](auto text) { AppendRow<F>(out, scratch, text, style, index == 0); });
+        ++index;
     });
     scratch.Flush();
 }

@@ -9,8 +9,11 @@
 #include "core/pixel_size.h"
 #include "core/stored_values.h"
 #include "output/carried_file_need.h"
+#include "output/color_rules.h"
 #include "output/column_filters.h"
 #include "output/font_family_list.h"
+#include "output/font_style.h"
+#include "output/row_groups.h"
 #include "platform/int_text.h"
 
 namespace {
@@ -323,12 +326,8 @@ void AppendValue(Text& out, const Ext& table, const Declaration& declaration) {
             out += PointSizeToPixels(table.m_nFontSize);
             out += u"px";
             break;
-        case Value::kWeight: out += table.*declaration.number >= kFontBold ? u"bold" : u"normal"; break;
-        case Value::kStyle: {
-            const int style = table.*declaration.number;
-            out += style == kFontItalic || style == kFontBoldItalic ? u"italic" : u"normal";
-            break;
-        }
+        case Value::kWeight: out += FontWeight(table.*declaration.number); break;
+        case Value::kStyle: out += FontStyle(table.*declaration.number); break;
         case Value::kPixels: AppendPixels(out, table.*declaration.number + declaration.offset); break;
         case Value::kPadding: AppendPadding(out, table, table.m_nPaddingBottom); break;
         case Value::kFooterPadding: AppendPadding(out, table, table.m_nPaddingBottom / 2); break;
@@ -350,6 +349,12 @@ void AppendRule(Text& out, const Ext& table, const Rule& rule) {
     out += u"}\r\n";
 }
 
+// Grouped rows' headings, then the colour rules, which win over everything before them.
+void AppendRowLookStyles(Text& out, const Ext& table) {
+    if (GroupColumn(table)) AppendRowGroupStyle(out, table);
+    AppendColorRuleStyles(out, table);
+}
+
 // The filters' fields, the floating header and the phone's layout, after the rules every table has.
 void AppendVisitorRules(Text& out, const Ext& table) {
     for (const Rule& rule : kFieldRules) {
@@ -369,5 +374,6 @@ Text CCorvaneExtension::GetCSS() {
         if (Met(*this, rule.need)) AppendRule(out, *this, rule);
     }
     AppendVisitorRules(out, *this);
+    AppendRowLookStyles(out, *this);
     return out;
 }

@@ -19,6 +19,7 @@ out=$(cd "$out" && pwd)
 
 cp "$here"/tests/fixtures/csv/*.csv "$here/resources/sample/orders.csv" "$work/data/"
 cp "$here"/tests/fixtures/access/*.mdb "$work/data/"
+cp "$here"/tests/fixtures/spreadsheet/*.xlsx "$here"/tests/fixtures/spreadsheet/*.ods "$work/data/"
 # A quoted export with a title row, links, markup and the characters every writer escapes.
 printf '%s\r\n' 'Name,"Note, long",Amount,Link' \
   '"Smith, J.","He said ""hi""",1.234,http://example.com/?a=1&b=2' \
@@ -106,6 +107,15 @@ add "m_nDataSource=0 m_strFileName=$work/data/european.csv m_bHeaderRow=1 m_strL
 add "m_nDataSource=1 m_strUrl=european.csv m_strLangDecimal=, m_strLangThousands=_ $cols"
 add "m_nDataSource=2 m_strMySqlTable=orders m_strLangDecimal=, $cols"
 add "m_nDataSource=4 m_strUrl=api m_strLangDecimal=, $cols"
+# Spreadsheet files: the first sheet or one by name, both row forms, the reader's errors.
+add "m_nDataSource=5"
+add "m_nDataSource=5 m_strFileName=$work/data/libreoffice.xlsx m_bHeaderRow=1 m_bDetectUrls=1 --columns-from-data"
+add "m_nDataSource=5 m_strFileName=$work/data/gnumeric.ods m_strDbTable=Zweites_Blatt $cols"
+add "m_nDataSource=5 m_strFileName=$work/data/xlsxwriter.xlsx m_bHeaderRow=1 m_nLargeTables=2 m_bColumnFilters=1 m_bDetectUrls=1"
+add "m_nDataSource=5 m_strFileName=$work/data/libreoffice.ods m_nLargeTables=1 --columns-from-data"
+add "m_nDataSource=5 m_strFileName=$work/data/openpyxl.xlsx m_strDbTable=Missing"
+add "m_nDataSource=5 m_strFileName=$work/data/nwind.mdb"
+add "m_nDataSource=5 m_strFileName=$work/data/missing.xlsx"
 
 # Numbers that set refuses but a table file may hold (another build's, or one written
 # before set checked them). The table is made with 1 there and the number written over it,
@@ -123,6 +133,14 @@ store_refused() {  # TABLE NAME NUMBER ARGS... (ARGS holding NAME=1)
     dd of="$table" bs=1 seek="$at" conv=notrunc status=none
 }
 
+# Colour rules and grouped rows.
+rules='m_arrColorRules+=Amount|lt|0|#FF0000||1|cell m_arrColorRules+=*|contains|Kraków||#FFE4B5|0|row m_arrColorRules+=Date|between|2024-01-01;2024-06-30|0x00808080||0|cell'
+add "m_nDataSource=0 m_strFileName=$work/data/orders.csv m_bHeaderRow=1 $cols $rules m_arrColorRules+=Customer|eq|$hostile||#00FFFF|0|cell"
+add "m_nDataSource=0 m_strFileName=$work/data/large.csv m_bHeaderRow=1 $cols $rules m_nGroupColumn=4 m_clrGroupBackground=#E8EEF7"
+add "m_nDataSource=1 m_strUrl=data.csv m_nLineEnding=2 $cols $rules m_nGroupColumn=1 m_bGroupCount=0 $buttons"
+add "m_nDataSource=2 m_strMySqlServer=localhost m_strMySqlTable=orders $cols m_nGroupColumn=2 m_bOrdering=0 m_bColumnFilters=1 m_clrGroupText=#FFFFFF m_clrGroupBackground=#336699"
+add "m_nDataSource=4 m_strUrl=https://example.com/api $cols $rules m_nGroupColumn=9 m_strLangThousands=. m_strLangDecimal=,"
+add "m_nDataSource=3 m_strFileName=$work/data/nwind.mdb m_strDbTable=Customers m_arrColumns= m_arrColumns+=CustomerID m_arrColumns+=CompanyName m_arrColumns+=Country m_nGroupColumn=2 m_arrColorRules+=Country|eq|Germany||#FFE4B5|0|row"
 # Lists and ranges among the column filters, the row under the titles, the header that stays on
 # screen, and the generic family after the font.
 kinds='m_arrColumns= m_arrColumns+=Order|num|true|true|true|1|range m_arrColumns+=Customer|string|true|true|true|2|list m_arrColumns+=Date|date|false|true|true||range m_arrColumns+=Amount|num-fmt|true|true|false|x|range m_arrColumns+=City||||||list m_arrColumns+=Note|string|true|false|true||list m_arrColumns+=Text|string|true|true|true||range'

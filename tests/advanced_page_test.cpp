@@ -25,6 +25,7 @@
 #include "resources/edit_field_template.h"
 #include "resources/general_page_template.h"
 #include "support/modal.h"
+#include "support/sheet_tabs.h"
 #include "support/table_snapshot.h"
 #include "support/temp_folder.h"
 
@@ -37,18 +38,6 @@ const TextList kDefaultRows = {u"Column1|auto|true|true|true|", u"Column2|auto|t
 template <class Widget>
 Widget* Find(CDialog* page, int id) {
     return qobject_cast<Widget*>(page->GetDlgItem(id));
-}
-
-void ShowPage(QWidget* sheet, const char* caption) {
-    auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("tabs"));
-    ASSERT_NE(tabs, nullptr);
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == QLatin1String(caption)) {
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-            return;
-        }
-    }
-    FAIL() << "no page " << caption;
 }
 
 void PickSource(QWidget* sheet, int source) {

@@ -80,7 +80,8 @@ TEST_F(HostProgram, GetPrintsEveryValueInStoredOrder) {
     // The extension settings follow the stored values, each with its default.
     const std::string tail =
         "m_clrControlCollapsed=0x0031B131\nm_bHeaderRow=0\nm_bQuotedFields=0\nm_nLargeTables=0\n"
-        "m_bColumnFilters=0\nm_strLangColumnFilter=Search\nm_bCellsAsText=0\nm_nColumnFilterPlace=0\n"
+        "m_bColumnFilters=0\nm_strLangColumnFilter=Search\nm_bCellsAsText=0\nm_arrColorRules=\nm_nGroupColumn=-1\n"
+        "m_bGroupCount=1\nm_clrGroupText=0xFF000000\nm_clrGroupBackground=0xFF000000\nm_nColumnFilterPlace=0\n"
         "m_bFixedHeader=0\nm_nFixedHeaderOffset=0\nm_strLangFilterAll=All\nm_strLangFilterFrom=from\n"
         "m_strLangFilterTo=to\n";
     ASSERT_GT(out.size(), tail.size());
@@ -102,6 +103,13 @@ const ExtensionAssignment kExtensionAssignments[] = {
     {"ColumnFilters", "m_bColumnFilters=1", u"m_bColumnFilters", u"1", "m_bColumnFilters=0"},
     {"ColumnFilterText", "m_strLangColumnFilter=Suche äöü", u"m_strLangColumnFilter", u"Suche \u00e4\u00f6\u00fc",
      "m_strLangColumnFilter=Search"},
+    {"ColorRule", "m_arrColorRules+=Amount|lt|0|#FF0000||0|cell", u"m_arrColorRules", u"Amount|lt|0|#FF0000||0|cell",
+     "m_arrColorRules="},
+    {"GroupColumn", "m_nGroupColumn=3", u"m_nGroupColumn", u"3", "m_nGroupColumn=-1"},
+    {"GroupCount", "m_bGroupCount=0", u"m_bGroupCount", u"0", "m_bGroupCount=1"},
+    {"GroupText", "m_clrGroupText=#FF0000", u"m_clrGroupText", u"255", "m_clrGroupText=0xFF000000"},
+    {"GroupBackground", "m_clrGroupBackground=0x00FFFFFF", u"m_clrGroupBackground", u"16777215",
+     "m_clrGroupBackground=0xFF000000"},
 };
 
 class ExtensionAssignments : public HostProgram, public ::testing::WithParamInterface<ExtensionAssignment> {};
@@ -268,6 +276,13 @@ INSTANTIATE_TEST_SUITE_P(
         Assignment{"Columns", {"m_arrColumns=", "m_arrColumns+=Order|num|true|true|true|1", "m_arrColumns+="},
                    "m_arrColumns", "m_arrColumns[0]=Order|num|true|true|true|1\nm_arrColumns[1]=\n"},
         Assignment{"NoColumns", {"m_arrColumns="}, "m_arrColumns", "m_arrColumns=\n"},
+        Assignment{"ColorRules",
+                   {"m_arrColorRules+=Status|eq|Returned||#FFBF00|0|row", "m_arrColorRules+=*|empty||||1|cell",
+                    "m_arrColorRules=", "m_arrColorRules+=Amount|between|-5;5|255||1|cell",
+                    "m_arrColorRules+=Status|eq|Returned||#FFBF00|0|row"},
+                   "m_arrColorRules",
+                   "m_arrColorRules[0]=Amount|between|-5;5|255||1|cell\n"
+                   "m_arrColorRules[1]=Status|eq|Returned||#FFBF00|0|row\n"},
         Assignment{"MapEntry", {"m_mapBreakpointData[768]=16", "m_mapBreakpointData[480]=8|x=y"},
                    "m_mapBreakpointData",
                    "m_mapBreakpointData[-1]=10\nm_mapBreakpointData[480]=8|x=y\nm_mapBreakpointData[768]=16\n"},
@@ -361,7 +376,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"SeveralNearest", "m_nReserved6=1",
                  "unknown setting 'm_nReserved6'; did you mean m_nReserved1, m_nReserved2, m_nReserved3, "
                  "m_nReserved4 or m_nReserved5?"},
-        BadInput{"FarFromAny", "m_nColour=1", "unknown setting 'm_nColour'"}),
+        BadInput{"FarFromAny", "m_nColour=1", "unknown setting 'm_nColour'"},
+        BadInput{"RuleTest", "m_arrColorRules+=Amount|less|0|#FF0000||0|cell",
+                 "m_arrColorRules: 'Amount|less|0|#FF0000||0|cell': TEST 'less' is none of eq, ne, contains, begins, "
+                 "empty, notempty, lt, le, gt, ge, between"},
+        BadInput{"RuleFields", "m_arrColorRules+=Amount|lt|0",
+                 "m_arrColorRules: 'Amount|lt|0': a rule has 7 fields COLUMN|TEST|VALUE|TEXT|BACKGROUND|BOLD|SCOPE, "
+                 "not 3"},
+        BadInput{"RuleColor", "m_arrColorRules+=*|empty||pink||1|row",
+                 "m_arrColorRules: '*|empty||pink||1|row': TEXT 'pink' is no colour (#RRGGBB, 0x00BBGGRR or "
+                 "decimal) and not empty"},
+        BadInput{"RulesWithValue", "m_arrColorRules=x",
+                 "m_arrColorRules: use m_arrColorRules+=TEXT to append an entry or m_arrColorRules= to empty the list"},
+        BadInput{"GroupColumnNegative", "m_nGroupColumn=-2", "m_nGroupColumn must be -1 (none) or at least 0; not -2"}),
     [](const auto& info) { return info.param.name; });
 
 // Each is checked as it is applied, so one command that succeeds has taken them all.

@@ -372,7 +372,7 @@ const FragmentCase kFragmentCases[] = {
      {"$.ajax(", "csvRows", "deferRender"}},
     {"LocalCsvNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kCsvLocal; }, {}, {"$.ajax", "serverSide", "renderCell"}},
     {"AccessNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kAccessLocal; }, {}, {"$.ajax", "serverSide", "renderCell"}},
-    {"UnknownSourceNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = 5; }, {}, {"$.ajax", "serverSide", "renderCell"}},
+    {"UnknownSourceNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kSpreadsheetLocal + 1; }, {}, {"$.ajax", "serverSide", "renderCell"}},
     {"MySqlNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kMySql; }, {}, {"$.ajax", "serverSide", "renderCell"}},
     {"CommaSeparator",
      [](auto& t) {

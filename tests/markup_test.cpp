@@ -72,9 +72,10 @@ TEST(MarkupTest, HeaderTakesTheTitleOfEachColumn) {
     }
 }
 
-// The web sources, and stored numbers no source has.
+// The web sources, and stored numbers no source has: a table of a source that a later
+// build adds (as an older build sees a spreadsheet table) is published without rows.
 TEST(MarkupTest, SourcesWithoutLocalRowsLeaveTheBodyEmpty) {
-    for (int source : {int(kCsvOnline), int(kAjaxJson), 5, -1}) {
+    for (int source : {int(kCsvOnline), int(kAjaxJson), kSpreadsheetLocal + 1, 1000, -1}) {
         CCorvaneExtension table;
         table.m_nDataSource = source;
         table.m_strFileName = FromUtf8(FOLDGRID_FIXTURES "/csv/blank_lines.csv");  // never read

@@ -1,5 +1,6 @@
 // A JSON endpoint that pages, searches and orders a generated data set on the server, as the
-// table's server-side mode asks: draw, start, length, search[value], order[i][column|dir], and
+// table's server-side mode asks: draw, start, length, search[value], order[i][column|dir] (by
+// every column asked for, in turn), and
 // each searchable column's own columns[i][search][value]; a column whose request names the
 // kind "list" is matched exactly, one of kind "range" ("FROM~TO") by number or date, and the
 // first request's "lists" asks for the values of those columns (as the user guide says).
@@ -36,17 +37,33 @@ const kDataSets = {
 };
 const kMostListValues = 500;
 
-function SortedRows(set, column, dir) {
-  const key = `${column}:${dir}`;
-  if (!set.sorted.has(key)) {
-    const numeric = set.compared[column] === 'number';
+// Ordered by each requested column in turn, the later ones deciding only between rows the
+// earlier ones hold equal; rows equal in all keep the data set's order.
+function SortedRows(set, keys) {
+  const cacheKey = keys.map(({ column, dir }) => `${column}:${dir}`).join(',');
+  if (!set.sorted.has(cacheKey)) {
     const sorted = set.rows.slice().sort((a, b) => {
-      const order = numeric ? AsNumber(a[column]) - AsNumber(b[column]) : String(a[column]).localeCompare(String(b[column]));
-      return dir === 'desc' ? -order : order;
+      for (const { column, dir } of keys) {
+        const order = set.compared[column] === 'number' ? AsNumber(a[column]) - AsNumber(b[column])
+          : String(a[column]).localeCompare(String(b[column]));
+        if (order) return dir === 'desc' ? -order : order;
+      }
+      return 0;
     });
-    set.sorted.set(key, sorted);
+    set.sorted.set(cacheKey, sorted);
   }
-  return set.sorted.get(key);
+  return set.sorted.get(cacheKey);
+}
+
+function OrderKeys(set, params) {
+  const keys = [];
+  for (let i = 0; params.has(`order[${i}][column]`); i++) {
+    const column = Number.parseInt(params.get(`order[${i}][column]`), 10);
+    if (column >= 0 && column < set.compared.length && !keys.some((key) => key.column === column)) {
+      keys.push({ column, dir: params.get(`order[${i}][dir]`) === 'desc' ? 'desc' : 'asc' });
+    }
+  }
+  return keys;
 }
 
 // "FROM~TO" of plain numbers or year-month-day dates (a time after a "T"); an upper date
@@ -85,10 +102,9 @@ export function Answer(params, set = kDataSets['/rows']) {
   const start = Math.max(0, Number.parseInt(params.get('start') ?? '0', 10) || 0);
   const lengthParam = Number.parseInt(params.get('length') ?? '10', 10);
   const length = Number.isNaN(lengthParam) ? 10 : lengthParam;
-  const column = Number.parseInt(params.get('order[0][column]') ?? '', 10);
-  const dir = params.get('order[0][dir]') === 'desc' ? 'desc' : 'asc';
   const columns = set.compared.length;
-  let data = column >= 0 && column < columns ? SortedRows(set, column, dir) : rows;
+  const keys = OrderKeys(set, params);
+  let data = keys.length ? SortedRows(set, keys) : rows;
   const search = (params.get('search[value]') ?? '').toLowerCase();
   if (search) data = data.filter((row) => row.some((cell) => String(cell).toLowerCase().includes(search)));
   for (let i = 0; i < columns; i++) {

@@ -23,6 +23,9 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
    private $orderable = array(/*=orderable*/0, 1, 2/*=*/);
    private $searchable = array(/*=searchable*/0, 1, 2/*=*/);
    private $target = /*=target*/null/*=*/;
+//@ if grouped
+   private $groupColumn = /*=groupColumn*/0/*=*/;
+//@ end
 //@ if kinds
 //@ The columns whose filter is a list, those whose filter is a range with how they compare,
 //@ and the decimal mark of the texts that hold numbers.
@@ -243,6 +246,9 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
             $order[$column + 1] = $direction === 'desc';
          }
       }
+//@ if grouped
+      $order = $this->GroupFirst($order, $fieldCount);
+//@ end
       if ($order && !isset($order[1]))
       {
          $order[1] = false;
@@ -250,6 +256,23 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
       return $order;
    }
 
+//@ if grouped
+   // Grouped rows: the group column comes first, in the direction asked for it (ascending
+   // when it is not asked for, or may not be ordered), so that each group's rows stay
+   // together within every page.
+   private function GroupFirst(array $order, $fieldCount)
+   {
+      if ($this->groupColumn >= $fieldCount)
+      {
+         return $order;
+      }
+      $position = $this->groupColumn + 1;
+      $first = array($position => isset($order[$position]) ? $order[$position] : false);
+      unset($order[$position]);
+      return $first + $order;
+   }
+
+//@ end
    private static function OrderBy(array $order, $backwards)
    {
       $terms = array();
