@@ -13,6 +13,7 @@
 #include "output/js_literal.h"
 #include "output/page_program.h"
 #include "output/publishes_rows_as_data.h"
+#include "output/server_exports.h"
 #include "platform/int_text.h"
 #include "readers/csv_fields.h"
 
@@ -307,6 +308,7 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     out += u"   });\r\n";
     if (HasColumnFilters(*this)) AppendColumnFilterScript(out, *this);
     if (m_bSelectableRows) AppendProgram(out, PageProgram(u"row_selection.js"), {}, {});
+    if (HasServerExports(*this)) AppendServerExportScript(out);
     if (fetched) out += kOwnScopeClose;
     return out;
 }

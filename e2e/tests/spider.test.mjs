@@ -30,13 +30,6 @@ const kPushDowns = [
 ];
 const kMostRowsPerShard = 2 * 10 + 5;
 
-// What today's page answers wrongly or too late on the head, and why. Each is marked as to do,
-// so that the run goes on; once the page's queries are right for shards, they pass.
-const kWholeShard = 'the page reads a derived table (FROM (SELECT ...) AS fg_rows), which the head cannot push down, ' +
-  'and counts a search with SQL_CALC_FOUND_ROWS: each shard sends all of its rows (412) for a search or an order, ' +
-  'and the first page in chunks of 20 (41 rows)';
-const kTodayOnShards = Object.fromEntries(kPushDowns.map(({ name }) => [`${name}: each shard sends only its part of the page`, kWholeShard]));
-
 const Folder = (side, name) => `spider-${side}-${name.replace(/\W+/g, '-')}`;
 
 // The same table's page against one server and against the head.
@@ -68,9 +61,9 @@ async function AssertSameAnswer(page, query, { unordered = false } = {}) {
   else assert.deepEqual(shards, one, query);
 }
 
-// A check as a test of its own, marked as to do where today's page fails it on the head.
+// A check as a test of its own.
 function Check(name, body) {
-  test(name, { todo: kTodayOnShards[name], timeout: 3 * kAnswerTimeout }, body);
+  test(name, { timeout: 3 * kAnswerTimeout }, body);
 }
 
 describe('MySQL (online) on a Spider head over three shards', () => {
