@@ -3,10 +3,12 @@
 // the same rows does (order, counts, searches, column filters and hostile input), and leave the
 // work of a page to the shards, so that each sends only its part of the page.
 import assert from 'node:assert/strict';
-import { before, describe, test } from 'node:test';
+import { execFileSync } from 'node:child_process';
+import { after, before, describe, test } from 'node:test';
 import { Cluster } from '../lib/clusters.mjs';
 import { PublishTable } from '../lib/foldgrid.mjs';
-import { RunSql } from '../lib/mysql.mjs';
+import { RunSql, SqlText } from '../lib/mysql.mjs';
+import { env } from '../lib/env.mjs';
 import { kColumnSearchCases, kColumnSearchIgnored, kHostilePaging, kHostileSearches, kItemsVariants, VariantRequests } from '../lib/mysql_checks.mjs';
 import { CellHtml, CreateItems, kItems, kItemsConnection, kItemsCount, kItemsDatabase, kItemsPassword, kItemsTable, kItemsUser } from '../lib/mysql_fixture.mjs';
 import { Answer, ColumnSearchQuery, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
@@ -29,6 +31,24 @@ const kPushDowns = [
   { name: 'a column search', page: 'people', query: ColumnSearchQuery({ 2: 'lima' }) },
 ];
 const kMostRowsPerShard = 2 * 10 + 5;
+
+// A reader whose sessions read no backslash escapes in string literals (NO_BACKSLASH_ESCAPES),
+// on the one server and on the head alike: the page's searches must find the same rows.
+const kLiteralReader = { user: 'fg_spider_literal', password: 'literal-pass' };
+const kLiteralMode = `SET GLOBAL init_connect = ${SqlText(`SET SESSION sql_mode = IF(CURRENT_USER() = ${SqlText(`${kLiteralReader.user}@127.0.0.1`)}, ` +
+  "CONCAT(@@SESSION.sql_mode, ',NO_BACKSLASH_ESCAPES'), @@SESSION.sql_mode)")};`;
+
+function CreateLiteralReader(socket, databases) {
+  RunSql(`CREATE OR REPLACE USER ${SqlText(kLiteralReader.user)}@'127.0.0.1' IDENTIFIED BY ${SqlText(kLiteralReader.password)};
+    ${databases.map((database) => `GRANT SELECT ON \`${database}\`.* TO ${SqlText(kLiteralReader.user)}@'127.0.0.1';`).join('\n')}
+    ${kLiteralMode}`, socket);
+}
+
+// The session's mode as the reader gets it from a server.
+function LiteralReaderMode(port) {
+  return execFileSync('mariadb', ['--no-defaults', '-h', '127.0.0.1', '-P', String(port), '-u', kLiteralReader.user,
+    `-p${kLiteralReader.password}`, '--batch', '--skip-column-names', '-e', 'SELECT @@SESSION.sql_mode'], { encoding: 'utf8' });
+}
 
 const Folder = (side, name) => `spider-${side}-${name.replace(/\W+/g, '-')}`;
 
@@ -84,6 +104,18 @@ describe('MySQL (online) on a Spider head over three shards', () => {
     }
     const people = { one: PeopleConnection(kOnePeople), shards: PeopleConnection() };
     pages.people = PublishBoth('people', people, { m_arrColumns: kPeopleColumns, m_bColumnFilters: 1 }, spider);
+
+    CreateLiteralReader(env.mysqlSocket, [kOneItems.database, kOnePeople.database]);
+    CreateLiteralReader(spider.head.socket, [kItemsDatabase, kPeopleDatabase]);
+    const Literal = (connection) => ({ ...connection, m_strMySqlUser: kLiteralReader.user, m_strMySqlPassword: kLiteralReader.password });
+    pages.literalItems = PublishBoth('literal items', { one: Literal(items.one), shards: Literal(items.shards) },
+      { m_bDetectUrls: 1, m_strUrlTarget: kTarget }, spider);
+    pages.literalPeople = PublishBoth('literal people', { one: Literal(people.one), shards: Literal(people.shards) },
+      { m_arrColumns: kPeopleColumns, m_bColumnFilters: 1 }, spider);
+  });
+  after(() => {
+    RunSql("SET GLOBAL init_connect = '';", env.mysqlSocket);
+    RunSql("SET GLOBAL init_connect = '';", spider.head.socket);
   });
 
   test('the head holds every row, each backend about a third of them', () => {
@@ -110,6 +142,20 @@ describe('MySQL (online) on a Spider head over three shards', () => {
     Check(`search ${JSON.stringify(search)}`, () => AssertSameAnswer(pages['every field'], DrawQuery({ search, length: 50 })));
   }
 
+  test('a reader without backslash escapes finds what any reader finds, on one server and on the head', async () => {
+    for (const port of [env.mysqlPort, spider.head.port]) assert.match(LiteralReaderMode(port), /NO_BACKSLASH_ESCAPES/);
+    for (const search of kHostileSearches) {
+      const query = DrawQuery({ search, length: 50 });
+      await AssertSameAnswer(pages.literalItems, query);
+      assert.deepEqual(await Answer(pages.literalItems.shards, query), await Answer(pages['every field'].one, query), search);
+    }
+    for (const { columns, search } of kColumnSearchCases) {
+      const query = ColumnSearchQuery(columns, search);
+      await AssertSameAnswer(pages.literalPeople, query);
+      assert.deepEqual(await Answer(pages.literalPeople.shards, query), await Answer(pages.people.one, query), query);
+    }
+  });
+
   for (const { query, want } of kHostilePaging) {
     Check(`paging ${query}`, () =>
       AssertSameAnswer(pages['every field'], `foldgrid=grid1&${query}`, { unordered: want.order?.length === 0 }));
@@ -134,7 +180,7 @@ describe('MySQL (online) on a Spider head over three shards', () => {
   }
 
   test('no request made PHP warn', () => {
-    const folders = [...kItemsVariants.map(({ name }) => name), 'people'].flatMap((name) => [Folder('one', name), Folder('shards', name)]);
+    const folders = [...kItemsVariants.map(({ name }) => name), 'people', 'literal items', 'literal people'].flatMap((name) => [Folder('one', name), Folder('shards', name)]);
     assert.deepEqual(folders.flatMap((folder) => PhpProblems(folder)), []);
   });
 });
