@@ -14,10 +14,13 @@ import { CellHtml, CreateItems, kItems, kItemsConnection, kItemsCount, kItemsDat
 import { Answer, ColumnSearchQuery, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
 import { CreatePeople, PeopleConnection, kPeopleColumns, kPeopleDatabase, kPeoplePassword, kPeopleTable, kPeopleUser } from '../lib/people_fixture.mjs';
 import { CreateShardedDatabase, RowsSent, ShardCounts } from '../lib/spider.mjs';
+import { DeepCells, DeepRequests, kDeepColumns, kDeepCount, kDeepRows, kDeepTable } from '../lib/deep_fixture.mjs';
+import { Expected } from '../lib/mysql_protocol.mjs';
 
 // The one server's copies, of names of their own, so that no other test's set-up touches them.
 const kOneItems = { database: 'fg_spider_items', user: 'fg_spider_items' };
 const kOnePeople = { database: 'fg_spider_people', user: 'fg_spider_people' };
+const kDeep = { database: 'fg_spider_deep', user: 'fg_spider_deep', password: 'deep-pass' };
 const kTarget = "_blank' onclick='window.pwned=1";
 // A check that takes longer is a wrong answer too: the visitor has given up.
 const kAnswerTimeout = 20_000;
@@ -105,6 +108,12 @@ describe('MySQL (online) on a Spider head over three shards', () => {
     const people = { one: PeopleConnection(kOnePeople), shards: PeopleConnection() };
     pages.people = PublishBoth('people', people, { m_arrColumns: kPeopleColumns, m_bColumnFilters: 1 }, spider);
 
+    CreateShardedDatabase(spider, { ...kDeep, tables: [kDeepTable] });
+    pages.deep = PublishTable(Folder('shards', 'deep'), {
+      ...kItemsConnection, m_strMySqlServer: `127.0.0.1:${spider.head.port}`, m_strMySqlDatabase: kDeep.database,
+      m_strMySqlUser: kDeep.user, m_strMySqlPassword: kDeep.password, m_strMySqlTable: 'deep', m_arrColumns: kDeepColumns,
+    });
+
     CreateLiteralReader(env.mysqlSocket, [kOneItems.database, kOnePeople.database]);
     CreateLiteralReader(spider.head.socket, [kItemsDatabase, kPeopleDatabase]);
     const Literal = (connection) => ({ ...connection, m_strMySqlUser: kLiteralReader.user, m_strMySqlPassword: kLiteralReader.password });
@@ -156,6 +165,15 @@ describe('MySQL (online) on a Spider head over three shards', () => {
     }
   });
 
+  test('pages deep into an ordered table hold the rows of the offset', async () => {
+    for (const request of DeepRequests()) {
+      const answer = await Answer(pages.deep, DrawQuery({ ...request, columns: 4 }), { timeout: kAnswerTimeout });
+      const want = Expected(kDeepRows, { searchable: [0, 1, 2, 3], ...request });
+      assert.deepEqual(answer, { draw: 1, recordsTotal: kDeepCount, recordsFiltered: kDeepCount, data: want.rows.map(DeepCells) },
+        JSON.stringify(request));
+    }
+  });
+
   for (const { query, want } of kHostilePaging) {
     Check(`paging ${query}`, () =>
       AssertSameAnswer(pages['every field'], `foldgrid=grid1&${query}`, { unordered: want.order?.length === 0 }));
@@ -180,7 +198,8 @@ describe('MySQL (online) on a Spider head over three shards', () => {
   }
 
   test('no request made PHP warn', () => {
-    const folders = [...kItemsVariants.map(({ name }) => name), 'people', 'literal items', 'literal people'].flatMap((name) => [Folder('one', name), Folder('shards', name)]);
+    const folders = [...kItemsVariants.map(({ name }) => name), 'people', 'literal items', 'literal people']
+      .flatMap((name) => [Folder('one', name), Folder('shards', name)]).concat(Folder('shards', 'deep'));
     assert.deepEqual(folders.flatMap((folder) => PhpProblems(folder)), []);
   });
 });

@@ -372,11 +372,11 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
       }
       $name = $source['names'][$position - 1];
       $base = $source['base'];
-      // In the server's order NULLs come before every value, so first going up and last going down.
       $Count = function (array $tests, array $values) use ($source, $base)
       {
          return (int)$this->Single('SELECT COUNT(*)' . $source['from'] . self::Where(array_merge($base, $tests)), $values);
       };
+      // In the server's order NULLs come before every value: first going up, last going down.
       $ends = $this->Fetch('SELECT MIN(' . $name . '), MAX(' . $name . ')' . $source['from'] . self::Where($base), array(), 0, 1);
       if ($ends[0][0] === null)
       {
@@ -384,8 +384,9 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
       }
       list($first, $last) = $descending ? array($ends[0][1], $ends[0][0]) : array($ends[0][0], $ends[0][1]);
       $before = $descending ? ' > ?' : ' < ?';
-      $low = array('value' => $first, 'before' => $descending ? 0 : $Count(array($name . ' IS NULL'), array()));
-      $high = array('value' => $last, 'before' => $count - ($descending ? $Count(array($name . ' IS NULL'), array()) : 0) - $Count(array($name . ' = ?'), array($last)));
+      $nulls = $Count(array($name . ' IS NULL'), array());
+      $low = array('value' => $first, 'before' => $descending ? 0 : $nulls);
+      $high = array('value' => $last, 'before' => $count - ($descending ? $nulls : 0) - $Count(array($name . ' = ?'), array($last)));
       if ($offset < $low['before'])
       {
          return null;
@@ -426,9 +427,18 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
             $high = $found;
          }
       }
-      $from = $descending ? '(' . $name . ' <= ? OR ' . $name . ' IS NULL)' : $name . ' >= ?';
-      $where = self::Where(array_merge($base, array($from)));
-      return $this->Fetch($source['select'] . $where . self::OrderBy($order, $backwards), array($low['value']), $offset - $low['before'], $length);
+      $orderBy = self::OrderBy($order, $backwards);
+      $where = self::Where(array_merge($base, array($name . ($descending ? ' <= ?' : ' >= ?'))));
+      $rows = $this->Fetch($source['select'] . $where . $orderBy, array($low['value']), $offset - $low['before'], $length);
+      if ($descending && count($rows) < $length)
+      {
+         // Going down, the NULLs follow the values. They are read by themselves: a sharding head
+         // (Spider on MariaDB 10.11) finds no rows for "<= ? OR IS NULL" on an indexed column.
+         $at = max(0, $offset + count($rows) - ($count - $nulls));
+         $where = self::Where(array_merge($base, array($name . ' IS NULL')));
+         $rows = array_merge($rows, $this->Fetch($source['select'] . $where . $orderBy, array(), $at, $length - count($rows)));
+      }
+      return $rows;
    }
 
    private static function WholeNumberTypes()
