@@ -1,6 +1,9 @@
 // A table deep enough that a page in its middle is found by its order key: numbers with long
 // runs of equal values and NULLs in indexed columns, so that a page that starts inside a run, or
 // among the NULLs, shows whether it holds exactly the rows an offset gives.
+import fs from 'node:fs';
+import path from 'node:path';
+import { env } from './env.mjs';
 import { SqlText } from './mysql.mjs';
 
 export const kDeepCount = 30000;
@@ -33,4 +36,19 @@ export function DeepRequests() {
     for (const start of [0, 3500, 12000, 15000, 17990, kDeepCount - 25]) requests.push({ order, start, length: 25 });
   }
   return requests;
+}
+
+// Searches whose rows the page counts in parts when the table is large enough.
+export const kDeepSearches = ['1', '12 row', '99', 'row 3000', 'x', '%', '_', '\\'];
+// Orders of those searches: of whole numbers, with NULLs and runs of equal values, and of decimals.
+export const kDeepSearchOrders = [[[0, 'asc']], [[1, 'asc']], [[1, 'desc'], [0, 'desc']], [[2, 'desc']]];
+
+// The published page of that folder, made to count a search's rows in parts at this table's size
+// already (the page does so from a million rows on).
+export function CountInPartsFromFewRows(folder) {
+  const file = path.join(env.www, folder, 'index.php');
+  const page = fs.readFileSync(file, 'utf8');
+  const lowered = page.replace(/const COUNT_IN_PARTS_FROM = \d+;/, 'const COUNT_IN_PARTS_FROM = 1000;');
+  if (lowered === page) throw new Error(`${file} has no COUNT_IN_PARTS_FROM`);
+  fs.writeFileSync(file, lowered);
 }

@@ -14,7 +14,7 @@ import { CellHtml, CreateItems, kItems, kItemsConnection, kItemsCount, kItemsDat
 import { Answer, ColumnSearchQuery, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
 import { CreatePeople, PeopleConnection, kPeopleColumns, kPeopleDatabase, kPeoplePassword, kPeopleTable, kPeopleUser } from '../lib/people_fixture.mjs';
 import { CreateShardedDatabase, RowsSent, ShardCounts } from '../lib/spider.mjs';
-import { DeepCells, DeepRequests, kDeepColumns, kDeepCount, kDeepRows, kDeepTable } from '../lib/deep_fixture.mjs';
+import { CountInPartsFromFewRows, DeepCells, DeepRequests, kDeepColumns, kDeepCount, kDeepRows, kDeepSearchOrders, kDeepSearches, kDeepTable } from '../lib/deep_fixture.mjs';
 import { Expected } from '../lib/mysql_protocol.mjs';
 
 // The one server's copies, of names of their own, so that no other test's set-up touches them.
@@ -113,6 +113,7 @@ describe('MySQL (online) on a Spider head over three shards', () => {
       ...kItemsConnection, m_strMySqlServer: `127.0.0.1:${spider.head.port}`, m_strMySqlDatabase: kDeep.database,
       m_strMySqlUser: kDeep.user, m_strMySqlPassword: kDeep.password, m_strMySqlTable: 'deep', m_arrColumns: kDeepColumns,
     });
+    CountInPartsFromFewRows(Folder('shards', 'deep'));
 
     CreateLiteralReader(env.mysqlSocket, [kOneItems.database, kOnePeople.database]);
     CreateLiteralReader(spider.head.socket, [kItemsDatabase, kPeopleDatabase]);
@@ -165,11 +166,18 @@ describe('MySQL (online) on a Spider head over three shards', () => {
     }
   });
 
-  test('pages deep into an ordered table hold the rows of the offset', async () => {
+  test('pages deep into an ordered table hold the rows of the offset; a search counted in parts finds the rows of one count', async () => {
     for (const request of DeepRequests()) {
       const answer = await Answer(pages.deep, DrawQuery({ ...request, columns: 4 }), { timeout: kAnswerTimeout });
       const want = Expected(kDeepRows, { searchable: [0, 1, 2, 3], ...request });
       assert.deepEqual(answer, { draw: 1, recordsTotal: kDeepCount, recordsFiltered: kDeepCount, data: want.rows.map(DeepCells) },
+        JSON.stringify(request));
+    }
+    for (const [search, order] of kDeepSearches.flatMap((search) => kDeepSearchOrders.map((order) => [search, order]))) {
+      const request = { search, start: 5, length: 10, order };
+      const want = Expected(kDeepRows, { searchable: [0, 1, 2, 3], ...request });
+      assert.deepEqual(await Answer(pages.deep, DrawQuery({ ...request, columns: 4 })),
+        { draw: 1, recordsTotal: kDeepCount, recordsFiltered: want.recordsFiltered, data: want.rows.map(DeepCells) },
         JSON.stringify(request));
     }
   });

@@ -28,6 +28,10 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
    const COUNT_KEPT = 30;
    // A page further than this from both ends of an ordered table is found by its order key.
    const KEYSET_FROM = 10000;
+   // The rows a search finds in a table of at least this many rows are counted in COUNT_PARTS
+   // parts side by side.
+   const COUNT_IN_PARTS_FROM = 1000000;
+   const COUNT_PARTS = 4;
    // One server, or several separated by commas, tried in this order.
    private $server = /*=server*/''/*=*/;
    private $user = /*=user*/''/*=*/;
@@ -50,6 +54,7 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
    private $rows = null;
    private $connectedTo = null;
    private $noBackslashEscapes = null;
+   private $indexes = null;
 
    public function __construct($id)
    {
@@ -156,18 +161,10 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
       $servers = self::Servers($this->server);
       foreach ($servers as $server)
       {
-         $db = mysqli_init();
-         // Set before connecting, so that non-ASCII user and database names arrive as typed.
-         mysqli_options($db, MYSQLI_SET_CHARSET_NAME, 'utf8mb4');
-         if (count($servers) > 1)
-         {
-            // A server that is down behind a silent network must not hold up the next one.
-            mysqli_options($db, MYSQLI_OPT_CONNECT_TIMEOUT, 5);
-         }
          try
          {
-            mysqli_real_connect($db, $server, $this->user, $this->password, $this->database);
-            $this->db = $db;
+            // A server that is down behind a silent network must not hold up the next one.
+            $this->db = $this->Link($server, count($servers) > 1 ? 5 : null);
             $this->connectedTo = $server;
             return;
          }
@@ -181,6 +178,19 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
          }
       }
       throw new RuntimeException('none of the servers ' . implode(', ', $servers) . ' answered');
+   }
+
+   private function Link($server, $timeout = null)
+   {
+      $db = mysqli_init();
+      // Set before connecting, so that non-ASCII user and database names arrive as typed.
+      mysqli_options($db, MYSQLI_SET_CHARSET_NAME, 'utf8mb4');
+      if ($timeout !== null)
+      {
+         mysqli_options($db, MYSQLI_OPT_CONNECT_TIMEOUT, $timeout);
+      }
+      mysqli_real_connect($db, $server, $this->user, $this->password, $this->database);
+      return $db;
    }
 
    // The server setting's servers in order; one that names a single server is that server as typed.
@@ -283,8 +293,13 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
       $order = $this->Order($request, count($source['fields']));
       list($tests, $values) = $this->Conditions($request, $source['names']);
       $total = $this->Total($source);
-      $filtered = $tests ? (int)$this->Single('SELECT COUNT(*)' . $source['from'] . self::Where(array_merge($source['base'], $tests)), $values) : $total;
-      $rows = $this->Slice($source, $tests, $values, $order, $start, $length, $filtered);
+      $rows = null;
+      $first = $order && $start + $length <= self::MOST_ROWS_PER_REQUEST ? array($order, $start, $length) : null;
+      $filtered = $tests ? $this->Found($source, $tests, $values, $total, $first, $rows) : $total;
+      if ($rows === null)
+      {
+         $rows = $this->Slice($source, $tests, $values, $order, $start, $length, $filtered);
+      }
       $data = array();
       foreach ($rows as $row)
       {
@@ -315,6 +330,225 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
          }
       }
       return $total;
+   }
+
+   // The rows a search finds. In a large table the parts of its rows are counted side by
+   // side, each through a connection of its own: one server counts a query on one core, and
+   // a sharding head asks its shards one after another. The parts are the table's partitions
+   // (a Spider table's shards), or else ranges of its first field when that is a whole
+   // number that an index starts with and that is never NULL. (Ranges of the key that a
+   // Spider table is split by lose rows of some shards when the search holds several tests.)
+   // Beside the count of a partitioned table, first (order, offset, length) asks for a page
+   // near the start, which goes into rows: the first rows of each partition side by side, put
+   // in order here. A partition without a row to show is read through either way, and the
+   // shards so read theirs at once instead of one after another. Only an order of whole
+   // numbers ending in a unique key is put together so, in a table without floating-point
+   // fields (which these reads would give in another form).
+   private function Found(array $source, array $tests, array $values, $total, array $first = null, &$rows = null)
+   {
+      $where = self::Where(array_merge($source['base'], $tests));
+      $parts = $total >= self::COUNT_IN_PARTS_FROM && $source['direct'] ? $this->Parts($source) : null;
+      if ($parts === null)
+      {
+         return (int)$this->Single('SELECT COUNT(*)' . $source['from'] . $where, $values);
+      }
+      $queries = array();
+      foreach ($parts as $part)
+      {
+         $queries[] = array('SELECT COUNT(*)' . $source['from'] . $part['from'] . $where . $part['where'], array_merge($values, $part['values']));
+      }
+      $firsts = $first !== null && $parts[0]['unique'] && self::OrderOfWholeNumbers($source['fields'], $first[0]);
+      foreach ($firsts ? $parts : array() as $part)
+      {
+         $queries[] = array($source['select'] . $part['from'] . $where . self::OrderBy($first[0], false) . ' LIMIT ' . ($first[1] + $first[2]), $values);
+      }
+      $answers = $this->SideBySide($queries);
+      $sum = 0;
+      $candidates = array();
+      foreach ($answers as $i => $answer)
+      {
+         if ($i < count($parts))
+         {
+            $sum += (int)$answer[0][0];
+            continue;
+         }
+         $candidates = array_merge($candidates, $answer);
+      }
+      if ($firsts)
+      {
+         $order = $first[0];
+         usort($candidates, function ($a, $b) use ($order)
+         {
+            foreach ($order as $position => $descending)
+            {
+               $sign = self::CompareWholeNumbers($a[$position - 1], $b[$position - 1]);
+               if ($sign != 0)
+               {
+                  return $descending ? -$sign : $sign;
+               }
+            }
+            return 0;
+         });
+         $rows = array_slice($candidates, $first[1], $first[2]);
+      }
+      return $sum;
+   }
+
+   private static function OrderOfWholeNumbers(array $fields, array $order)
+   {
+      foreach ($fields as $field)
+      {
+         if (in_array($field->type, array(MYSQLI_TYPE_FLOAT, MYSQLI_TYPE_DOUBLE), true))
+         {
+            return false;
+         }
+      }
+      foreach (array_keys($order) as $position)
+      {
+         if (!in_array($fields[$position - 1]->type, self::WholeNumberTypes(), true))
+         {
+            return false;
+         }
+      }
+      return true;
+   }
+
+   // Whole numbers as the server writes them, in its order: NULL first, then by value.
+   private static function CompareWholeNumbers($a, $b)
+   {
+      if ($a === null || $b === null)
+      {
+         return ($a === null ? 0 : 1) - ($b === null ? 0 : 1);
+      }
+      $a = (string)$a;
+      $b = (string)$b;
+      $negative = $a[0] === '-';
+      if ($negative !== ($b[0] === '-'))
+      {
+         return $negative ? -1 : 1;
+      }
+      $sign = strlen($a) <=> strlen($b) ?: strcmp($a, $b);
+      return $negative ? -$sign : $sign;
+   }
+
+   // The rows of each query, the queries run side by side, each through a connection of its own.
+   private function SideBySide(array $queries)
+   {
+      $links = array();
+      try
+      {
+         foreach ($queries as $query)
+         {
+            $link = $this->Link($this->connectedTo);
+            $links[] = $link;
+            $this->Start($link, $query[0], $query[1]);
+         }
+         return self::Finished($links);
+      }
+      finally
+      {
+         foreach ($links as $link)
+         {
+            mysqli_close($link);
+         }
+      }
+   }
+
+   // The parts of a table to count one by one: what goes after its name, after its
+   // conditions and into their values; null when there are none.
+   private function Parts(array $source)
+   {
+      $statement = $this->Run('SELECT PARTITION_NAME FROM information_schema.PARTITIONS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND PARTITION_NAME IS NOT NULL', array(str_replace('``', '`', substr($this->table, 1, -1))));
+      $names = mysqli_fetch_all(mysqli_stmt_get_result($statement), MYSQLI_NUM);
+      mysqli_stmt_close($statement);
+      $parts = array();
+      if (count($names) > 1 && count($names) <= 2 * self::COUNT_PARTS)
+      {
+         $unique = $this->KeyIsUnique($source);
+         foreach ($names as $name)
+         {
+            $parts[] = array('from' => ' PARTITION (`' . str_replace('`', '``', $name[0]) . '`)', 'where' => '', 'values' => array(), 'unique' => $unique);
+         }
+         return $parts;
+      }
+      $bounds = $names ? null : $this->PartBounds($source);
+      if ($bounds === null)
+      {
+         return null;
+      }
+      $key = $source['names'][0];
+      for ($i = 0; $i + 1 < count($bounds); $i++)
+      {
+         $parts[] = array('from' => '', 'where' => ' AND ' . $key . ' >= ? AND ' . $key . ' < ?', 'values' => array($bounds[$i], $bounds[$i + 1]), 'unique' => false);
+      }
+      return $parts;
+   }
+
+   // COUNT_PARTS + 1 values of the first field, the first the smallest and the last above the
+   // largest; null when its ranges cannot be counted so.
+   private function PartBounds(array $source)
+   {
+      $field = $source['fields'][0];
+      if (!$source['direct'] || !in_array($field->type, self::WholeNumberTypes(), true) || !($field->flags & MYSQLI_NOT_NULL_FLAG) || !$this->LeadsAnIndex($field->orgname))
+      {
+         return null;
+      }
+      $ends = $this->Fetch('SELECT MIN(' . $source['names'][0] . '), MAX(' . $source['names'][0] . ')' . $source['from'] . self::Where($source['base']), array(), 0, 1);
+      if ($ends[0][0] === null || !is_int($ends[0][0]) || !is_int($ends[0][1]) || $ends[0][1] >= PHP_INT_MAX)
+      {
+         return null;
+      }
+      $bounds = array();
+      $span = ($ends[0][1] - $ends[0][0] + 1) / self::COUNT_PARTS;
+      for ($part = 0; $part < self::COUNT_PARTS; $part++)
+      {
+         $bounds[] = (string)($ends[0][0] + (int)floor($part * $span));
+      }
+      $bounds[] = (string)($ends[0][1] + 1);
+      return array_values(array_unique($bounds));
+   }
+
+   // Sends a prepared statement without waiting for its rows: the statement and its values
+   // reach the server as values, and the server's own prepared statement runs with them.
+   private function Start($link, $sql, array $values)
+   {
+      $names = array();
+      foreach (array_keys($values) as $i)
+      {
+         $names[] = '@fg_' . $i;
+      }
+      $statement = mysqli_prepare($link, 'SET @fg_sql = ?' . ($names ? ', ' . implode(' = ?, ', $names) . ' = ?' : ''));
+      $bound = array_merge(array($sql), $values);
+      mysqli_stmt_bind_param($statement, str_repeat('s', count($bound)), ...$bound);
+      mysqli_stmt_execute($statement);
+      mysqli_stmt_close($statement);
+      mysqli_query($link, 'PREPARE fg_part FROM @fg_sql');
+      mysqli_query($link, 'EXECUTE fg_part' . ($names ? ' USING ' . implode(', ', $names) : ''), MYSQLI_ASYNC);
+   }
+
+   // The rows of each started statement, in the order of the links.
+   private static function Finished(array $links)
+   {
+      $rows = array();
+      $pending = $links;
+      while ($pending)
+      {
+         $read = $error = $reject = $pending;
+         if (mysqli_poll($read, $error, $reject, 600) === false || $reject)
+         {
+            throw new RuntimeException('a statement run side by side was lost');
+         }
+         foreach ($read as $link)
+         {
+            $result = mysqli_reap_async_query($link);
+            $rows[array_search($link, $links, true)] = mysqli_fetch_all($result, MYSQLI_NUM);
+            mysqli_free_result($result);
+            mysqli_query($link, 'DEALLOCATE PREPARE fg_part');
+            unset($pending[array_search($link, $pending, true)]);
+         }
+      }
+      ksort($rows);
+      return $rows;
    }
 
    // The page's rows. A page nearer the end is read backwards from the end, and a page far
@@ -454,10 +688,7 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
    // Whether an index of the table begins with the column, so that counting a range of it is cheap.
    private function LeadsAnIndex($column)
    {
-      $statement = $this->Run('SHOW INDEX FROM ' . $this->table, array());
-      $rows = mysqli_fetch_all(mysqli_stmt_get_result($statement), MYSQLI_ASSOC);
-      mysqli_stmt_close($statement);
-      foreach ($rows as $row)
+      foreach ($this->Indexes() as $row)
       {
          if ((int)$row['Seq_in_index'] == 1 && strcasecmp($row['Column_name'], $column) == 0)
          {
@@ -465,6 +696,44 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
          }
       }
       return false;
+   }
+
+   // Whether the first field alone is a unique key of the table: a NULL-free whole number with
+   // a unique index of that column only.
+   private function KeyIsUnique(array $source)
+   {
+      $field = $source['fields'][0];
+      if (!in_array($field->type, self::WholeNumberTypes(), true) || !($field->flags & MYSQLI_NOT_NULL_FLAG))
+      {
+         return false;
+      }
+      $columns = array();
+      foreach ($this->Indexes() as $row)
+      {
+         if ((int)$row['Non_unique'] == 0)
+         {
+            $columns[$row['Key_name']][] = $row['Column_name'];
+         }
+      }
+      foreach ($columns as $names)
+      {
+         if (count($names) == 1 && strcasecmp($names[0], $field->orgname) == 0)
+         {
+            return true;
+         }
+      }
+      return false;
+   }
+
+   private function Indexes()
+   {
+      if ($this->indexes === null)
+      {
+         $statement = $this->Run('SHOW INDEX FROM ' . $this->table, array());
+         $this->indexes = mysqli_fetch_all(mysqli_stmt_get_result($statement), MYSQLI_ASSOC);
+         mysqli_stmt_close($statement);
+      }
+      return $this->indexes;
    }
 
    // The requested order as column positions, only columns that exist and may be ordered,
@@ -609,7 +878,7 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
          if ($kind === 'rows')
          {
             $answer['recordsTotal'] = $this->Total($source);
-            $answer['recordsFiltered'] = $tests ? (int)$this->Single('SELECT COUNT(*)' . $source['from'] . self::Where(array_merge($source['base'], $tests)), $values) : $answer['recordsTotal'];
+            $answer['recordsFiltered'] = $tests ? $this->Found($source, $tests, $values, $answer['recordsTotal']) : $answer['recordsTotal'];
             $most = min(self::Whole($request, 'length', self::MOST_ROWS_PER_EXPORT), self::MOST_ROWS_PER_EXPORT);
             if ($answer['recordsFiltered'] > $most)
             {
