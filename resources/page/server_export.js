@@ -58,19 +58,29 @@
             table.buttons.info(false);
          });
       }
-      // The cells as the button would read them from the rows it holds.
+      // The cells as the button would read them from the rows it holds. A cell of the page is
+      // text escaped, so that most hold no markup, reference, CR or NUL; for those the strip
+      // comes to a trim and blanks for line feeds, without the text box that reads references.
       function exported(rows, config, kind)
       {
          var options = $.extend({ stripHtml: true, stripNewlines: true, decodeEntities: !kind.keepReferences, trim: true, columns: '' },
             config.exportOptions);
          var columns = table.columns(options.columns).indexes().toArray();
-         return $.map(rows, function(row)
+         function strip(cell)
          {
-            return [$.map(columns, function(column)
-            {
-               return [Buttons.stripData(row[column] === undefined || row[column] === null ? '' : String(row[column]), options)];
-            })];
-         });
+            var text = cell === undefined || cell === null ? '' : String(cell);
+            if (/[<&\r\0]/.test(text)) return Buttons.stripData(text, options);
+            if (options.trim) text = text.replace(/^\s+|\s+$/g, '');
+            return options.stripNewlines ? text.replace(/\n/g, ' ') : text;
+         }
+         var body = new Array(rows.length);
+         for (var i = 0; i < rows.length; i++)
+         {
+            var cells = new Array(columns.length);
+            for (var j = 0; j < columns.length; j++) cells[j] = strip(rows[i][columns[j]]);
+            body[i] = cells;
+         }
+         return body;
       }
       function withEveryRow(kind, action)
       {
