@@ -22,8 +22,9 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
    // every row, as the page writes them while it reads them.
    const MOST_ROWS_PER_EXPORT = 100000;
 //@ end
-   // A count of the rows that takes longer than SLOW_COUNT seconds is kept for COUNT_KEPT
-   // seconds, so that paging a very large table does not count it again each time.
+   // A count of at least MANY_ROWS rows that takes longer than SLOW_COUNT seconds is kept for
+   // COUNT_KEPT seconds, so that paging a very large table does not count it again each time.
+   const MANY_ROWS = 100000;
    const SLOW_COUNT = 0.1;
    const COUNT_KEPT = 30;
    // A page further than this from both ends of an ordered table is found by its order key.
@@ -320,7 +321,7 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
       }
       $started = microtime(true);
       $total = (int)$this->Single($sql);
-      if (microtime(true) - $started > self::SLOW_COUNT)
+      if ($total >= self::MANY_ROWS && microtime(true) - $started > self::SLOW_COUNT)
       {
          // Written whole and then renamed, so that a reader never finds half of it.
          $part = @tempnam(dirname($file), 'foldgrid-');
