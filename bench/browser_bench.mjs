@@ -3,12 +3,13 @@
 // page change and of a search. Each case is measured in the form the host program writes
 // and, beside it, in the body-row form at the same size; the table shows the goals. The
 // shards case times a MySQL table on a Spider head over three backends beside the same rows
-// on one server, for more actions, and compares every answer of the two.
+// on one server, for more actions, and compares every answer of the two. The colour-rule case
+// times the same table with and without colour rules, the runs of the two taking turns.
 //
 // Run by hand through bench/browser_bench.sh, which starts the servers of the browser tests:
 //   bench/browser_bench.sh [--runs N] [--timeout SECONDS] [--local-sizes 1000,10000,...]
 //                          [--online-sizes 100000] [--mysql-sizes 1000,1000000] [--shards-rows 10000000]
-//                          [--spider-bgs-mode 0|1] [--only local,online,mysql,shards]
+//                          [--spider-bgs-mode 0|1] [--rules-sizes 100000] [--only local,online,mysql,shards,rules]
 import { execFileSync } from 'node:child_process';
 import os from 'node:os';
 import { parseArgs } from 'node:util';
@@ -16,7 +17,7 @@ import { LaunchBrowser } from '../e2e/lib/browser.mjs';
 import { env } from '../e2e/lib/env.mjs';
 import { kTableId } from '../e2e/lib/foldgrid.mjs';
 import { Cluster } from '../e2e/lib/clusters.mjs';
-import { LocalCsvCase, MySqlCase, OnlineCsvCase } from './browser/cases.mjs';
+import { ColorRulesCase, LocalCsvCase, MySqlCase, OnlineCsvCase } from './browser/cases.mjs';
 import { CountOrderRows, CreateOrderTables } from './browser/orders_database.mjs';
 import { kSearchText } from './browser/orders.mjs';
 import { ReportLines, ShardsReportLines } from './browser/report.mjs';
@@ -33,7 +34,8 @@ const { values: options } = parseArgs({
     'mysql-sizes': { type: 'string', default: '1000,1000000' },
     'shards-rows': { type: 'string', default: '10000000' },
     'spider-bgs-mode': { type: 'string', default: '0' },
-    only: { type: 'string', default: 'local,online,mysql,shards' },
+    'rules-sizes': { type: 'string', default: '100000' },
+    only: { type: 'string', default: 'local,online,mysql,shards,rules' },
   },
 });
 const kRuns = Number(options.runs);
@@ -75,6 +77,34 @@ async function MeasureForm(form) {
     await opened.session.close();
   }
   return { ...form, firstRows: Median(times), runs: times, page: Median(pages), search: Median(searches) };
+}
+
+// Forms compared with each other take turns run by run, so that the machine's load weighs on
+// each alike; each run times ten page changes, painted and by their draw alone. Medians over
+// the runs, the page changes of all runs together.
+async function MeasurePaired(forms) {
+  const runs = forms.map(() => []);
+  const Summary = (form, formRuns) => {
+    const pages = formRuns.flatMap((r) => r.pages);
+    return {
+      ...form, firstRows: Median(formRuns.map((r) => r.firstRows)), runs: formRuns.map((r) => r.firstRows),
+      page: Median(pages.map((p) => p.painted)), pageDrawn: Median(pages.map((p) => p.drawn)),
+      search: Median(formRuns.map((r) => r.search)),
+    };
+  };
+  for (let run = 0; run < kRuns; run++) {
+    for (const [i, form] of forms.entries()) {
+      const opened = await OpenTimed(form);
+      if (!opened) return forms.map((f, j) => (j === i ? { ...f, timedOut: true } : Summary(f, runs[j])));
+      const { page } = opened.session;
+      const pages = [];
+      for (let k = 0; k < 10; k++) pages.push(await TimeTableAction(page, kTableId, 'page', '', { drawn: true }));
+      const search = await TimeTableAction(page, kTableId, 'search', kSearchText);
+      runs[i].push({ firstRows: opened.ms, pages, search });
+      await opened.session.close();
+    }
+  }
+  return forms.map((form, i) => Summary(form, runs[i]));
 }
 
 // The runs of one side of the shards case: the first page, then each action on the table that is
@@ -120,6 +150,7 @@ if (only.has('mysql')) {
     `${((Date.now() - started) / 1000).toFixed(1)} s`);
   cases.push(...sizes.map(MySqlCase));
 }
+if (only.has('rules')) cases.push(...Sizes(options['rules-sizes']).map(ColorRulesCase));
 
 const shardRows = only.has('shards') ? Sizes(options['shards-rows']) : [];
 const spider = shardRows.length ? await Cluster('spider') : null;
@@ -131,11 +162,12 @@ try {
   // The browser's own start-up is nobody's time.
   await MeasureForm((await LocalCsvCase(10).Forms())[0]);
   for (const benchCase of cases) {
+    const forms = await benchCase.Forms();
     const measured = [];
-    for (const form of await benchCase.Forms()) {
-      measured.push(await MeasureForm(form));
-      const { firstRows } = measured.at(-1);
-      console.error(`browser_bench: ${benchCase.title} ${benchCase.rows} ${form.kind}: ` +
+    if (benchCase.paired) measured.push(...await MeasurePaired(forms));
+    else for (const form of forms) measured.push(await MeasureForm(form));
+    for (const { kind, how, firstRows } of measured) {
+      console.error(`browser_bench: ${benchCase.title} ${benchCase.rows} ${kind}${how ? ` (${how})` : ''}: ` +
         `${firstRows === undefined ? 'not painted' : `${Math.round(firstRows)} ms`}`);
     }
     results.push({ ...benchCase, measured });

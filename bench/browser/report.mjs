@@ -2,6 +2,7 @@
 // program writes for a large table) its goals and how many times faster it is than the
 // body-row form at the same size.
 import { kBodyRowsUpTo } from './cases.mjs';
+import { Median } from './timing.mjs';
 
 // The goals for large tables by source and size; figures in milliseconds.
 const kGoals = [
@@ -54,6 +55,26 @@ function Factor(result, results, timeout) {
   return { times: atLeast.ms / first.firstRows, text: 'over ', atLeast };
 }
 
+// A paired case's second form against its first: each figure within 10% of the first's (the
+// first rows as the median of the runs' ratios). A page change painted waits for the next
+// frame, so its draw alone is shown beside it.
+const kWithin = 1.1;
+function PairedGoalText(result) {
+  const [plain, other] = result.measured;
+  if (plain.firstRows === undefined || other.firstRows === undefined) return 'missed (not painted)';
+  // Run by run, as the two took turns: the machine's load moves both alike.
+  const firstRows = Median(other.runs.map((ms, i) => ms / plain.runs[i]));
+  const ratios = [
+    ['first rows', firstRows],
+    ['page change', other.page / plain.page],
+    ['its draw', other.pageDrawn / plain.pageDrawn],
+  ];
+  const missed = ratios.filter(([, ratio]) => !(ratio <= kWithin)).map(([name]) => name);
+  return `${ratios.map(([name, ratio]) => `${name} ${ratio.toFixed(2)}x`).join(', ')} of the table without them ` +
+    `(draw ${plain.pageDrawn.toFixed(1)} against ${other.pageDrawn.toFixed(1)} ms; goal: at most ${kWithin}x): ` +
+    `${missed.length ? `missed (${missed.join(', ')})` : 'met'}`;
+}
+
 function GoalText(result, factor) {
   const [first] = result.measured;
   if (result.rows <= kBodyRowsUpTo && kSwitchingSources.has(result.source)) {
@@ -91,8 +112,8 @@ export function ReportLines(results, timeout) {
     result.measured.forEach((measured, index) => {
       const form = `${kFormNames[measured.kind]}${measured.how ? ` (${measured.how})` : ''}`;
       const runs = measured.runs ? measured.runs.map((ms) => (ms / 1000).toFixed(2)).join(' / ') : '';
-      const against = index === 0 && factor ? `${factor.text}${factor.times.toFixed(1)}x faster` : '';
-      const goal = index === 0 ? GoalText(result, factor) : '';
+      const against = index === 0 && factor && !result.paired ? `${factor.text}${factor.times.toFixed(1)}x faster` : '';
+      const goal = result.paired ? (index === 1 ? PairedGoalText(result) : '') : index === 0 ? GoalText(result, factor) : '';
       lines.push(`| ${result.title} | ${Count(result.rows)} | ${form} | ` +
         `${FirstRowsText(measured, result, results, timeout)} | ${runs} | ${Milliseconds(measured.page)} | ` +
         `${Milliseconds(measured.search)} | ${against} | ${goal} |`);

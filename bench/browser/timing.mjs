@@ -49,8 +49,9 @@ export async function TimeToFirstRows(browser, url, { id, timeout, viewport }) {
 
 // Milliseconds from an action on the table's API to its next draw painted: the next page, the
 // last page, page number `arg`, ordered by column `arg` (the search cleared), or a search for `arg`.
-export function TimeTableAction(page, id, action, arg = '') {
-  return page.evaluate(async ([tableId, what, value]) => {
+// With drawn, also to the end of the draw itself ({ painted, drawn }), which the frames do not round up.
+export async function TimeTableAction(page, id, action, arg = '', { drawn = false } = {}) {
+  const times = await page.evaluate(async ([tableId, what, value]) => {
     const kActions = {
       page: (api) => api.page('next').draw('page'),
       last: (api) => api.page('last').draw('page'),
@@ -59,13 +60,17 @@ export function TimeTableAction(page, id, action, arg = '') {
       search: (api, text) => api.search(text).draw(),
     };
     const table = window.jQuery(`#${tableId}`);
-    const painted = new Promise((resolve) => table.one('draw.dt', () =>
-      requestAnimationFrame(() => setTimeout(resolve, 0))));
+    let drawEnd = 0;
+    const painted = new Promise((resolve) => table.one('draw.dt', () => {
+      drawEnd = performance.now();
+      requestAnimationFrame(() => setTimeout(resolve, 0));
+    }));
     const start = performance.now();
     kActions[what](table.DataTable(), value);
     await painted;
-    return performance.now() - start;
+    return { painted: performance.now() - start, drawn: drawEnd - start };
   }, [id, action, arg]);
+  return drawn ? times : times.painted;
 }
 
 // What the table shows now: its counts and the rows of the page, to compare two servers' answers.
