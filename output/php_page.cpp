@@ -11,6 +11,7 @@
 #include "output/server_exports.h"
 #include "platform/id_placeholder.h"
 #include "platform/int_text.h"
+#include "platform/quoted_name.h"
 
 using namespace std::string_view_literals;
 
@@ -48,15 +49,10 @@ Text Quoted(std::u16string_view text) {
     return out;
 }
 
-// A name as SQL names it whatever it holds ("order", "order-items"): in backticks, each
-// backtick doubled.
+// A name as SQL names it whatever it holds ("order", "order-items").
 Text SqlIdentifier(std::u16string_view name) {
-    Text out = u"`";
-    for (char16_t c : name) {
-        if (c == u'`') out += u'`';
-        out += c;
-    }
-    out += u'`';
+    Text out;
+    AppendQuotedName(out, name, u'`', u'`');
     return out;
 }
 

@@ -4,7 +4,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { env } from './env.mjs';
-import { SqlText } from './mysql.mjs';
+import { InsertSql } from './mysql.mjs';
 
 export const kDeepCount = 30000;
 
@@ -24,8 +24,7 @@ export const kDeepTable = {
   name: 'deep',
   definition: '(id INT PRIMARY KEY, n INT, d DECIMAL(8,2), label VARCHAR(20), KEY (n), KEY (d)) CHARACTER SET utf8mb4',
   get rows() {
-    const Value = (v) => (v === null ? 'NULL' : typeof v === 'number' ? String(v) : SqlText(v));
-    return `INSERT INTO deep VALUES ${kDeepRows.map((row) => `(${row.map(Value).join(', ')})`).join(',\n')};`;
+    return InsertSql('deep', kDeepRows);
   },
 };
 
