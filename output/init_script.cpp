@@ -16,6 +16,7 @@
 #include "output/page_program.h"
 #include "output/publishes_rows_as_data.h"
 #include "output/row_groups.h"
+#include "output/server_exports.h"
 #include "platform/int_text.h"
 #include "readers/csv_fields.h"
 
@@ -354,6 +355,7 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     if (HasColumnFilters(*this)) AppendColumnFilterScript(out, *this);
     if (m_bFixedHeader) AppendProgram(out, PageProgram(u"fixed_header.js"), {}, {});
     if (m_bSelectableRows) AppendProgram(out, PageProgram(u"row_selection.js"), {}, {});
+    if (HasServerExports(*this)) AppendServerExportScript(out);
     if (ownScope) out += kOwnScopeClose;
     return out;
 }

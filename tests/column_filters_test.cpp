@@ -320,15 +320,15 @@ TEST(FilterKinds, TheMySqlPagesObjectKnowsTheListsRangesAndDecimalMark) {
     const std::string start = Publish(kMySql, Both(kKinds, [](CCorvaneExtension& t) { t.m_strLangDecimal = u","; })).start;
     for (const char* line : {"   const MOST_LIST_VALUES = 500;\r\n", "   private $lists = array(1);\r\n",
                              "   private $ranges = array(0 => 'number', 2 => 'number', 3 => 'date');\r\n",
-                             "   private $decimal = ',';\r\n", "   private function Lists($asked, array $fields)\r\n",
-                             "         $tests[] = $name . ' = ?';\r\n"})
+                             "   private $decimal = ',';\r\n", "   private function Lists($asked, array $source)\r\n",
+                             "            $tests[] = $names[$column] . ' = ?';\r\n"})
         EXPECT_TRUE(Holds(start, line)) << line;
     // The search fields alone, under the titles or not, ask the database as before.
     for (const Adjust& plain : {kThreeColumns, Both(kThreeColumns, kUnderTitles)}) {
         const std::string before = Publish(kMySql, plain).start;
         EXPECT_FALSE(Holds(before, "MOST_LIST_VALUES"));
         EXPECT_FALSE(Holds(before, "kind"));
-        EXPECT_TRUE(Holds(before, "ColumnWhere"));
+        EXPECT_TRUE(Holds(before, "ColumnConditions"));
     }
 }
 
