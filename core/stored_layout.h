@@ -155,4 +155,5 @@ inline constexpr FontSizeAtBreakpoint kFontSizeAtBreakpoint{};
     V(kFlag, m_bQuotedFields, 0)                         \
     V(kInt, m_nLargeTables, kLargeTablesAutomatic)       \
     V(kFlag, m_bColumnFilters, 0)                        \
-    V(kText, m_strLangColumnFilter, u"Search")
+    V(kText, m_strLangColumnFilter, u"Search")           \
+    V(kText, m_strLangExportTooLarge, u"This export takes at most _MAX_ rows: search to show fewer.")

@@ -79,7 +79,8 @@ TEST_F(HostProgram, GetPrintsEveryValueInStoredOrder) {
     // The extension settings follow the stored values, each with its default.
     const std::string tail =
         "m_clrControlCollapsed=0x0031B131\nm_bHeaderRow=0\nm_bQuotedFields=0\nm_nLargeTables=0\n"
-        "m_bColumnFilters=0\nm_strLangColumnFilter=Search\n";
+        "m_bColumnFilters=0\nm_strLangColumnFilter=Search\n"
+        "m_strLangExportTooLarge=This export takes at most _MAX_ rows: search to show fewer.\n";
     ASSERT_GT(out.size(), tail.size());
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
 }
