@@ -1,11 +1,15 @@
 // browser_bench: how long large published tables take in Chromium, from navigation to the
 // first page of rows painted (median of the runs), and on a table that is up the time of a
 // page change and of a search. Each case is measured in the form the host program writes
-// and, beside it, in the body-row form at the same size; the table shows the goals.
+// and, beside it, in the body-row form at the same size; the table shows the goals. The
+// export buttons get a table of their own: each button from the click to its file, ours
+// beside the plug-in's own.
 //
 // Run by hand through bench/browser_bench.sh, which starts the servers of the browser tests:
 //   bench/browser_bench.sh [--runs N] [--timeout SECONDS] [--local-sizes 1000,10000,...]
-//                          [--online-sizes 100000] [--mysql-sizes 1000,1000000] [--only local,online,mysql]
+//                          [--online-sizes 100000] [--mysql-sizes 1000,1000000]
+//                          [--export-sizes 10000,100000] [--export-sources local,online]
+//                          [--export-kinds copy,csv,excel,pdf,print] [--only local,online,mysql,exports]
 import { execFileSync } from 'node:child_process';
 import os from 'node:os';
 import { parseArgs } from 'node:util';
@@ -13,6 +17,8 @@ import { LaunchBrowser } from '../e2e/lib/browser.mjs';
 import { env } from '../e2e/lib/env.mjs';
 import { kTableId } from '../e2e/lib/foldgrid.mjs';
 import { LocalCsvCase, MySqlCase, OnlineCsvCase } from './browser/cases.mjs';
+import { ExportReportLines } from './browser/export_report.mjs';
+import { ExportCase, TimeExport } from './browser/exports.mjs';
 import { CountOrderRows, CreateOrderTables } from './browser/orders_database.mjs';
 import { kSearchText } from './browser/orders.mjs';
 import { ReportLines } from './browser/report.mjs';
@@ -26,7 +32,10 @@ const { values: options } = parseArgs({
     'local-sizes': { type: 'string', default: '1000,10000,100000' },
     'online-sizes': { type: 'string', default: '100000' },
     'mysql-sizes': { type: 'string', default: '1000,1000000' },
-    only: { type: 'string', default: 'local,online,mysql' },
+    'export-sizes': { type: 'string', default: '10000,100000' },
+    'export-sources': { type: 'string', default: 'local,online' },
+    'export-kinds': { type: 'string', default: 'copy,csv,excel,pdf,print' },
+    only: { type: 'string', default: 'local,online,mysql,exports' },
   },
 });
 const kRuns = Number(options.runs);
@@ -76,7 +85,43 @@ if (only.has('mysql')) {
   cases.push(...sizes.map(MySqlCase));
 }
 
+// Each button of each form of each export case, runs in fresh sessions; the first that does
+// not finish ends that button's runs on that form.
+async function MeasureExports(exportCase) {
+  const kinds = {};
+  for (const form of exportCase.Forms()) {
+    for (const kind of options['export-kinds'].split(',')) {
+      const times = [];
+      let last;
+      for (let run = 0; run < kRuns; run++) {
+        try {
+          last = await TimeExport(browser.current, form.url, kind, kTimeout);
+        } catch (error) {
+          if (!(error instanceof TimeoutError)) throw error;
+          await browser.Restart();
+          last = { timedOut: true };
+          break;
+        }
+        times.push(last.ms);
+      }
+      const measured = last.timedOut ? last : { ...last, ms: Median(times), runs: times };
+      (kinds[kind] ??= {})[form.kind] = measured;
+      console.error(`browser_bench: export ${exportCase.title} ${exportCase.rows} ${kind} ${form.kind}: ` +
+        `${measured.timedOut ? 'not done' : `${Math.round(measured.ms)} ms`}`);
+    }
+  }
+  return { ...exportCase, kinds };
+}
+
+const exportCases = [];
+if (only.has('exports')) {
+  for (const source of options['export-sources'].split(',')) {
+    exportCases.push(...Sizes(options['export-sizes']).map((rows) => ExportCase(source, rows)));
+  }
+}
+
 const results = [];
+const exportResults = [];
 const loadAtStart = os.loadavg()[0];
 try {
   // The browser's own start-up is nobody's time.
@@ -91,6 +136,7 @@ try {
     }
     results.push({ ...benchCase, measured });
   }
+  for (const exportCase of exportCases) exportResults.push(await MeasureExports(exportCase));
 } finally {
   await browser.current.close();
 }
@@ -98,4 +144,5 @@ const chromium = execFileSync(env.chromium, ['--version'], { encoding: 'utf8', s
 // The machine may be shared: its load says how far the figures can be trusted.
 console.log(`${chromium.trim()}; ${kRuns} runs each; ${os.cpus().length} cores, load average ` +
   `${loadAtStart.toFixed(1)} at the start and ${os.loadavg()[0].toFixed(1)} at the end`);
-console.log(ReportLines(results, kTimeout).join('\n'));
+if (results.length) console.log(ReportLines(results, kTimeout).join('\n'));
+if (exportResults.length) console.log(`\n${ExportReportLines(exportResults, kTimeout).join('\n')}`);

@@ -156,4 +156,4 @@ inline constexpr FontSizeAtBreakpoint kFontSizeAtBreakpoint{};
     V(kInt, m_nLargeTables, kLargeTablesAutomatic)       \
     V(kFlag, m_bColumnFilters, 0)                        \
     V(kText, m_strLangColumnFilter, u"Search")           \
-    V(kText, m_strLangExportTooLarge, u"This export takes at most _MAX_ rows: search to show fewer.")
+    V(kText, m_strLangExportTooLarge, u"Too many rows for this export: at most _MAX_.")

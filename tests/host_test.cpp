@@ -80,7 +80,7 @@ TEST_F(HostProgram, GetPrintsEveryValueInStoredOrder) {
     const std::string tail =
         "m_clrControlCollapsed=0x0031B131\nm_bHeaderRow=0\nm_bQuotedFields=0\nm_nLargeTables=0\n"
         "m_bColumnFilters=0\nm_strLangColumnFilter=Search\n"
-        "m_strLangExportTooLarge=This export takes at most _MAX_ rows: search to show fewer.\n";
+        "m_strLangExportTooLarge=Too many rows for this export: at most _MAX_.\n";
     ASSERT_GT(out.size(), tail.size());
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
 }

@@ -257,7 +257,7 @@ const FragmentCase kFragmentCases[] = {
       "      dom: 'Bfrtip',\r\n"
       "      buttons: [\r\n"
       "               { extend: 'copy', text: 'Copy' },\r\n"
-      "               { extend: 'print', text: 'Print', exportTooLarge: 'This export takes at most _MAX_ rows: search to show fewer.' }],\r\n"
+      "               { extend: 'print', text: 'Print', exportTooLarge: 'Too many rows for this export: at most _MAX_.' }],\r\n"
       "      info: true,\r\n"},
      {}},
     {"AllButtons",
@@ -267,8 +267,8 @@ const FragmentCase kFragmentCases[] = {
       "               { extend: 'copy', text: 'Copy' },\r\n"
       "               { extend: 'csv', bom: true, text: 'CSV' },\r\n"
       "               { extend: 'excel', text: 'Excel' },\r\n"
-      "               { extend: 'pdf', text: 'PDF', exportTooLarge: 'This export takes at most _MAX_ rows: search to show fewer.' },\r\n"
-      "               { extend: 'print', text: 'Print', exportTooLarge: 'This export takes at most _MAX_ rows: search to show fewer.' }],\r\n"},
+      "               { extend: 'pdf', text: 'PDF', exportTooLarge: 'Too many rows for this export: at most _MAX_.' },\r\n"
+      "               { extend: 'print', text: 'Print', exportTooLarge: 'Too many rows for this export: at most _MAX_.' }],\r\n"},
      {}},
     // Installed before the table is made, so that its buttons take the programs' actions.
     {"ExportProgramsBeforeTheTable",

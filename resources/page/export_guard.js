@@ -3,8 +3,9 @@
 //@
 //@ An export runs in one piece, so the text is put up before it starts, one frame ahead,
 //@ when the export is big enough to take a noticeable time: from the number of cells below
-//@ (rows times columns), which takes about 0.1 s in Chromium on a desktop machine, so that
-//@ on a slower one every export of more than half a second shows it. The table's own
+//@ (rows times columns), which take 0.05 to 0.1 s in Chromium on a desktop machine (1,000
+//@ cells take under 1 ms to copy or write as CSV, 4 ms as Excel, 14 ms to print, 120 ms as a
+//@ PDF), so that on a machine five times slower every export of over half a second shows it. The table's own
 //@ processing element shows it where the table has one (server-side tables); the others get
 //@ one the plug-in's way the first time. The Excel file is packed after the action returns,
 //@ so its text stays until the button's processing ends.
@@ -17,9 +18,9 @@
    (function(DataTable)
    {
       var kinds = [
-         { button: 'copyHtml5', busyFrom: 200000 },
-         { button: 'csvHtml5', busyFrom: 200000 },
-         { button: 'excelHtml5', busyFrom: 40000, packedLater: true },
+         { button: 'copyHtml5', busyFrom: 100000 },
+         { button: 'csvHtml5', busyFrom: 100000 },
+         { button: 'excelHtml5', busyFrom: 20000, packedLater: true },
          { button: 'pdfHtml5', busyFrom: 800, most: 40000 },
          { button: 'print', busyFrom: 4000, most: 160000 }
       ];
