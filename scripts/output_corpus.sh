@@ -87,6 +87,8 @@ add "m_nDataSource=0 m_strFileName=$work/data/orders.csv m_bHeaderRow=1 --column
 add "m_nDataSource=0 m_strFileName=$work/data/large.csv --columns-from-data"
 add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_strSeparator=, m_bHeaderRow=1 m_bQuotedFields=1 --columns-from-data"
 add "m_nDataSource=3 m_strFileName=$work/data/dates.mdb m_strDbTable=DateTest --columns-from-data"
+# The line of a PDF or print button too large for the table.
+add "m_nDataSource=0 m_strFileName=$work/data/large.csv m_bButtonPdf=1 m_bButtonPrint=1 m_strLangExportTooLarge=$hostile"
 
 n=0
 for c in "${cases[@]}"; do
