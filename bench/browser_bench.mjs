@@ -103,6 +103,7 @@ async function MeasureExports(exportCase) {
           break;
         }
         times.push(last.ms);
+        if (last.crashed) break;
       }
       const measured = last.timedOut ? last : { ...last, ms: Median(times), runs: times };
       (kinds[kind] ??= {})[form.kind] = measured;

@@ -15,6 +15,7 @@ const Count = (rows) => rows.toLocaleString('en-US');
 function Outcome(measured, timeout) {
   if (!measured) return '';
   if (measured.timedOut) return `not done within ${timeout / 1000} s`;
+  if (measured.crashed) return `the tab ran out of memory after ${Seconds(measured.ms)}`;
   if (measured.refused) return `refused in ${Math.round(measured.ms)} ms: "${measured.refused}"`;
   return `${Seconds(measured.ms)}${measured.note ? ` (${measured.note})` : ''}`;
 }
@@ -35,7 +36,8 @@ export function ExportReportLines(results, timeout) {
     for (const kind of Object.keys(result.kinds)) {
       const { after, before } = result.kinds[kind];
       const runs = after?.runs ? after.runs.map((ms) => (ms / 1000).toFixed(2)).join(' / ') : '';
-      const comparable = after && before && !after.refused && !after.timedOut && !after.note;
+      const comparable = after && before && !after.refused && !after.timedOut && !after.note && !after.crashed &&
+        !before.crashed;
       const faster = comparable ? `${before.timedOut ? 'over ' : ''}${((before.timedOut ? timeout : before.ms) / after.ms).toFixed(1)}x` : '';
       lines.push(`| ${result.title} | ${Count(result.rows)} | ${kNames[kind]} | ${Outcome(before, timeout)} | ` +
         `${Outcome(after, timeout)} | ${runs} | ${faster} | ${Goal(result, kind, after)} |`);

@@ -59,6 +59,11 @@ const kEnds = {
   },
 };
 
+// A tab that runs out of memory is closed by the browser.
+function Crashed(page) {
+  return new Promise((resolve) => page.once('crash', () => resolve({ crashed: true })));
+}
+
 async function SavedDownload(page) {
   const download = await page.waitForEvent('download', { timeout: 0 });
   await download.path();
@@ -84,12 +89,14 @@ export async function TimeExport(browser, url, kind, timeout) {
     const page = await session.Open(url);
     await Loaded(page);
     await WatchExports(page);
-    const ended = kEnds[kind](page);
+    const ended = Promise.race([kEnds[kind](page), Crashed(page)]);
     const start = Date.now();
-    await ExportButton(page, kind).click({ noWaitAfter: true });
-    const end = await Within(timeout, ended);
+    // The click returns only once the page has handled it, which a long export holds up:
+    // the time limit counts from the click.
+    const clicked = ExportButton(page, kind).click({ noWaitAfter: true, timeout: 0 });
+    const end = await Within(timeout, Promise.all([ended, clicked.catch(() => {})]).then(([done]) => done));
     const ms = Date.now() - start;
-    if (session.problems.length) throw new Error(session.problems.join('; '));
+    if (session.problems.length && !end.crashed) throw new Error(session.problems.join('; '));
     await session.close();
     return { ms, ...end };
   } catch (error) {
