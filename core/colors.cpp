@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/int_text.h"
+
 namespace {
 
 Text FromAscii(const char* text) {
@@ -38,4 +40,21 @@ COLORREF BlendColor(COLORREF base, COLORREF over, int alpha) {
         result |= (static_cast<COLORREF>(mixed) & 0xFF) << shift;
     }
     return result;
+}
+
+std::optional<COLORREF> ReadColorText(std::string_view text) {
+    if (!text.empty() && text[0] == '#') {
+        std::uint32_t rgb = 0;
+        if (text.size() != 7 || !ParseHexDigits(text.substr(1), rgb)) return std::nullopt;
+        const std::uint32_t red = rgb >> 16, green = (rgb >> 8) & 0xFF, blue = rgb & 0xFF;
+        return red | (green << 8) | (blue << 16);
+    }
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        std::uint32_t bits = 0;
+        if (!ParseHexDigits(text.substr(2), bits)) return std::nullopt;
+        return bits;
+    }
+    std::int64_t value = 0;
+    if (!ParseBoundedNumber(text, 0, UINT32_MAX, value)) return std::nullopt;
+    return static_cast<COLORREF>(value);
 }

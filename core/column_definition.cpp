@@ -23,35 +23,15 @@ ColumnDefinition::ColumnDefinition(Text title, ColumnType type) {
 
 ColumnDefinition ColumnDefinition::Parse(std::u16string_view text) {
     ColumnDefinition column;
-    column.m_fields.clear();
-    for (;;) {
-        const std::size_t end = text.find(kColumnFieldSeparator);
-        column.m_fields.emplace_back(text.substr(0, end));
-        if (end == std::u16string_view::npos) return column;
-        text.remove_prefix(end + 1);
-    }
+    column.m_fields = BarFields::Cut(text);
+    return column;
 }
 
-Text ColumnDefinition::Format() const {
-    Text text = m_fields[0];
-    for (std::size_t i = 1; i < m_fields.size(); ++i) {
-        text += kColumnFieldSeparator;
-        text += m_fields[i];
-    }
-    return text;
-}
+Text ColumnDefinition::Format() const { return m_fields.Joined(); }
 
-const Text& ColumnDefinition::Field(ColumnField field) const {
-    static const Text kMissing;
-    const std::size_t at = PositionOf(field);
-    return at < m_fields.size() ? m_fields[at] : kMissing;
-}
+const Text& ColumnDefinition::Field(ColumnField field) const { return m_fields.At(PositionOf(field)); }
 
-void ColumnDefinition::SetField(ColumnField field, Text text) {
-    const std::size_t at = PositionOf(field);
-    if (at >= m_fields.size()) m_fields.resize(at + 1);
-    m_fields[at] = std::move(text);
-}
+void ColumnDefinition::SetField(ColumnField field, Text text) { m_fields.Set(PositionOf(field), std::move(text)); }
 
 ColumnType ColumnDefinition::Type() const { return ValueNamed(kColumnTypes, TypeName()); }
 

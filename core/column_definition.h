@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/bar_fields.h"
 #include "platform/text.h"
 
 // Between the fields, with no escaping.
@@ -100,7 +101,7 @@ public:
     bool operator==(const ColumnDefinition&) const = default;
 
 private:
-    std::vector<Text> m_fields = {Text()};  // never empty: "" is one empty field
+    BarFields m_fields;
 };
 
 // The positions of the columns whose switch is on, in list order.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -35,6 +34,7 @@ struct DefaultSetter {
         for (const DefaultColumn& column : columns)
             (settings.*p).push_back(ColumnDefinition(column.title, column.type).Format());
     }
+    void operator()(TextList S::*p, NoEntries) const { (settings.*p).clear(); }
     void operator()(TextMap S::*, FontSizeAtBreakpoint) const { StoreFontSizeAtBreakpoint(settings, breakpoint); }
 };
 
@@ -50,13 +50,15 @@ constexpr bool DefaultMatchesMember(const StoredField& field) {
                       field.member, field.value);
 }
 
-// The block holds flags and ints as decimal texts and texts as they are, each with one
-// default value to leave out.
+// The block holds flags, ints and colours as decimal texts, texts as they are and lists as
+// one pair an entry, each with one default value to leave out (a list's: no entry).
 constexpr bool FitsItsPlace(const StoredField& field) {
     if (field.place == StoredPlace::kSequence) return true;
-    const bool number = field.kind == StoredKind::kFlag || field.kind == StoredKind::kInt;
+    const bool number =
+        field.kind == StoredKind::kFlag || field.kind == StoredKind::kInt || field.kind == StoredKind::kColor;
     return (number && std::holds_alternative<std::int32_t>(field.value)) ||
-           (field.kind == StoredKind::kText && std::holds_alternative<const char16_t*>(field.value));
+           (field.kind == StoredKind::kText && std::holds_alternative<const char16_t*>(field.value)) ||
+           (field.kind == StoredKind::kTextList && std::holds_alternative<NoEntries>(field.value));
 }
 
 constexpr bool InSequence(const StoredField& field) { return field.place == StoredPlace::kSequence; }
@@ -71,7 +73,7 @@ static_assert(std::all_of(std::begin(kStoredFields), std::end(kStoredFields), Ki
 static_assert(std::all_of(std::begin(kStoredFields), std::end(kStoredFields), DefaultMatchesMember),
               "a default does not fit its member's type");
 static_assert(std::all_of(std::begin(kStoredFields), std::end(kStoredFields), FitsItsPlace),
-              "the extension block holds flags, ints and texts only, each with a plain default");
+              "the extension block holds flags, ints, colours, texts and lists only, each with a plain default");
 
 constexpr std::size_t FieldIndex(std::string_view name) {
     std::size_t i = 0;
@@ -82,8 +84,9 @@ static_assert(FieldIndex("m_nFontSize") < FieldIndex("m_mapBreakpointData"),
               "the map's default files the default font size, so that must be set first");
 
 constexpr auto kBlockKeys = [] {
-    std::array<std::string_view, kBlockFields.size()> keys{};
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = kBlockFields[i].name;
+    std::array<KnownSettingKey, kBlockFields.size()> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = {kBlockFields[i].name, kBlockFields[i].kind == StoredKind::kTextList};
     return keys;
 }();
 
@@ -120,31 +123,41 @@ void LoadValue(CArchive& ar, S& settings, const StoredField& field) {
                  });
 }
 
-// The setting's value as the block holds it, or nothing while it holds its default.
-std::optional<Text> BlockValue(const S& settings, const StoredField& field) {
+// The setting's values as the block holds them: none while it holds its default, one for a
+// single value, one for each entry of a list.
+TextList BlockValues(const S& settings, const StoredField& field) {
     return VisitSetting(settings, field,
                         Overload{
-                            [&](int value) -> std::optional<Text> {
-                                if (value == std::get<std::int32_t>(field.value)) return std::nullopt;
-                                return IntToStr(value);
+                            [&](int value) -> TextList {
+                                if (value == std::get<std::int32_t>(field.value)) return {};
+                                return {IntToStr(value)};
                             },
-                            [&](const Text& value) -> std::optional<Text> {
-                                if (value == std::get<const char16_t*>(field.value)) return std::nullopt;
-                                return value;
+                            [&](COLORREF value) -> TextList {
+                                const auto number = static_cast<std::int32_t>(value);
+                                if (number == std::get<std::int32_t>(field.value)) return {};
+                                return {IntToStr(number)};
                             },
-                            [](const auto&) -> std::optional<Text> { return std::nullopt; },  // ruled out above
+                            [&](const Text& value) -> TextList {
+                                if (value == std::get<const char16_t*>(field.value)) return {};
+                                return {value};
+                            },
+                            [](const TextList& value) { return value; },
+                            [](const TextMap&) { return TextList{}; },  // ruled out above
                         });
 }
 
-void LoadBlockValue(S& settings, const StoredField& field, const Text& text) {
+// values holds one text for a single value, the entries in order for a list.
+void LoadBlockValues(S& settings, const StoredField& field, const TextList& values) {
     VisitSetting(settings, field,
                  Overload{
                      [&](int& value) {
-                         value = field.kind == StoredKind::kFlag ? ParseStoredFlag(field.name, text)
-                                                                 : ParseStoredInt(field.name, text);
+                         value = field.kind == StoredKind::kFlag ? ParseStoredFlag(field.name, values.front())
+                                                                 : ParseStoredInt(field.name, values.front());
                      },
-                     [&](Text& value) { value = text; },
-                     [](auto&) {},  // ruled out above
+                     [&](COLORREF& value) { value = static_cast<COLORREF>(ParseStoredInt(field.name, values.front())); },
+                     [&](Text& value) { value = values.front(); },
+                     [&](TextList& value) { value = values; },
+                     [](TextMap&) {},  // ruled out above
                  });
 }
 
@@ -152,9 +165,8 @@ void LoadBlockValue(S& settings, const StoredField& field, const Text& text) {
 TextPairs ExtensionBlock(const S& settings) {
     TextPairs block;
     for (const StoredField& field : kBlockFields) {
-        if (std::optional<Text> value = BlockValue(settings, field)) {
-            block.emplace_back(Text(field.name.begin(), field.name.end()), std::move(*value));
-        }
+        const Text key(field.name.begin(), field.name.end());
+        for (Text& value : BlockValues(settings, field)) block.emplace_back(key, std::move(value));
     }
     block.insert(block.end(), settings.m_unknownSettings.begin(), settings.m_unknownSettings.end());
     return block;
@@ -165,7 +177,7 @@ void LoadExtensionBlock(S& settings, const TextPairs& block) {
     SortedSettingPairs sorted = SortSettingPairs(block, kBlockKeys);
     for (const StoredField& field : kBlockFields) SetDefault(settings, field, kDefaultBreakpoint);
     for (std::size_t i = 0; i < kBlockFields.size(); ++i) {
-        if (sorted.known[i]) LoadBlockValue(settings, kBlockFields[i], *sorted.known[i]);
+        if (!sorted.known[i].empty()) LoadBlockValues(settings, kBlockFields[i], sorted.known[i]);
     }
     settings.m_unknownSettings = std::move(sorted.unknown);
 }

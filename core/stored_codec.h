@@ -21,9 +21,9 @@ inline constexpr int kDefaultBreakpoint = -1;
 using SettingMember = std::variant<int TableSettings::*, COLORREF TableSettings::*, Text TableSettings::*,
                                    TextList TableSettings::*, TextMap TableSettings::*>;
 // A number for an int, flag or colour; a text; or one of the defaults of stored_layout.h
-// that are not one value (kKept, kDefaultColumns, kFontSizeAtBreakpoint).
-using SettingDefault =
-    std::variant<std::int32_t, const char16_t*, KeptDefault, std::span<const DefaultColumn>, FontSizeAtBreakpoint>;
+// that are not one value (kKept, kDefaultColumns, kNoEntries, kFontSizeAtBreakpoint).
+using SettingDefault = std::variant<std::int32_t, const char16_t*, KeptDefault, std::span<const DefaultColumn>,
+                                    NoEntries, FontSizeAtBreakpoint>;
 
 // Where a setting is stored: in the sequence of values that every build reads, or in the
 // extension block of key/value texts after it.

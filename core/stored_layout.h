@@ -36,6 +36,9 @@ inline constexpr DefaultColumn kDefaultColumns[] = {
     {u"Column2", ColumnType::kAuto},
     {u"Column3", ColumnType::kAuto},
 };
+// A list that holds no entry: SetDefaults and a block without the list's key empty it.
+struct NoEntries {};
+inline constexpr NoEntries kNoEntries{};
 struct FontSizeAtBreakpoint {};
 // The font size filed under the current breakpoint; other entries stay.
 inline constexpr FontSizeAtBreakpoint kFontSizeAtBreakpoint{};
@@ -146,9 +149,9 @@ inline constexpr FontSizeAtBreakpoint kFontSizeAtBreakpoint{};
 
 // FOLDGRID_EXTENSION_SETTINGS(V) expands V(kind, member, default) for each setting of
 // the extension block, in the order the block holds them. The block is a list of
-// key/value texts (the member's name; a flag or int in decimal, a text as it is) with
-// only the settings that differ from their defaults, then the keys this build does not
-// know, as they were read. Names and defaults are on disk (a setting left out reads as its
+// key/value texts (the member's name; a flag, int or colour in decimal, a text as it is,
+// a list as one pair per entry in order) with only the settings that differ from their
+// defaults, then the keys this build does not know, as they were read. Names and defaults are on disk (a setting left out reads as its
 // default): never rename one or change its default, only add.
 #define FOLDGRID_EXTENSION_SETTINGS(V)                   \
     V(kFlag, m_bHeaderRow, 0)                            \
@@ -156,4 +159,10 @@ inline constexpr FontSizeAtBreakpoint kFontSizeAtBreakpoint{};
     V(kInt, m_nLargeTables, kLargeTablesAutomatic)       \
     V(kFlag, m_bColumnFilters, 0)                        \
     V(kText, m_strLangColumnFilter, u"Search")           \
+    V(kFlag, m_bCellsAsText, 0)                          \
+    V(kTextList, m_arrColorRules, kNoEntries)            \
+    V(kInt, m_nGroupColumn, kNoGroupColumn)              \
+    V(kFlag, m_bGroupCount, 1)                           \
+    V(kColor, m_clrGroupText, kStoredDefaultColor)       \
+    V(kColor, m_clrGroupBackground, kStoredDefaultColor) \
     V(kText, m_strLangExportTooLarge, u"Too many rows for this export: at most _MAX_.")

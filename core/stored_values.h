@@ -80,5 +80,10 @@ inline constexpr StoredLabel kLargeTablesLabels[] = {
 
 // A colour setting holding this shows the colour button's default: transparent in the page.
 constexpr COLORREF kDefaultColor = CLR_DEFAULT;
+// The same as a stored default of the layout, which holds 32-bit numbers.
+constexpr std::int32_t kStoredDefaultColor = static_cast<std::int32_t>(kDefaultColor);
+
+// m_nGroupColumn holding this groups no rows; any other value is a column's position.
+constexpr int kNoGroupColumn = -1;
 // m_clrLine holding this draws no header, footer or bottom line.
 constexpr COLORREF kNoLine = 0x00FEFEFE;

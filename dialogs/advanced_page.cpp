@@ -13,6 +13,7 @@ namespace {
 constexpr PageControl<CAdvancedPage> kControls[] = {
     {IDC_HEADER_ROW, Exchange::Check, &TableSettings::m_bHeaderRow},
     {IDC_QUOTED_FIELDS, Exchange::Check, &TableSettings::m_bQuotedFields},
+    {IDC_CELLS_AS_TEXT, Exchange::Check, &TableSettings::m_bCellsAsText},
     {IDC_LARGE_TABLES, Exchange::ListIndex, &TableSettings::m_nLargeTables, StoredLabels<kLargeTablesLabels>},
     {IDC_COLUMN_FILTERS, Exchange::Check, &TableSettings::m_bColumnFilters},
 };
@@ -40,13 +41,19 @@ std::span<const MessageEntry> CAdvancedPage::GetMessageMap() const {
 
 bool CAdvancedPage::OnInitDialog() {
     CTablePage::OnInitDialog();
-    EnableReadColumns();
+    EnableForSource();
     return true;
 }
 
 bool CAdvancedPage::OnSetActive() {
-    EnableReadColumns();
+    EnableForSource();
     return CPropertyPage::OnSetActive();
+}
+
+void CAdvancedPage::EnableForSource() {
+    EnableReadColumns();
+    // Only a local CSV file's cells are markup; a spreadsheet's and a fetched file's are text anyway.
+    EnableDlgItem(IDC_CELLS_AS_TEXT, m_settings.m_nDataSource == kCsvLocal);
 }
 
 void CAdvancedPage::EnableReadColumns() {

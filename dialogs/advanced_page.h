@@ -1,7 +1,7 @@
 #pragma once
-// CAdvancedPage: the sheet's "Advanced" page: how a CSV file is read, how the rows of a
-// large table reach the page, column filters, and the button that reads the column
-// definitions from the data source chosen on the General page.
+// CAdvancedPage: the sheet's "Advanced" page: how a CSV file is read and whether its cells
+// are text, how the rows of a large table reach the page, column filters, and the button
+// that reads the column definitions from the data source chosen on the General page.
 #include "dialogs/table_page.h"
 
 class CAdvancedPage : public CTablePage<CAdvancedPage> {
@@ -23,4 +23,5 @@ protected:
 private:
     void OnReadColumns();
     void EnableReadColumns();
+    void EnableForSource();
 };

@@ -143,21 +143,20 @@ void DeleteSelectedRow(QTreeWidget* list) {
     list->clearSelection();
 }
 
+// The row itself moves, with whatever it holds beside its cells.
 void MoveSelectedRowUp(QTreeWidget* list) {
     const int row = SelectedRow(list);
     if (row <= 0) return;
-    const ColumnCells cells = RowCells(list, row);
-    delete list->takeTopLevelItem(row);
-    InsertRow(list, row - 1, cells);
-    list->setCurrentItem(list->topLevelItem(row - 1));
+    QTreeWidgetItem* item = list->takeTopLevelItem(row);
+    list->insertTopLevelItem(row - 1, item);
+    list->setCurrentItem(item);
 }
 
 void MoveSelectedRowDown(QTreeWidget* list) {
     const int row = SelectedRow(list);
     if (row < 0 || row >= list->topLevelItemCount() - 1) return;
-    const ColumnCells cells = RowCells(list, row);
-    delete list->takeTopLevelItem(row);
-    InsertRow(list, row + 1, cells);
+    QTreeWidgetItem* item = list->takeTopLevelItem(row);
+    list->insertTopLevelItem(row + 1, item);
     // The moved row is left unselected, so a second Move Down waits for a new selection.
     list->clearSelection();
 }

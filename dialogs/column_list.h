@@ -35,6 +35,8 @@ EditFieldValues ValuesOf(const ColumnDefinition& column);
 ColumnDefinition EditedDefinition(const EditFieldValues& values);
 
 // Operations on the report-style list; rows are addressed by index, -1 meaning none.
+// AutoSizeColumns, SelectedRow, DeleteSelectedRow and the two moves serve any such list (the
+// Rows page's rule list too).
 void SetUpColumnList(QTreeWidget* list, const TextList& columns);
 TextList ReadColumnList(QTreeWidget* list);
 void AutoSizeColumns(QTreeWidget* list);

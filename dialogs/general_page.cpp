@@ -12,7 +12,9 @@
 #include "dialogs/custom_sql_dlg.h"
 #include "dialogs/edit_field_dlg.h"
 #include "dialogs/prefix_search.h"
+#include "dialogs/sheet_list.h"
 #include "dialogs/tables.h"
+#include "platform/message_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/spin_button.h"
@@ -34,12 +36,12 @@ struct SourceControl {
 };
 
 // Which data-source controls each source shows, in the order they are switched.
-constexpr unsigned kFileSources = Sources({kCsvLocal, kAccessLocal});
-constexpr unsigned kLabelSources = Sources({kCsvLocal, kCsvOnline, kAccessLocal, kAjaxJson});
+constexpr unsigned kFileSources = Sources({kCsvLocal, kAccessLocal, kSpreadsheetLocal});
+constexpr unsigned kLabelSources = Sources({kCsvLocal, kCsvOnline, kAccessLocal, kAjaxJson, kSpreadsheetLocal});
 constexpr unsigned kUrlSources = Sources({kCsvOnline, kAjaxJson});
 constexpr unsigned kCsvSources = Sources({kCsvLocal, kCsvOnline});
 constexpr unsigned kMySqlSources = Sources({kMySql});
-constexpr unsigned kAccessSources = Sources({kAccessLocal});
+constexpr unsigned kTableListSources = Sources({kAccessLocal, kSpreadsheetLocal});
 constexpr SourceControl kSourceControls[] = {
     {IDC_FILENAME, kFileSources},
     {IDC_BROWSE, kFileSources},
@@ -63,9 +65,50 @@ constexpr SourceControl kSourceControls[] = {
     {IDC_MYSQL_TABLE_LABEL, kMySqlSources},
     {IDC_MYSQL_FIELDS_LABEL, kMySqlSources},
     {IDC_MYSQL_FILTER_LABEL, kMySqlSources},
-    {IDC_TABLE, kAccessSources},
-    {IDC_TABLE_LABEL, kAccessSources},
+    {IDC_TABLE, kTableListSources},
+    {IDC_TABLE_LABEL, kTableListSources},
 };
+
+// The files Browse offers for each file source; the first for any other.
+struct BrowsedFile {
+    int source;
+    const char16_t* extension;
+    const char16_t* pattern;
+    const char16_t* filter;
+};
+constexpr BrowsedFile kBrowsedFiles[] = {
+    {kCsvLocal, u"csv", u"*.csv", u"CSV (*.csv)|*.csv|All files (*.*)|*.*||"},
+    {kAccessLocal, u"mdb", u"*.mdb", u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||"},
+    {kSpreadsheetLocal, u"xlsx", u"*.xlsx;*.ods", u"Spreadsheet (*.xlsx;*.ods)|*.xlsx;*.ods|All files (*.*)|*.*||"},
+};
+
+const BrowsedFile& BrowsedFileOf(int source) {
+    for (const BrowsedFile& file : kBrowsedFiles)
+        if (file.source == source) return file;
+    return kBrowsedFiles[0];
+}
+
+// The sources whose file holds several tables: how the list is labelled, filled (each
+// lister shows its own errors) and preselected from the stored name. A stored name the
+// file does not hold shows the first item, or says so in a box when the table would
+// publish nothing by it.
+struct TableListing {
+    int source;
+    const char16_t* label;
+    TextList (*list)(const Text& fileName);
+    int (*preselect)(const TextList& names, const Text& stored);
+    Text (*missing)(const Text& fileName, const Text& stored);  // the box's text, or null
+};
+constexpr TableListing kTableListings[] = {
+    {kAccessLocal, u"Table:", ListAccessTables, FindPrefixWrapped, nullptr},
+    {kSpreadsheetLocal, u"Sheet:", ListSheetNames, FindSheet, MissingSheetText},
+};
+
+const TableListing* TableListingOf(int source) {
+    for (const TableListing& listing : kTableListings)
+        if (listing.source == source) return &listing;
+    return nullptr;
+}
 
 constexpr PageControl<CGeneralPage> kControls[] = {
     // Moved by the page's own code: the column list, the table list and the "SQL..." dialog.
@@ -160,7 +203,7 @@ bool CGeneralPage::OnInitDialog() {
     CTablePage::OnInitDialog();
 
     ShowSourceControls();
-    if (m_settings.m_nDataSource == kAccessLocal) FillTableList();
+    FillTableList();
     if (m_spinPageLength) m_spinPageLength->SetRange(kPageLengthMin, kPageLengthMax);
     for (int id : {IDC_MYSQL_FIELDS, IDC_MYSQL_FILTER})
         if (auto* edit = GetDlgItemAs<QLineEdit>(id)) new CueBanner(edit, QStringLiteral("(Optional)"));
@@ -195,36 +238,39 @@ void CGeneralPage::ShowSourceControls() {
     for (const SourceControl& control : kSourceControls) ShowDlgItem(control.id, control.shownFor & source);
     const bool url = dataSource == kCsvOnline || dataSource == kAjaxJson;
     SetDlgItemText(IDC_SOURCE_LABEL, url ? u"URL:" : u"Filename:");
+    if (const TableListing* listing = TableListingOf(dataSource)) SetDlgItemText(IDC_TABLE_LABEL, listing->label);
 }
 
+// For a source without a list of tables, nothing.
 void CGeneralPage::FillTableList() {
+    const TableListing* listing = TableListingOf(m_settings.m_nDataSource);
+    if (!listing) return;
     m_comboTables->clear();
     if (m_settings.m_strFileName.empty() || !PathExists(m_settings.m_strFileName, 0)) return;
-    const TextList names = ListAccessTables(m_settings.m_strFileName);
+    const TextList names = listing->list(m_settings.m_strFileName);
     for (const Text& name : names) ComboAddString(m_comboTables, name);
-    int selected = FindPrefixWrapped(names, m_settings.m_strDbTable);
-    if (selected < 0 && !names.empty()) selected = 0;
+    int selected = listing->preselect(names, m_settings.m_strDbTable);
+    if (selected < 0 && !names.empty()) {
+        if (m_settings.m_strDbTable.empty() || !listing->missing) selected = 0;
+        else ShowMessageBox(listing->missing(m_settings.m_strFileName, m_settings.m_strDbTable), MB_ICONEXCLAMATION);
+    }
     m_comboTables->setCurrentIndex(selected);
 }
 
 void CGeneralPage::OnSelchangeDataSource() {
     UpdateData(true);
     ShowSourceControls();
-    if (m_settings.m_nDataSource == kAccessLocal) FillTableList();
+    FillTableList();
 }
 
 void CGeneralPage::OnBrowse() {
-    const bool access = m_settings.m_nDataSource == kAccessLocal;
-    CFileDialog dialog(true, access ? u"mdb" : u"csv", access ? u"*.mdb" : u"*.csv",
-                       OFN_HIDEREADONLY | OFN_NOVALIDATE,
-                       access ? u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||"
-                              : u"CSV (*.csv)|*.csv|All files (*.*)|*.*||",
-                       this);
+    const BrowsedFile& file = BrowsedFileOf(m_settings.m_nDataSource);
+    CFileDialog dialog(true, file.extension, file.pattern, OFN_HIDEREADONLY | OFN_NOVALIDATE, file.filter, this);
     if (dialog.DoModal() != IDOK) return;
     UpdateData(true);
     m_settings.m_strFileName = dialog.GetPathName();
     UpdateData(false);
-    if (m_settings.m_nDataSource == kAccessLocal) FillTableList();
+    FillTableList();
 }
 
 void CGeneralPage::OnSelchangeTable() {

@@ -1,6 +1,6 @@
 #pragma once
 // CGeneralPage: the data source and its settings, the column definitions, the table's
-// options and its export buttons. The controls of all five sources share one group box;
+// options and its export buttons. The controls of all the sources share one group box;
 // the page shows those of the selected source.
 #include "dialogs/table_page.h"
 

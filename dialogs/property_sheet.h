@@ -1,6 +1,6 @@
 #pragma once
 // Properties: the table's modal property sheet "Foldgrid" with the pages General, Style,
-// Language and Advanced. The sheet copies the table's settings into one value when it
+// Language, Advanced and Rows. The sheet copies the table's settings into one value when it
 // opens, every page edits that value, and only OK copies it back, followed by
 // StoreBreakpointData; any other close leaves the table as it was.
 #include <functional>

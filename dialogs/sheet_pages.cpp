@@ -2,6 +2,7 @@
 #include "dialogs/general_page.h"
 #include "dialogs/language_page.h"
 #include "dialogs/property_sheet.h"
+#include "dialogs/rows_page.h"
 #include "dialogs/style_page.h"
 
 namespace {
@@ -17,5 +18,5 @@ SheetPages MakePages(TableSettings& edited) {
 
 // In the sheet's order.
 SheetPages MakeSheetPages(TableSettings& edited) {
-    return MakePages<CGeneralPage, CStylePage, CLanguagePage, CAdvancedPage>(edited);
+    return MakePages<CGeneralPage, CStylePage, CLanguagePage, CAdvancedPage, CRowsPage>(edited);
 }

@@ -49,6 +49,8 @@ constexpr PageControl<CStylePage> kControls[] = {
     {IDC_CLR_HEADERTEXT, Exchange::Color, &TableSettings::m_clrHeaderText},
     {IDC_CLR_CONTROLEXPANDED, Exchange::Color, &TableSettings::m_clrControlExpanded},
     {IDC_CLR_CONTROLCOLLAPSED, Exchange::Color, &TableSettings::m_clrControlCollapsed},
+    {IDC_CLR_GROUPTEXT, Exchange::Color, &TableSettings::m_clrGroupText},
+    {IDC_CLR_GROUPBACKGROUND, Exchange::Color, &TableSettings::m_clrGroupBackground},
 };
 
 constexpr std::size_t kColorCount = std::ranges::count(kControls, Exchange::Color, &PageControl<CStylePage>::exchange);
@@ -62,8 +64,18 @@ constexpr auto kColorIds = [] {
     return ids;
 }();
 
-// Their popups offer the default colour as "transparent".
-constexpr int kTransparentColors[] = {IDC_CLR_HOVERROW, IDC_CLR_BACKGROUND, IDC_CLR_STRIPEDROW};
+// Their popups offer the default colour, under these labels.
+struct DefaultLabel {
+    int id;
+    const char16_t* label;
+};
+constexpr DefaultLabel kDefaultLabels[] = {
+    {IDC_CLR_HOVERROW, u"transparent"},
+    {IDC_CLR_BACKGROUND, u"transparent"},
+    {IDC_CLR_STRIPEDROW, u"transparent"},
+    {IDC_CLR_GROUPTEXT, u"as the header"},
+    {IDC_CLR_GROUPBACKGROUND, u"light tint"},
+};
 
 // The arrows of these fields run from 0 to 99; "Sorted alpha:" keeps the spin's own range.
 constexpr int kRangedSpins[] = {
@@ -130,7 +142,7 @@ bool CStylePage::OnInitDialog() {
         if (CSpinButtonCtrl* spin = Spin(id)) spin->SetRange(0, 99);
     }
 
-    for (int id : kTransparentColors) Picker(id)->SetDefaultLabel(u"transparent");
+    for (const DefaultLabel& entry : kDefaultLabels) Picker(entry.id)->SetDefaultLabel(entry.label);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // CStylePage: the sheet's "Style" page: font, font styles, look switches, eighteen
-// colours, the sorted column's weight, cell paddings and the export buttons' look.
+// colours, the sorted column's weight, cell paddings, the export buttons' look and the
+// colours of grouped rows' headings.
 #include <memory>
 
 #include <QComboBox>

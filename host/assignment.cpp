@@ -4,9 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "core/color_rule.h"
+#include "core/colors.h"
 #include "core/stored_codec.h"
 #include "host/data_columns.h"
 #include "host/host_error.h"
+#include "host/setting_limits.h"
+#include "host/unknown_setting.h"
 #include "platform/int_text.h"
 #include "platform/overload.h"
 
@@ -44,25 +48,37 @@ std::int32_t ParseFlag(std::string_view name, std::string_view text) {
 }
 
 COLORREF ParseColor(std::string_view name, std::string_view text) {
-    if (!text.empty() && text[0] == '#') {
-        std::uint32_t rgb = 0;
-        if (text.size() != 7 || !ParseHexDigits(text.substr(1), rgb)) {
-            Refuse(name, "'" + std::string(text) + "' is not a colour of the form #RRGGBB");
-        }
-        const std::uint32_t red = rgb >> 16, green = (rgb >> 8) & 0xFF, blue = rgb & 0xFF;
-        return red | (green << 8) | (blue << 16);
-    }
-    const auto value = ParseNumber(text, 0, UINT32_MAX);
-    if (!value) Refuse(name, "'" + std::string(text) + "' is not a colour (0x00BBGGRR, decimal or #RRGGBB)");
-    return static_cast<COLORREF>(*value);
+    if (const std::optional<COLORREF> color = ReadColorText(text)) return *color;
+    if (!text.empty() && text[0] == '#') Refuse(name, "'" + std::string(text) + "' is not a colour of the form #RRGGBB");
+    Refuse(name, "'" + std::string(text) + "' is not a colour (0x00BBGGRR, decimal or #RRGGBB)");
 }
 
+// The key as the plain decimal number publishing reads; of the value only the size before
+// a "|" is read, and the rest is kept as typed.
 void ApplyMapEntry(TableSettings& settings, std::string_view assignment) {
     const std::size_t close = assignment.find("]=", kMapName.size() + 1);
     if (close == std::string_view::npos) Refuse(kMapName, "write m_mapBreakpointData[KEY]=VALUE");
     const std::string_view key = assignment.substr(kMapName.size() + 1, close - kMapName.size() - 1);
     const std::string_view value = assignment.substr(close + 2);
-    settings.m_mapBreakpointData[ParseTextValue(kMapName, key)] = ParseTextValue(kMapName, value);
+    const std::string_view size = value.substr(0, value.find('|'));
+    const std::string entry(assignment.substr(0, close + 1));
+    std::int64_t breakpoint = 0, fontSize = 0;
+    if (!ParseBoundedNumber(key, INT32_MIN, INT32_MAX, breakpoint))
+        Refuse(entry, "the breakpoint '" + std::string(key) + "' is not a whole number");
+    if (!ParseBoundedNumber(size, INT32_MIN, INT32_MAX, fontSize))
+        Refuse(entry, "the font size '" + std::string(size) + "' is not a whole number");
+    CheckBreakpointEntry(entry, std::int32_t(breakpoint), std::int32_t(fontSize));
+    settings.m_mapBreakpointData[IntToStr(std::int32_t(breakpoint))] = ParseTextValue(kMapName, value);
+}
+
+// An entry of a list that holds values of a kind: refused with the value's own fault.
+Text ListEntry(std::string_view name, std::string_view text) {
+    Text entry = ParseTextValue(name, text);
+    if (name == "m_arrColorRules") {
+        const std::string fault = ColorRule::Parse(entry).Fault();
+        if (!fault.empty()) Refuse(name, "'" + std::string(text) + "': " + fault);
+    }
+    return entry;
 }
 
 void AssignValue(TableSettings& settings, const StoredField& field, std::string_view text, bool append) {
@@ -71,12 +87,13 @@ void AssignValue(TableSettings& settings, const StoredField& field, std::string_
                  Overload{
                      [&](int& value) {
                          value = field.kind == StoredKind::kFlag ? ParseFlag(name, text) : ParseInt(name, text);
+                         CheckSettingValue(field, value);
                      },
                      [&](COLORREF& value) { value = ParseColor(name, text); },
                      [&](Text& value) { value = ParseTextValue(name, text); },
                      [&](TextList& list) {
                          if (append) {
-                             list.push_back(ParseTextValue(name, text));
+                             list.push_back(ListEntry(name, text));
                          } else if (text.empty()) {
                              list.clear();
                          } else {
@@ -112,7 +129,7 @@ void ApplyAssignment(TableSettings& settings, std::string_view assignment) {
     const std::string_view name = assignment.substr(0, append ? equals - 1 : equals);
     const StoredField* field = FindStoredField(name);
     const bool version = name == kVersionName;
-    if (!field && !version) throw HostError("unknown setting '" + std::string(name) + "'");
+    if (!field && !version) throw HostError(UnknownSettingMessage(name));
     if (append && (version || field->kind != StoredKind::kTextList)) Refuse(name, "+= appends to a list only");
     if (version) Refuse(name, "the version is written by the module and cannot be set");
     AssignValue(settings, *field, assignment.substr(equals + 1), append);

@@ -8,7 +8,8 @@
 
 // Ints, flags and colours: decimal or 0x-hex (a colour is the raw 0x00BBGGRR value,
 // #RRGGBB is accepted too; a flag is 0 or 1). Texts: the rest of the argument, UTF-8.
-// m_arrColumns+=TEXT appends, m_arrColumns= empties; m_mapBreakpointData[KEY]=VALUE
+// m_arrColumns+=TEXT appends, m_arrColumns= empties, and so for m_arrColorRules, whose
+// entry is refused when it is no rule (core/color_rule.h); m_mapBreakpointData[KEY]=VALUE
 // sets one entry, m_mapBreakpointData= empties the map. HostError for anything else.
 void ApplyAssignment(TableSettings& settings, std::string_view assignment);
 

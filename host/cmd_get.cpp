@@ -7,6 +7,7 @@
 #include "core/stored_codec.h"
 #include "host/command.h"
 #include "host/host_error.h"
+#include "host/unknown_setting.h"
 #include "host/table_file.h"
 #include "platform/overload.h"
 
@@ -120,7 +121,7 @@ std::vector<Shown> Selection(const CommandArgs& names) {
         Shown shown = VersionValue{};
         if (name != kVersionName) {
             const StoredField* field = FindStoredField(name);
-            if (!field) throw HostError("unknown setting '" + name + "'");
+            if (!field) throw HostError(UnknownSettingMessage(name));
             shown = field;
         }
         if (std::find(chosen.begin(), chosen.end(), shown) == chosen.end()) chosen.push_back(shown);

@@ -23,7 +23,12 @@ const Command kCommands[] = {
      "Changes settings of a stored table.\n"
      "Values: ints, flags and colours decimal or 0x-hex (a colour is 0x00BBGGRR, or #RRGGBB);\n"
      "texts as UTF-8; m_arrColumns+=TEXT appends a column, m_arrColumns= empties the list;\n"
+     "m_arrColorRules+=COLUMN|TEST|VALUE|TEXT|BACKGROUND|BOLD|SCOPE appends a colour rule\n"
+     "(TEST eq, ne, contains, begins, empty, notempty, lt, le, gt, ge or between with\n"
+     "VALUE LOW;HIGH; colours or empty; BOLD 0 or 1; SCOPE cell or row);\n"
      "m_mapBreakpointData[KEY]=VALUE sets one breakpoint entry.\n"
+     "A number the table cannot use (m_nDataSource=9, m_nPageLength=-5) is refused with the\n"
+     "valid values, as with new.\n"
      "--columns-from-data reads the column list from the data after the assignments, as new does."},
     {"get", RunGet, "get FILE [--json] [NAME ...]",
      "Prints stored settings as NAME=VALUE lines, or as one JSON object with --json.\n"

@@ -9,12 +9,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/id_placeholder.h"
 #include "platform/int_text.h"
 #include "platform/replacement_file.h"
 
 namespace {
-
-constexpr std::u16string_view kIdPlaceholder = u"$ID$";
 
 class PageStream {
 public:
@@ -33,14 +32,16 @@ private:
     bool m_failed = false;
 };
 
+// A "$ID$" in the host's own texts (the title of a table file named so) stays as typed.
 Text EscapeHtml(const Text& text) {
     Text out;
-    for (char16_t c : text) {
-        switch (c) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        switch (const char16_t c = text[i]) {
             case u'&': out += u"&amp;"; break;
             case u'<': out += u"&lt;"; break;
             case u'>': out += u"&gt;"; break;
             case u'"': out += u"&quot;"; break;
+            case u'$': out += StartsIdPlaceholder(std::u16string_view(text), i) ? u"&#36;" : u"$"; break;
             default: out += c;
         }
     }

@@ -1,6 +1,7 @@
 #include "output/carried_file_need.h"
 
 #include "core/extension.h"
+#include "output/row_groups.h"
 
 bool IsNeeded(const CCorvaneExtension& t, Need need) {
     switch (need) {
@@ -13,6 +14,7 @@ bool IsNeeded(const CCorvaneExtension& t, Need need) {
         case Need::ColumnVisibility: return t.m_bButtonColVis;
         case Need::Html5Export: return t.m_bButtonExcel || t.m_bButtonPdf || t.m_bButtonCsv || t.m_bButtonCopy;
         case Need::Print: return t.m_bButtonPrint;
+        case Need::RowGroups: return GroupColumn(t).has_value();
     }
     return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// When a published page needs a carried file, from the export buttons chosen.
+// When a published page needs a carried file, from the export buttons chosen and the
+// features the table uses.
 class CCorvaneExtension;
 
-enum class Need { Always, AnyButton, Excel, Pdf, ColumnVisibility, Html5Export, Print };
+enum class Need { Always, AnyButton, Excel, Pdf, ColumnVisibility, Html5Export, Print, RowGroups };
 
 bool IsNeeded(const CCorvaneExtension& table, Need need);

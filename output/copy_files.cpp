@@ -21,12 +21,14 @@ constexpr CarriedFile kScripts[] = {
     {u"buttons.colvis.min.js", Need::ColumnVisibility},
     {u"buttons.html5.min.js", Need::Html5Export},
     {u"buttons.print.min.js", Need::Print},
+    {u"datatables.rowgroup.min.js", Need::RowGroups},
 };
 
 constexpr CarriedFile kStyleSheets[] = {
     {u"jquery.datatables.min.css", Need::Always},
     {u"responsive.datatables.min.css", Need::Always},
     {u"buttons.datatables.min.css", Need::AnyButton},
+    {u"rowgroup.datatables.min.css", Need::RowGroups},
 };
 
 // False when any needed file could not be written; one that fails does not stop the others.

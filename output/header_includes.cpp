@@ -18,6 +18,7 @@ constexpr HeaderLine kHeaderLines[] = {
     {Tag::StyleSheet, u"jquery.datatables.min.css", Need::Always},
     {Tag::StyleSheet, u"responsive.datatables.min.css", Need::Always},
     {Tag::StyleSheet, u"buttons.datatables.min.css", Need::AnyButton},
+    {Tag::StyleSheet, u"rowgroup.datatables.min.css", Need::RowGroups},
     {Tag::Script, u"jszip.min.js", Need::Excel},
     {Tag::Script, u"pdfmake.min.js", Need::Pdf},
     {Tag::Script, u"vfs_fonts.js", Need::Pdf},
@@ -27,6 +28,7 @@ constexpr HeaderLine kHeaderLines[] = {
     {Tag::Script, u"buttons.colvis.min.js", Need::ColumnVisibility},
     {Tag::Script, u"buttons.html5.min.js", Need::Html5Export},
     {Tag::Script, u"buttons.print.min.js", Need::Print},
+    {Tag::Script, u"datatables.rowgroup.min.js", Need::RowGroups},
 };
 
 Text Prefix(const Text& subFolder) { return subFolder.empty() ? Text() : subFolder + u'/'; }

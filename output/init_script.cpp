@@ -10,11 +10,14 @@
 #include "core/data_sources.h"
 #include "core/extension.h"
 #include "output/character_references.h"
+#include "output/color_rules.h"
+#include "output/comma_sort_types.h"
 #include "output/column_filters.h"
 #include "output/fast_exports.h"
 #include "output/js_literal.h"
 #include "output/page_program.h"
 #include "output/publishes_rows_as_data.h"
+#include "output/row_groups.h"
 #include "platform/int_text.h"
 #include "readers/csv_fields.h"
 
@@ -29,15 +32,18 @@ void TrimTrailing(Text& text, std::u16string_view characters) {
     text.erase(keep == Text::npos ? 0 : keep + 1);
 }
 
+// The character an online file's records end at, as a script string. The cutter reads a
+// file as the local reader does, which ends lines at LF and drops every CR, so that a file
+// with either line end reads right; only lines that end in CR alone need their setting.
 struct LineEnd {
     LineEnding ending;
-    std::u16string_view literal;  // as a script string
+    std::u16string_view literal;
 };
 
 constexpr std::u16string_view kLf = u"'\\n'";
 
 constexpr LineEnd kLineEnds[] = {
-    {kLineEndCrLf, u"'\\r\\n'"},
+    {kLineEndCrLf, kLf},
     {kLineEndCr, u"'\\r'"},
     {kLineEndLf, kLf},
 };
@@ -91,7 +97,11 @@ void AppendColumns(Text& out, const Ext& table) {
         first = false;
         const ColumnDefinition definition = ColumnDefinition::Parse(column);
         out += u"{ type: ";
-        if (definition.TypeName() == NameOf(kColumnTypes, ColumnType::kAuto)) {
+        if (const std::optional<std::u16string_view> own = CommaSortType(table, definition.Type())) {
+            out += u'\'';
+            out += *own;
+            out += u'\'';
+        } else if (definition.TypeName() == NameOf(kColumnTypes, ColumnType::kAuto)) {
             out += u"null";
         } else {
             out += u'\'';
@@ -99,7 +109,7 @@ void AppendColumns(Text& out, const Ext& table) {
             out += u'\'';
         }
         out += u", orderable: ";
-        out += Bool(definition.IsOn(ColumnSwitch::kOrderable));
+        out += Bool(definition.IsOn(ColumnSwitch::kOrderable) && !OrdersOnlyByGroup(table));
         out += u", searchable: ";
         out += Bool(definition.IsOn(ColumnSwitch::kSearchable));
         out += u", visible: ";
@@ -173,6 +183,18 @@ void AppendServerSide(Text& out, const Ext& table) {
            u"      ajax: '";
     AppendJsLiteral(out, table.m_strUrl);
     out += u"',\r\n";
+}
+
+// Colour rules and grouped rows: both read cells as text, in a scope of the table's own.
+bool HasRowLooks(const Ext& table) { return HasColorRules(table) || GroupColumn(table); }
+
+void AppendCellText(Text& out, PageData data) {
+    AppendProgram(out, PageProgram(u"cell_text.js"), {{u"markup", !CellsAreFetched(data)}}, {});
+}
+
+void AppendRowLookOptions(Text& out, const Ext& table) {
+    if (GroupColumn(table)) AppendRowGroupOptions(out, table);
+    if (HasColorRules(table)) AppendColorRuleOption(out, table);
 }
 
 // How the plug-in puts a text on the page.
@@ -280,11 +302,15 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     const PageData data = DataSourceOf(m_nDataSource).data;
     Text out;
     const bool fetched = CellsAreFetched(data);
+    const bool rowLooks = HasRowLooks(*this);
     // A host may put several tables' scripts into one ready function: the names the
-    // fetching tables declare are each table's own.
-    if (fetched) out += kOwnScopeOpen;
+    // fetching tables and those with row looks declare are each table's own.
+    const bool ownScope = fetched || rowLooks;
+    if (ownScope) out += kOwnScopeOpen;
     if (data == PageData::kCsvLoader) AppendCsvCutter(out, *this);
     if (fetched) AppendCellRenderer(out, *this);
+    AppendCommaSortTypes(out, *this);
+    if (rowLooks) AppendCellText(out, data);
     if (ExportsRows(*this)) AppendExportPrograms(out);
     out += u"   $('#$ID$').DataTable(\r\n"
            u"   {\r\n"
@@ -295,10 +321,11 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     if (data == PageData::kCsvLoader) AppendCsvFetch(out);
     if (data == PageData::kServer) AppendServerSide(out, *this);
     if (PublishesRowsAsData(*this)) AppendLocalData(out);
+    if (rowLooks) AppendRowLookOptions(out, *this);
     AppendFlagLine(out, u"      info: ", m_bShowInfo, u",\r\n");
     AppendLanguage(out, *this);
     AppendFlagLine(out, u"      lengthChange: ", m_bLengthChange, u",\r\n");
-    AppendFlagLine(out, u"      ordering: ", m_bOrdering, u",\r\n");
+    AppendFlagLine(out, u"      ordering: ", m_bOrdering || OrdersOnlyByGroup(*this), u",\r\n");
     out += u"      pageLength: ";
     out += IntToStr(m_nPageLength);
     out += u",\r\n";
@@ -313,6 +340,6 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     out += u"   });\r\n";
     if (HasColumnFilters(*this)) AppendColumnFilterScript(out, *this);
     if (m_bSelectableRows) AppendProgram(out, PageProgram(u"row_selection.js"), {}, {});
-    if (fetched) out += kOwnScopeClose;
+    if (ownScope) out += kOwnScopeClose;
     return out;
 }

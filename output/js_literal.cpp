@@ -1,5 +1,7 @@
 #include "output/js_literal.h"
 
+#include "platform/id_placeholder.h"
+
 namespace {
 
 struct Escape {
@@ -25,13 +27,17 @@ const Escape* FindEscape(char16_t character) {
     return nullptr;
 }
 
+// A typed "$ID$" must not be filled in by the host.
+constexpr std::u16string_view kDollar = u"\\u0024";
+
 void AppendEscaped(Text& out, std::u16string_view text, std::u16string_view lessThan) {
     std::size_t plainStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const Escape* escape = FindEscape(text[i]);
-        if (!escape && text[i] != u'<') continue;
+        const bool placeholder = StartsIdPlaceholder(text, i);
+        if (!escape && !placeholder && text[i] != u'<') continue;
         out.append(text.substr(plainStart, i - plainStart));
-        out.append(escape ? escape->replacement : lessThan);
+        out.append(escape ? escape->replacement : placeholder ? kDollar : lessThan);
         plainStart = i + 1;
     }
     out.append(text.substr(plainStart));

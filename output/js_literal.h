@@ -4,7 +4,8 @@
 #include "platform/text.h"
 
 // Appends text as the body of a single-quoted script string: backslash, quote, CR,
-// LF, U+2028 and U+2029 are escaped and "<" becomes \x3C; everything else is copied.
+// LF, U+2028 and U+2029 are escaped, "<" becomes \x3C and the "$" of a typed "$ID$"
+// \u0024; everything else is copied.
 void AppendJsLiteral(Text& out, std::u16string_view text);
 
 // As AppendJsLiteral, for texts that the table plug-in shows as markup (its language

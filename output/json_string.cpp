@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/id_placeholder.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -42,8 +44,10 @@ std::size_t JsonExtra(std::string_view ascii) {
 }
 
 void AppendJsonContent(Text& out, std::u16string_view text) {
-    for (const char16_t c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
         char16_t form[6];
-        out.append(form, std::size_t((JsonExtra(c) ? PutJsonEscape(form, c) : (*form = c, form + 1)) - form));
+        const bool escaped = JsonExtra(c) || StartsIdPlaceholder(text, i);
+        out.append(form, std::size_t((escaped ? PutJsonEscape(form, c) : (*form = c, form + 1)) - form));
     }
 }

@@ -16,7 +16,11 @@ inline std::size_t JsonExtra(char16_t c) {
     return 0;
 }
 
-// Writes the escaped form of c, one JsonExtra says is escaped.
+// Extra characters the "$" of a typed "$ID$" takes as \u0024.
+inline constexpr std::size_t kJsonPlaceholderExtra = 5;
+
+// Writes the escaped form of c: one JsonExtra says is escaped, or the "$" of a typed "$ID$",
+// as \u0024.
 inline char16_t* PutJsonEscape(char16_t* at, char16_t c) {
     static constexpr char16_t kHex[] = u"0123456789abcdef";
     *at++ = u'\\';
@@ -29,8 +33,10 @@ inline char16_t* PutJsonEscape(char16_t* at, char16_t c) {
     return at;
 }
 
-// Extra characters of the escaped form of text.
+// Extra characters of the escaped form of text, by JsonExtra(c) for each of its characters.
 std::size_t JsonExtra(std::u16string_view text);
 std::size_t JsonExtra(std::string_view ascii);
 
+// The content of a JSON string: what JsonExtra counts escaped, and the "$" of a typed
+// "$ID$" (kJsonPlaceholderExtra more each) as \u0024, so that the host leaves it alone.
 void AppendJsonContent(Text& out, std::u16string_view text);

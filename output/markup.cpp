@@ -69,8 +69,9 @@ void AppendTableEnd(Text& out, std::u16string_view footer) {
     out += kTableEnd;
 }
 
-// The cells are the designer's own markup; the link target is a setting, and stays one
-// attribute value whatever it holds.
+// The cells are the designer's own markup, unless they are text (a spreadsheet's, or a CSV
+// file's when the table says so); the link target is a setting, and stays one attribute
+// value whatever it holds.
 void AppendLocalRows(Text& out, const CCorvaneExtension& table, const DataSourceTraits& source, RowList& rows,
                      RowForm form, std::u16string_view footer) {
     Text target;

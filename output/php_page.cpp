@@ -7,13 +7,19 @@
 #include "output/column_filters.h"
 #include "output/page_program.h"
 #include "output/position_list.h"
+#include "output/row_groups.h"
+#include "platform/id_placeholder.h"
+#include "platform/int_text.h"
 
 using namespace std::string_view_literals;
 
+// The literal has no escape for "$": a typed "$ID$" is cut in two after its "$" instead.
 void AppendPhpSingleQuoted(Text& out, std::u16string_view text) {
-    for (char16_t c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
         if (c == u'\\' || c == u'\'') out += u'\\';
         out += c;
+        if (StartsIdPlaceholder(text, i)) out += u"' . '"sv;
     }
 }
 
@@ -67,13 +73,15 @@ std::vector<ProgramValue> Settings(const CCorvaneExtension& table) {
     values.push_back({u"orderable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kOrderable))});
     values.push_back({u"searchable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kSearchable))});
     values.push_back({u"target"sv, LinkTarget(table)});
+    values.push_back({u"groupColumn"sv, IntToStr(GroupColumn(table).value_or(0))});
     return values;
 }
 
 }  // namespace
 
 void AppendPhpTableObject(Text& out, const CCorvaneExtension& table) {
-    AppendProgram(out, PageProgram(u"table_object.php"), {{u"columnSearch"sv, HasColumnFilters(table)}},
+    AppendProgram(out, PageProgram(u"table_object.php"),
+                  {{u"columnSearch"sv, HasColumnFilters(table)}, {u"grouped"sv, GroupColumn(table).has_value()}},
                   Settings(table));
 }
 

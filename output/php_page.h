@@ -9,7 +9,9 @@
 
 class CCorvaneExtension;
 
-// The content of a single-quoted PHP literal.
+// The content of a single-quoted PHP literal. A typed "$ID$" closes the literal after its
+// "$" and joins the rest to it ('a$' . 'ID$b'), so the literal must stand where an
+// expression may, a constant one included.
 void AppendPhpSingleQuoted(Text& out, std::u16string_view text);
 
 // The block that makes the table's object (resources/page/table_object.php), with its

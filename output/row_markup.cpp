@@ -5,9 +5,11 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "output/json_string.h"
 #include "output/link_cell.h"
+#include "platform/id_placeholder.h"
 #include "platform/page_buffer.h"
 #include "platform/text_scan.h"
 #include "platform/trim_space.h"
@@ -33,18 +35,19 @@ struct RowFragments {
     std::u16string_view linkTarget;
     std::u16string_view linkText;
     std::u16string_view linkClose;
+    std::u16string_view dollar;  // the "$" of a typed "$ID$", which the host must not fill in
     bool escape;  // cells become the content of JSON strings
 };
 
 constexpr RowFragments kBodyRows = {
     u""sv, u"   <tr>\r\n"sv, u"      <td>"sv, u"</td>\r\n"sv, u""sv, u"</td>\r\n      <td>"sv, u"   </tr>\r\n"sv,
-    u"<a href=\""sv, u"\" target=\""sv, u"\">"sv, u"</a>"sv, false,
+    u"<a href=\""sv, u"\" target=\""sv, u"\">"sv, u"</a>"sv, u"&#36;"sv, false,
 };
 
 // The same anchors as the body rows, as JSON text that cannot end the script element.
 constexpr RowFragments kDataRows = {
     u",\r\n"sv, u"["sv, u"\""sv, u"\""sv, u","sv, u"\",\""sv, u"]"sv,
-    u"\\u003ca href=\\\""sv, u"\\\" target=\\\""sv, u"\\\">"sv, u"\\u003c/a>"sv, true,
+    u"\\u003ca href=\\\""sv, u"\\\" target=\\\""sv, u"\\\">"sv, u"\\u003c/a>"sv, u"\\u0024"sv, true,
 };
 
 // Rows are written into this much scratch and appended from there, never zero-filled first.
@@ -73,9 +76,22 @@ void ForEachField(std::basic_string_view<Char> row, const CellStyle& w, Visit&& 
 using Fragments = const RowFragments&;
 
 template <Fragments F>
-std::size_t LinkSize(const CellStyle& w, std::size_t content) {
-    return F.linkOpen.size() + content + F.linkTarget.size() + w.target.size() + F.linkText.size() + content +
+std::size_t LinkSize(const CellStyle& w, std::size_t address, std::size_t content) {
+    return F.linkOpen.size() + address + F.linkTarget.size() + w.target.size() + F.linkText.size() + content +
            F.linkClose.size();
+}
+
+// A link cell of markup points where it says and shows what it says. One of text does as
+// the page's renderer writes a fetched cell's link: it points at the address in it and
+// shows the cell trimmed, as the cell of a fetched file is.
+template <class Char>
+std::basic_string_view<Char> LinkHref(const CellStyle& w, std::basic_string_view<Char> field) {
+    return w.text ? LinkAddress(field) : field;
+}
+
+template <class Char>
+std::basic_string_view<Char> LinkText(const CellStyle& w, std::basic_string_view<Char> field) {
+    return w.text ? CellTrimmed(field) : field;
 }
 
 // A text cell's characters as the page's renderer escapes fetched cells: never markup.
@@ -96,29 +112,50 @@ std::u16string_view TextEntity(char16_t c) {
 
 template <Fragments F, class Char>
 std::size_t ContentSize(const CellStyle& w, std::basic_string_view<Char> text) {
+    const std::size_t placeholders = CountIdPlaceholders(text) * (F.dollar.size() - 1);
     if (w.text) {
-        std::size_t size = 0;
+        std::size_t size = placeholders;
         for (const Char c : text) {
             const std::u16string_view entity = TextEntity(char16_t(c));
             size += !entity.empty() ? entity.size() : F.escape ? 1 + JsonExtra(char16_t(c)) : 1;
         }
         return size;
     }
-    if constexpr (F.escape) return text.size() + JsonExtra(text);
-    return text.size();
+    if constexpr (F.escape) return placeholders + text.size() + JsonExtra(text);
+    return placeholders + text.size();
+}
+
+// Whether the row's cells may hold a typed "$ID$": the row does, or, with quoted fields,
+// it would once the quotes that cutting drops are gone ("$I"D$). Such rows are written
+// field by field, where each cell's text is looked at whole.
+template <class Char>
+bool MayHoldIdPlaceholder(std::basic_string_view<Char> row, bool quoted) {
+    if (!quoted) return FindIdPlaceholder(row) != row.npos;
+    constexpr std::string_view kRest = "ID$";
+    for (std::size_t at = row.find(Char('$')); at != row.npos; at = row.find(Char('$'), at + 1)) {
+        std::size_t matched = 0;
+        for (std::size_t i = at + 1; i < row.size() && matched < kRest.size(); ++i) {
+            if (row[i] == Char('"')) continue;
+            if (row[i] != Char(kRest[matched])) break;
+            ++matched;
+        }
+        if (matched == kRest.size()) return true;
+    }
+    return false;
 }
 
 template <Fragments F, class Char>
 std::size_t CellSize(const CellStyle& w, std::basic_string_view<Char> field) {
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size();
-    if (w.detectUrls && IsLinkCell(field)) return kCell + LinkSize<F>(w, ContentSize<F>(w, field));
+    if (w.detectUrls && IsLinkCell(field))
+        return kCell + LinkSize<F>(w, ContentSize<F>(w, LinkHref(w, field)), ContentSize<F>(w, LinkText(w, field)));
     return kCell + ContentSize<F>(w, F.escape ? CellTrimmed(field) : field);
 }
 
 // Plain ASCII data rows are the bulk of a large table: written in one pass over the row.
 template <Fragments F, class Char>
-bool IsPlainDataRow(const CellStyle& w) {
-    return F.escape && std::is_same_v<Char, char> && !w.detectUrls && !w.text;
+bool IsPlainDataRow(const CellStyle& w, std::basic_string_view<Char> row) {
+    return F.escape && std::is_same_v<Char, char> && !w.detectUrls && !w.text && !MayHoldIdPlaceholder(row, w.quoted);
 }
 
 // How many fields the row is cut into.
@@ -136,7 +173,7 @@ std::size_t FieldCount(std::basic_string_view<Char> row, const CellStyle& w) {
 template <Fragments F, class Char>
 bool IsPlainBodyRow(const CellStyle& w, std::basic_string_view<Char> row) {
     return !F.escape && !w.detectUrls && !w.text && (!w.quoted || std::is_same_v<Char, char>) &&
-           FieldCount(row, w) == w.columns;
+           !MayHoldIdPlaceholder(row, w.quoted) && FieldCount(row, w) == w.columns;
 }
 
 // Both forms have one cell for every column: a row's missing fields are empty cells, its
@@ -151,7 +188,7 @@ std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
         const std::size_t separators = CountSeparators(row, w.separator);
         return size + (separators + 1) * kCell + row.size() - separators * SeparatorLength(w.separator);
     }
-    if (IsPlainDataRow<F, Char>(w)) {
+    if (IsPlainDataRow<F, Char>(w, row)) {
         const std::size_t cells = std::max(CountSeparators(row, w.separator) + 1, w.columns);
         return size + cells * (kCell + F.between.size()) + ContentSize<F>(w, row);
     }
@@ -167,14 +204,17 @@ std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
 }
 
 // At least what the row takes, found without looking at its characters: every
-// character may be a separator or an escape, every field a link.
+// character may be a separator or an escape, every field a link. Body rows escape only
+// the "$" of a "$ID$", at most one character in three.
 template <Fragments F>
 std::size_t RowBound(const CellStyle& w, std::size_t chars) {
-    const std::size_t kPerChar = F.escape || w.text ? 6 : 1;
+    constexpr std::size_t kLeastPerChar = F.escape ? 6 : 3;
+    static_assert(F.dollar.size() + 2 <= kLeastPerChar * 3, "three characters of a row, \"$ID\", must fit in their bound");
+    const std::size_t kPerChar = w.text ? 6 : kLeastPerChar;
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size() + F.between.size();
     std::size_t bound = F.gap.size() + F.rowOpen.size() + F.rowClose.size() + (chars + 1 + w.columns) * kCell;
     bound += chars * kPerChar;
-    if (w.detectUrls) bound += (chars + 1) * LinkSize<F>(w, 0) + chars * kPerChar;
+    if (w.detectUrls) bound += (chars + 1) * LinkSize<F>(w, 0, 0) + chars * kPerChar;
     return bound;
 }
 
@@ -257,13 +297,14 @@ char16_t* PutUntil(char16_t* at, const char*& p, const char* end, char32_t stop)
     return at;
 }
 
-// Writes one cell's text, escaped in the data form; a separator in it is text. A text
-// cell's markup characters are written as their entities.
+// Writes one cell's text, escaped in the data form, a typed "$ID$" in both; a separator in
+// it is text. A text cell's markup characters are written as their entities.
 template <Fragments F>
 char16_t* PutContent(char16_t* at, std::u16string_view text, const CellStyle& w) {
-    for (const char16_t c : text) {
-        const std::u16string_view entity = w.text ? TextEntity(c) : std::u16string_view();
-        at = entity.empty() ? PutChar<F>(at, c) : Put(at, entity);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::u16string_view entity = w.text ? TextEntity(text[i]) : std::u16string_view();
+        if (StartsIdPlaceholder(text, i)) at = Put(at, F.dollar);
+        else at = entity.empty() ? PutChar<F>(at, text[i]) : Put(at, entity);
     }
     return at;
 }
@@ -271,14 +312,19 @@ char16_t* PutContent(char16_t* at, std::u16string_view text, const CellStyle& w)
 template <Fragments F>
 char16_t* PutContent(char16_t* at, std::string_view ascii, const CellStyle& w) {
     if (w.text) {
-        for (const char c : ascii) {
-            const std::u16string_view entity = TextEntity(char16_t(c));
-            at = entity.empty() ? PutChar<F>(at, char16_t(c)) : Put(at, entity);
+        for (std::size_t i = 0; i < ascii.size(); ++i) {
+            const std::u16string_view entity = TextEntity(char16_t(ascii[i]));
+            if (StartsIdPlaceholder(ascii, i)) at = Put(at, F.dollar);
+            else at = entity.empty() ? PutChar<F>(at, char16_t(ascii[i])) : Put(at, entity);
         }
         return at;
     }
     const char* p = ascii.data();
-    return PutUntil<F>(at, p, p + ascii.size(), kNoStop);
+    for (std::size_t next = FindIdPlaceholder(ascii); next != ascii.npos; next = FindIdPlaceholder(ascii, next + 1)) {
+        at = Put(PutUntil<F>(at, p, ascii.data() + next, kNoStop), F.dollar);
+        ++p;
+    }
+    return PutUntil<F>(at, p, ascii.data() + ascii.size(), kNoStop);
 }
 
 // Writes the quoted field whose opening quote p is on, without its quotes and with one
@@ -415,9 +461,9 @@ template <Fragments F, class Char>
 char16_t* PutCell(char16_t* at, std::basic_string_view<Char> field, const CellStyle& w) {
     at = Put(at, F.cellOpen);
     if (w.detectUrls && IsLinkCell(field)) {
-        at = PutContent<F>(Put(at, F.linkOpen), field, w);
+        at = PutContent<F>(Put(at, F.linkOpen), LinkHref(w, field), w);
         at = Put(Put(Put(at, F.linkTarget), w.target), F.linkText);
-        at = Put(PutContent<F>(at, field, w), F.linkClose);
+        at = Put(PutContent<F>(at, LinkText(w, field), w), F.linkClose);
     } else {
         at = PutContent<F>(at, F.escape ? CellTrimmed(field) : field, w);
     }
@@ -427,7 +473,7 @@ char16_t* PutCell(char16_t* at, std::basic_string_view<Char> field, const CellSt
 template <Fragments F, class Char>
 char16_t* PutRow(char16_t* at, std::basic_string_view<Char> row, const CellStyle& w) {
     if constexpr (std::is_same_v<Char, char>)
-        if (IsPlainDataRow<F, Char>(w)) return PutPlainDataRow<F>(at, row, w);
+        if (IsPlainDataRow<F, Char>(w, row)) return PutPlainDataRow<F>(at, row, w);
     at = Put(at, F.rowOpen);
     if (IsPlainBodyRow<F, Char>(w, row)) {
         at = Put(at, F.cellOpen);
@@ -491,6 +537,32 @@ void AppendRow(Text& out, ScratchWriter& scratch, std::basic_string_view<Char> r
     out.resize(std::size_t(PutRow<F>(at, row, w) - out.data()));
 }
 
+// A text row without a character that markup reads is written as any other row, by the
+// quick ways for plain rows: without links, escaping it as text changes nothing in it.
+template <class Char>
+bool HoldsMarkupCharacters(std::basic_string_view<Char> row) {
+    bool found = false;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if constexpr (std::is_same_v<Char, char>) {
+        // Sixteen bytes a step: a large sheet's rows are read through twice.
+        __m128i any = _mm_setzero_si128();
+        for (; i + 16 <= row.size(); i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + i));
+            const __m128i quotes = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')));
+            const __m128i tags = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')), _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
+            any = _mm_or_si128(any, _mm_or_si128(_mm_or_si128(quotes, tags), _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))));
+        }
+        found = _mm_movemask_epi8(any) != 0;
+    }
+#endif
+    for (; i < row.size(); ++i) {
+        const Char c = row[i];
+        found |= c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
+    }
+    return found;
+}
+
 template <Fragments F>
 void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::size_t trailing) {
     Text target;
@@ -501,16 +573,26 @@ void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::siz
     }
     CellStyle w = style;
     w.target = target;
+    CellStyle markupFree = w;
+    markupFree.text = false;
+    const bool plainText = w.text && !w.detectUrls;  // a link of text points elsewhere than one of markup
+    std::vector<bool> free(plainText ? rows.Count() : 0);  // which text rows hold no markup character
     std::size_t size = out.size() + trailing;
     if (!rows.Empty()) size += (rows.Count() - 1) * F.gap.size();
-    for (std::size_t i = 0; i < rows.Count(); ++i) size += rows[i].Visit([&](auto row) { return RowSize<F>(w, row); });
+    for (std::size_t i = 0; i < rows.Count(); ++i) {
+        size += rows[i].Visit([&](auto row) {
+            if (plainText) free[i] = !HoldsMarkupCharacters(row);
+            return RowSize<F>(plainText && free[i] ? markupFree : w, row);
+        });
+    }
     out.reserve(size);
     PreferLargePages(out.data(), out.capacity() * sizeof(char16_t));
     ScratchWriter scratch(out);
-    bool first = true;
+    std::size_t index = 0;
     rows.Drain([&](RowView row) {
-        row.Visit([&](auto text) { AppendRow<F>(out, scratch, text, w, first); });
-        first = false;
+        const CellStyle& style = plainText && free[index] ? markupFree : w;
+        row.Visit([&](auto text) { AppendRow<F>(out, scratch, text, style, index == 0); });
+        ++index;
     });
     scratch.Flush();
 }

@@ -8,7 +8,11 @@
 #include "core/extension.h"
 #include "core/pixel_size.h"
 #include "core/stored_values.h"
+#include "output/color_rules.h"
 #include "output/column_filters.h"
+#include "output/css_text.h"
+#include "output/font_style.h"
+#include "output/row_groups.h"
 #include "platform/int_text.h"
 
 namespace {
@@ -243,17 +247,13 @@ void AppendValue(Text& out, const Ext& table, const Declaration& declaration) {
             out += ColorToHex(BlendColor(BlendBase(table, table.*declaration.color), table.m_clrSorted, alpha));
             break;
         }
-        case Value::kFontName: out += table.m_strFontName; break;
+        case Value::kFontName: AppendCssText(out, table.m_strFontName); break;
         case Value::kFontSize:
             out += PointSizeToPixels(table.m_nFontSize);
             out += u"px";
             break;
-        case Value::kWeight: out += table.*declaration.number >= kFontBold ? u"bold" : u"normal"; break;
-        case Value::kStyle: {
-            const int style = table.*declaration.number;
-            out += style == kFontItalic || style == kFontBoldItalic ? u"italic" : u"normal";
-            break;
-        }
+        case Value::kWeight: out += FontWeight(table.*declaration.number); break;
+        case Value::kStyle: out += FontStyle(table.*declaration.number); break;
         case Value::kPixels: AppendPixels(out, table.*declaration.number + declaration.offset); break;
         case Value::kPadding: AppendPadding(out, table, table.m_nPaddingBottom); break;
         case Value::kFooterPadding: AppendPadding(out, table, table.m_nPaddingBottom / 2); break;
@@ -275,6 +275,12 @@ void AppendRule(Text& out, const Ext& table, const Rule& rule) {
     out += u"}\r\n";
 }
 
+// Grouped rows' headings, then the colour rules, which win over everything before them.
+void AppendRowLookStyles(Text& out, const Ext& table) {
+    if (GroupColumn(table)) AppendRowGroupStyle(out, table);
+    AppendColorRuleStyles(out, table);
+}
+
 }  // namespace
 
 Text CCorvaneExtension::GetCSS() {
@@ -282,5 +288,6 @@ Text CCorvaneExtension::GetCSS() {
     for (const Rule& rule : kRules) {
         if (Met(*this, rule.need)) AppendRule(out, *this, rule);
     }
+    AppendRowLookStyles(out, *this);
     return out;
 }

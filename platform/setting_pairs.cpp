@@ -13,19 +13,19 @@ namespace {
 
 }  // namespace
 
-SortedSettingPairs SortSettingPairs(const TextPairs& pairs, std::span<const std::string_view> knownKeys) {
+SortedSettingPairs SortSettingPairs(const TextPairs& pairs, std::span<const KnownSettingKey> knownKeys) {
     SortedSettingPairs sorted;
     sorted.known.resize(knownKeys.size());
     for (const auto& [key, value] : pairs) {
         const std::string name = ToUtf8(key);
         std::size_t i = 0;
-        while (i < knownKeys.size() && knownKeys[i] != name) ++i;
+        while (i < knownKeys.size() && knownKeys[i].name != name) ++i;
         if (i == knownKeys.size()) {
             sorted.unknown.emplace_back(key, value);
-        } else if (sorted.known[i]) {
+        } else if (!knownKeys[i].list && !sorted.known[i].empty()) {
             throw ArchiveError(name + " comes twice");
         } else {
-            sorted.known[i] = value;
+            sorted.known[i].push_back(value);
         }
     }
     return sorted;

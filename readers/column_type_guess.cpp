@@ -19,6 +19,8 @@ constexpr char16_t kCommaGroupMarks[] = {u'.', u'\'', u'\u00A0', u'\u2009', u'\u
 // As R, spreadsheets and databases write a value that is not there.
 constexpr std::u16string_view kMissingValues[] = {u"NA", u"N/A", u"NaN", u"null", u"NULL", u"None", u"#N/A"};
 
+constexpr const char16_t* kWeekdays[] = {u"monday", u"tuesday", u"wednesday", u"thursday",
+                                         u"friday", u"saturday", u"sunday"};
 constexpr const char16_t* kMonths[] = {u"january", u"february", u"march",     u"april",   u"may",      u"june",
                                        u"july",    u"august",   u"september", u"october", u"november", u"december"};
 
@@ -139,13 +141,28 @@ bool TakeMonthFirst(Scan& scan) {
     return yearDigits == 2 || yearDigits == 4;
 }
 
-// March 15, 2024; Mar. 15 2024
+// "Thursday, " or "Thu " before a date that names its month, which the browser passes over.
+void TakeWeekday(Scan& scan) {
+    Scan after = scan;
+    const std::u16string word = after.TakeWord();
+    for (const char16_t* weekday : kWeekdays) {
+        const std::u16string_view full(weekday);
+        if (word != full && word != full.substr(0, 3)) continue;
+        if (word.size() == 3) after.Take(u'.');
+        if (TakeNameGap(after)) scan = after;
+        return;
+    }
+}
+
+// March 15, 2024; Mar. 15 2024; Friday, March 15, 2024
 bool TakeMonthNameFirst(Scan& scan) {
+    TakeWeekday(scan);
     return TakeMonthName(scan) && scan.TakeWhile(IsSpace) > 0 && TakeDay(scan) && TakeNameGap(scan) && TakeYear(scan);
 }
 
-// 15 March 2024; 15 Mar, 2024
+// 15 March 2024; 15 Mar, 2024; Fri, 15 Mar 2024
 bool TakeDayFirst(Scan& scan) {
+    TakeWeekday(scan);
     return TakeDay(scan) && scan.TakeWhile(IsSpace) > 0 && TakeMonthName(scan) && TakeNameGap(scan) && TakeYear(scan);
 }
 

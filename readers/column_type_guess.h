@@ -23,7 +23,8 @@ bool IsPlainNumber(std::u16string_view value, DecimalMark mark = DecimalMark::kP
 // with a decimal comma "1.500,00" and "12,5 %".
 bool IsFormattedNumber(std::u16string_view value, DecimalMark mark = DecimalMark::kPoint);
 // ISO "2024-03-15" (also with "/" or "."), US "03/15/2024" and "3/15/24", "March 15, 2024",
-// "Mar 15 2024", "15 March 2024", "19-Sep-03", each with an optional time "10:30",
+// "Mar 15 2024", "15 March 2024" (these two also after a weekday, "Friday, March 15, 2024"),
+// "19-Sep-03", each with an optional time "10:30",
 // "10:30:15.5" or "10:30 PM"; the ISO form also "T10:30:00Z". "15.03.2024" only with a
 // decimal comma: the browser does not read it, the page's own sort does.
 bool IsDate(std::u16string_view value, DecimalMark mark = DecimalMark::kPoint);

@@ -599,6 +599,8 @@ NumberFormat& NumberFormat::operator=(NumberFormat&&) noexcept = default;
 NumberFormat NumberFormat::Parse(std::string_view code) {
     NumberFormat format;
     if (code.empty() || (StartsWithIgnoringCase(code, "general") && code.size() == 7)) return format;
+    if (code == "0" || (code.size() > 2 && code.starts_with("0.") && code.find_first_not_of('0', 2) == code.npos))
+        format.m_fixedPlaces = code == "0" ? 0 : int(code.size() - 2);
     for (const std::string_view text : SplitSections(code)) {
         Section section;
         Tokenize(section, text);
@@ -615,6 +617,30 @@ NumberFormat NumberFormat::Parse(std::string_view code) {
                 format.m_look = NumberLook::kFormatted;
     }
     return format;
+}
+
+bool NumberFormat::AppendWritten(std::string& out, std::string_view written) const {
+    if (!IsGeneral() && m_fixedPlaces < 0) return false;
+    std::size_t at = written.starts_with('-') ? 1 : 0;
+    const std::size_t whole = at;
+    while (at < written.size() && written[at] >= '0' && written[at] <= '9') ++at;
+    const std::size_t wholeDigits = at - whole;
+    // No leading zero (nor a negative zero), which the shown text never has.
+    if (wholeDigits == 0 || (written[whole] == '0' && (wholeDigits > 1 || whole == 1))) return false;
+    std::size_t places = 0;
+    if (at < written.size()) {
+        if (written[at] != '.' || IsGeneral()) return false;
+        const std::size_t point = at++;
+        while (at < written.size() && written[at] >= '0' && written[at] <= '9') ++at;
+        places = at - point - 1;
+        if (at != written.size() || places == 0) return false;
+    }
+    // The spreadsheet shows fifteen digits of a number at most: more are read and rounded.
+    if (IsGeneral() ? wholeDigits > 11 : (places > std::size_t(m_fixedPlaces) || wholeDigits + places > 15)) return false;
+    out += written;
+    if (m_fixedPlaces > 0 && places == 0) out += '.';
+    if (m_fixedPlaces > 0) out.append(std::size_t(m_fixedPlaces) - places, '0');
+    return true;
 }
 
 NumberFormat NumberFormat::BuiltIn(int id) {

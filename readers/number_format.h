@@ -39,6 +39,11 @@ public:
 
     // Appends value as the format shows it, in UTF-8, without blanks at either end.
     void Append(std::string& out, double value, DateSystem system) const;
+    // Appends the number written as text in the file (a cell's value) as the format shows
+    // it, without reading the number, where the text already is what it shows: a whole
+    // number of up to eleven digits in General form, a decimal of no more places than
+    // "0", "0.00", "0.000" ... give. False, with nothing appended, when it must be read.
+    bool AppendWritten(std::string& out, std::string_view written) const;
     NumberLook Look() const { return m_look; }
     bool IsGeneral() const { return m_sections.empty(); }
 
@@ -47,6 +52,7 @@ public:
 private:
     std::vector<Section> m_sections;  // none: General
     NumberLook m_look = NumberLook::kPlain;
+    int m_fixedPlaces = -1;  // of a format that is "0", "0.0", "0.00" ... alone
 };
 
 // value in General form, as the spreadsheet's standard column shows it: at most eleven

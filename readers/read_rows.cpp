@@ -62,5 +62,9 @@ RowCut RowCutOf(const DataSourceTraits& source, const SourceSettings& settings) 
     const Separator separator = RowSeparator(source.separator, settings.separator);
     // Only a CSV file's fields are quoted; an Access record's values are joined as they are.
     const bool quoted = source.reader == RowReader::kCsvFile && QuotesGroupFields(settings.quotedFields, separator);
-    return {separator, quoted, source.reader == RowReader::kSpreadsheetFile};
+    // A spreadsheet's cells are text; a CSV file's are the designer's markup unless the
+    // designer says they are text (a file received from elsewhere).
+    const bool text = source.reader == RowReader::kSpreadsheetFile ||
+                      (source.reader == RowReader::kCsvFile && settings.cellsAsText);
+    return {separator, quoted, text};
 }

@@ -19,6 +19,6 @@ std::size_t CountRows(RowReader reader, const SourceSettings& settings, std::siz
 struct RowCut {
     Separator separator;
     bool quoted;  // quotes group a field, as a CSV file's quoted fields do
-    bool text;    // the cells are text, not markup, as a spreadsheet's are
+    bool text;    // the cells are text, not markup: a spreadsheet's, or a CSV file's when asked
 };
 RowCut RowCutOf(const DataSourceTraits& source, const SourceSettings& settings);

@@ -7,8 +7,6 @@ namespace {
 
 constexpr std::size_t kBlockChars = std::size_t(1) << 20;
 
-std::size_t Capacity(const PageBuffer& memory) { return memory.Size() / sizeof(char16_t); }
-
 char16_t* Chars(const PageBuffer& memory) { return reinterpret_cast<char16_t*>(memory.Data()); }
 
 }  // namespace
@@ -17,19 +15,31 @@ Text RowView::ToText() const {
     return Visit([](auto row) { return Text(row.begin(), row.end()); });
 }
 
-RowList::Block& RowList::BlockWithRoom(std::size_t chars) {
-    if (m_blocks.empty() || Capacity(m_blocks.back().memory) - m_blocks.back().used < chars) {
+RowList::Block& RowList::BlockWithRoom(std::vector<Block>& blocks, std::size_t chars, std::size_t charSize) {
+    if (blocks.empty() || blocks.back().memory.Size() / charSize - blocks.back().used < chars) {
         Block block;
-        block.memory = PageBuffer(std::max(kBlockChars, chars) * sizeof(char16_t));
+        block.memory = PageBuffer(std::max(kBlockChars, chars) * charSize);
         block.rowEnd = m_rows.size();
-        m_blocks.push_back(std::move(block));
+        blocks.push_back(std::move(block));
     }
-    return m_blocks.back();
+    return blocks.back();
 }
 
 char16_t* RowList::Reserve(std::size_t maxChars) {
-    Block& block = BlockWithRoom(maxChars);
+    Block& block = BlockWithRoom(m_blocks, maxChars, sizeof(char16_t));
     return Chars(block.memory) + block.used;
+}
+
+char* RowList::ReserveAscii(std::size_t maxChars) {
+    Block& block = BlockWithRoom(m_asciiBlocks, maxChars, 1);
+    return block.memory.Data() + block.used;
+}
+
+void RowList::CommitAscii(std::size_t size) {
+    Block& block = m_asciiBlocks.back();
+    m_rows.push_back(std::string_view(block.memory.Data() + block.used, size));
+    block.used += size;
+    block.rowEnd = m_rows.size();
 }
 
 void RowList::Commit(std::size_t begin, std::size_t end) {
@@ -65,5 +75,6 @@ void RowList::Clear() {
     m_rows.clear();
     m_rows.shrink_to_fit();
     m_blocks.clear();
+    m_asciiBlocks.clear();
     m_kept.clear();
 }

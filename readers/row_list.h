@@ -51,6 +51,10 @@ public:
     // [begin, end) of what was written as the row.
     char16_t* Reserve(std::size_t maxChars);
     void Commit(std::size_t begin, std::size_t end);
+    // The same for a row of ASCII characters, one byte each, which takes half the memory
+    // and the quick ways of the markup; CommitAscii takes the first size of them.
+    char* ReserveAscii(std::size_t maxChars);
+    void CommitAscii(std::size_t size);
     // Puts a copy of text in place of the row at index; the old text's memory stays
     // until the list is cleared.
     void Replace(std::size_t index, std::u16string_view text);
@@ -63,9 +67,11 @@ public:
     // list is empty afterwards.
     template <class Visit>
     void Drain(Visit&& visit) {
-        std::size_t block = 0;
+        std::size_t block = 0, asciiBlock = 0;
         for (std::size_t row = 0; row < m_rows.size(); ++row) {
             for (; block < m_blocks.size() && m_blocks[block].rowEnd <= row; ++block) m_blocks[block].memory.Release();
+            for (; asciiBlock < m_asciiBlocks.size() && m_asciiBlocks[asciiBlock].rowEnd <= row; ++asciiBlock)
+                m_asciiBlocks[asciiBlock].memory.Release();
             if (row % kReleaseEvery == 0) ReleaseKeptBefore(m_rows[row]);
             visit(m_rows[row]);
         }
@@ -80,10 +86,11 @@ private:
         std::size_t used = 0;    // characters
         std::size_t rowEnd = 0;  // index of the first row that does not live here
     };
-    Block& BlockWithRoom(std::size_t chars);
+    Block& BlockWithRoom(std::vector<Block>& blocks, std::size_t chars, std::size_t charSize);
     void ReleaseKeptBefore(const RowView& row);
 
     std::vector<Block> m_blocks;
+    std::vector<Block> m_asciiBlocks;
     std::vector<RowView> m_rows;
     std::vector<PageBuffer> m_kept;
 };

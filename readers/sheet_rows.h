@@ -41,6 +41,12 @@ public:
     virtual ~SheetRowSink() = default;
     // The next row; false stops the reading.
     virtual bool Row(std::span<const SheetCell> cells) = 0;
+    // A sink that takes each row as its cells' texts joined by kSheetCellSeparator (for
+    // publishing, which needs no more) says so, and is handed them by JoinedRow instead:
+    // a row of ASCII characters as bytes, any other as 16-bit text. Either way false stops.
+    virtual bool JoinsCells() const { return false; }
+    virtual bool JoinedRow(std::string_view ascii) { return (void)ascii, true; }
+    virtual bool JoinedRow(std::u16string_view text) { return (void)text, true; }
     // The cells [firstColumn, lastColumn] of a row already handed on, which a merged range
     // found after the rows covers: they show empty.
     virtual void Covered(std::size_t row, std::size_t firstColumn, std::size_t lastColumn) {
@@ -56,7 +62,7 @@ struct CellRange {
 // Gathers the cells of one row at a time, as a reader finds them, and hands the rows on.
 class SheetRowBuilder {
 public:
-    explicit SheetRowBuilder(SheetRowSink& sink) : m_sink(sink) {}
+    explicit SheetRowBuilder(SheetRowSink& sink) : m_sink(sink), m_joins(sink.JoinsCells()) {}
 
     // A cell of the row being read; columns come in ascending order. Control characters
     // other than tab and line feed are dropped, carriage returns too.
@@ -79,8 +85,29 @@ private:
         CellKind kind;
     };
     void Begin(std::size_t column, CellKind kind);
+    bool Hand(std::size_t cells);
+
+    // The row being read as its texts joined, for a sink that joins them: in m_ascii while
+    // every character is ASCII, else in m_wide.
+    struct Joined {
+        std::string ascii;
+        std::u16string wide;
+        bool isWide = false;
+        std::size_t columns = 0;        // the last cell's column and one
+        std::size_t lastStart = 0;      // where the separators before the last cell begin
+        std::size_t textStart = 0;      // where its text begins
+        std::size_t columnsBefore = 0;  // columns before the last cell
+        std::size_t Size() const { return isWide ? wide.size() : ascii.size(); }
+        void Cut(std::size_t size) { isWide ? wide.resize(size) : ascii.resize(size); }
+        void Widen();
+        void Clear();
+    };
+    void BeginJoined(std::size_t column);
+    void EndJoined();
 
     SheetRowSink& m_sink;
+    const bool m_joins;
+    Joined m_joined;
     std::u16string m_texts;
     std::vector<Pending> m_pending;
     std::vector<SheetCell> m_cells;

@@ -12,6 +12,7 @@ struct SourceSettings {
     bool headerRow = false;     // m_bHeaderRow
     bool quotedFields = false;  // m_bQuotedFields
     Text decimalMark = u".";    // m_strLangDecimal: how the page reads numbers
+    bool cellsAsText = false;   // m_bCellsAsText: a CSV file's cells are text, not markup
 };
 
 // The members above of a table's settings.

@@ -41,22 +41,15 @@ public:
     RowListSink(RowList& rows, TextList* titles, std::size_t atMost = SIZE_MAX)
         : m_rows(rows), m_titles(titles), m_atMost(atMost) {}
 
+    bool JoinsCells() const override { return true; }
+    bool JoinedRow(std::string_view ascii) override { return Take(ascii); }
+    bool JoinedRow(std::u16string_view text) override { return Take(text); }
+
+    // Not called: the builder hands this sink its rows joined.
     bool Row(std::span<const SheetCell> cells) override {
-        if (m_titles && !m_titlesRead) {
-            m_titlesRead = true;
-            for (const SheetCell& cell : cells) m_titles->emplace_back(cell.text);
-            return true;
-        }
-        std::size_t size = cells.empty() ? 0 : cells.size() - 1;
-        for (const SheetCell& cell : cells) size += cell.text.size();
-        char16_t* const start = m_rows.Reserve(size);
-        char16_t* at = start;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i) *at++ = kSheetCellSeparator;
-            at = std::copy(cells[i].text.begin(), cells[i].text.end(), at);
-        }
-        m_rows.Commit(0, size);
-        return m_rows.Count() < m_atMost;
+        Text row;
+        for (std::size_t i = 0; i < cells.size(); ++i) (i ? row += kSheetCellSeparator : row) += cells[i].text;
+        return Take(std::u16string_view(row));
     }
 
     void Covered(std::size_t row, std::size_t firstColumn, std::size_t lastColumn) override {
@@ -85,6 +78,27 @@ public:
     }
 
 private:
+    template <class Char>
+    bool Take(std::basic_string_view<Char> row) {
+        if (m_titles && !m_titlesRead) {
+            m_titlesRead = true;
+            for (std::size_t start = 0, end; start <= row.size(); start = end + 1) {
+                end = std::min(row.find(Char(kSheetCellSeparator), start), row.size());
+                m_titles->emplace_back(row.begin() + std::ptrdiff_t(start), row.begin() + std::ptrdiff_t(end));
+            }
+            if (row.empty()) m_titles->clear();
+            return true;
+        }
+        if constexpr (std::is_same_v<Char, char>) {
+            std::copy(row.begin(), row.end(), m_rows.ReserveAscii(row.size()));
+            m_rows.CommitAscii(row.size());
+        } else {
+            std::copy(row.begin(), row.end(), m_rows.Reserve(row.size()));
+            m_rows.Commit(0, row.size());
+        }
+        return m_rows.Count() < m_atMost;
+    }
+
     RowList& m_rows;
     TextList* m_titles;
     std::size_t m_atMost;

@@ -9,6 +9,7 @@
 #include "readers/cell_reference.h"
 #include "readers/number_format.h"
 #include "readers/package_part.h"
+#include "readers/sheet_row_scan.h"
 
 namespace {
 
@@ -244,6 +245,19 @@ bool ReadStyles(const ZipArchive& archive, const std::string& part, CellStyles& 
     return read;
 }
 
+// A whole number of digits alone, as a sheet writes its indexes: a loop beats the
+// library's general reading for these few digits, which every cell has.
+bool ReadIndex(std::string_view text, std::size_t& value) {
+    if (text.empty() || text.size() > 18) return false;
+    std::size_t n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + std::size_t(c - '0');
+    }
+    value = n;
+    return true;
+}
+
 CellKind KindOf(const NumberFormat& format) {
     switch (format.Look()) {
         case NumberLook::kDate: return CellKind::kDate;
@@ -268,12 +282,19 @@ public:
 
     bool Read() {
         std::vector<CellRange> merged;
-        for (XmlEvent event; (event = m_xml.Next()) != XmlEvent::kDone;) {
+        for (;;) {
+            if (m_inSheetData && !ReadPlainRows()) return false;
+            if (m_c.rows.Stopped()) return true;
+            const XmlEvent event = m_xml.Next();
+            if (event == XmlEvent::kDone) break;
             if (event == XmlEvent::kError) return false;
-            if (event != XmlEvent::kStart || m_xml.Namespace() != kMain) continue;
-            if (m_xml.Name() == "row") {
+            if (m_xml.Namespace() != kMain) continue;
+            if (event == XmlEvent::kEnd && m_xml.Name() == "sheetData") m_inSheetData = false;
+            if (event != XmlEvent::kStart) continue;
+            if (m_xml.Name() == "sheetData") {
+                m_inSheetData = true;
+            } else if (m_xml.Name() == "row") {
                 if (!ReadRow()) return false;
-                if (m_c.rows.Stopped()) return true;
             } else if (m_xml.Name() == "mergeCell" && merged.size() < kMaxMergedRanges) {
                 CellRange range;
                 if (m_xml.Attribute(kNoNamespace, "ref", m_value) && ParseCellRange(m_value, range))
@@ -285,23 +306,81 @@ public:
     }
 
 private:
+    // Bytes looked at for a row at first; a longer row is looked at again in twice as many.
+    static constexpr std::size_t kRowLookAhead = std::size_t(64) << 10;
+    static constexpr std::size_t kMaxRowLookAhead = std::size_t(16) << 20;
+
     bool Refuse(std::string reason) {
         m_c.error = "is damaged: its sheet " + reason;
         return false;
     }
 
-    bool ReadRow() {
-        std::size_t row = m_nextRow;
-        if (m_xml.Attribute(kNoNamespace, "r", m_value)) {
-            std::size_t number = 0;
-            const auto [end, ec] = std::from_chars(m_value.data(), m_value.data() + m_value.size(), number);
-            if (ec != std::errc() || end != m_value.data() + m_value.size() || number == 0 || number > kMaxSheetRows)
-                return Refuse("has a row number out of range: " + m_value);
-            if (number - 1 < m_nextRow) return Refuse("has its rows out of order at row " + m_value);
-            row = number - 1;
+    // The plain rows from here on, straight from the bytes, up to the first thing that is
+    // not one; false on a failure of the input or of a row's content.
+    bool ReadPlainRows() {
+        std::size_t want = kRowLookAhead;
+        while (m_xml.DefaultNamespace() == kMain && !m_c.rows.Stopped()) {
+            std::string_view bytes;
+            if (!m_xml.Unread(want, bytes)) return m_xml.Error().empty();
+            std::size_t blanks = 0;
+            while (blanks < bytes.size() && (bytes[blanks] == ' ' || bytes[blanks] == '\n' || bytes[blanks] == '\r' ||
+                                             bytes[blanks] == '\t'))
+                ++blanks;
+            m_xml.Consume(blanks);
+            if (blanks == bytes.size()) {
+                if (bytes.size() < want) return true;
+                continue;
+            }
+            bytes.remove_prefix(blanks);
+            std::size_t length = 0;
+            switch (ScanPlainRow(bytes, m_scanned, length)) {
+                case RowScan::kRow:
+                    if (!ShowScannedRow()) return false;
+                    m_xml.Consume(length);
+                    want = kRowLookAhead;
+                    break;
+                case RowScan::kNotPlain: return true;
+                case RowScan::kCut:
+                    if (bytes.size() < want || want >= kMaxRowLookAhead) return true;
+                    want *= 2;
+                    break;
+            }
+        }
+        return true;
+    }
+
+    bool ShowScannedRow() {
+        std::size_t row = 0;
+        if (!BeginRow(m_scanned.number, row)) return false;
+        for (const ScannedCell& cell : m_scanned.cells)
+            if (!ShowCell(row, cell.reference, cell.style, cell.type.empty() ? "n" : cell.type, cell.value, false))
+                return false;
+        m_nextRow = row + 1;
+        m_c.rows.EndRow(row);
+        return true;
+    }
+
+    // The row's index from its number (empty: the one after the last).
+    bool BeginRow(std::string_view number, std::size_t& row) {
+        row = m_nextRow;
+        if (!number.empty()) {
+            std::size_t n = 0;
+            const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), n);
+            if (ec != std::errc() || end != number.data() + number.size() || n == 0 || n > kMaxSheetRows)
+                return Refuse("has a row number out of range: " + std::string(number));
+            if (n - 1 < m_nextRow) return Refuse("has its rows out of order at row " + std::string(number));
+            row = n - 1;
         }
         if (row >= kMaxSheetRows) return Refuse("has more rows than a sheet can hold");
         m_nextColumn = 0;
+        return true;
+    }
+
+    bool ReadRow() {
+        std::string_view number;
+        m_xml.Attribute(kNoNamespace, "r", number);
+        std::size_t row = 0;
+        if (!BeginRow(number, row)) return false;
         const int depth = m_xml.Depth();
         for (XmlEvent event; (event = m_xml.NextWithin(depth)) != XmlEvent::kDone;) {
             if (event == XmlEvent::kError) return false;
@@ -324,19 +403,9 @@ private:
             else if (name == "s") m_xml.AttributeValue(i, styleIndex);
             else if (name == "t") m_xml.AttributeValue(i, type);
         }
-        std::size_t column = m_nextColumn;
-        if (!reference.empty()) {
-            CellReference at;
-            const std::string shown(reference);
-            if (!ParseCellReference(reference, at)) return Refuse("has a cell reference out of range: " + shown);
-            if (at.row != row) return Refuse("has the cell " + shown + " in another row");
-            if (at.column < m_nextColumn) return Refuse("has its cells out of order at " + shown);
-            column = at.column;
-        }
-        if (column >= kMaxSheetColumns) return Refuse("has more columns than a sheet can hold");
-        m_nextColumn = column + 1;
-        std::size_t style = 0;
-        std::from_chars(styleIndex.data(), styleIndex.data() + styleIndex.size(), style);
+        // Kept past the events of its content, which the views do not outlive.
+        m_reference.assign(reference);
+        m_style.assign(styleIndex);
         m_type.assign(type);
 
         // The cached value <v>, or an inline string <is>; a formula <f> is left as it is.
@@ -357,51 +426,109 @@ private:
                 m_text += m_xml.Text();
             }
         }
-        return Show(column, m_type, style, inline_);
+        return ShowCell(row, m_reference, m_style, m_type, m_text, inline_);
     }
 
-    bool Show(std::size_t column, const std::string& type, std::size_t style, bool inlineString) {
+    // A cell of the row by its attributes and its value's text.
+    bool ShowCell(std::size_t row, std::string_view reference, std::string_view styleIndex, std::string_view type,
+                  std::string_view text, bool inlineString) {
+        std::size_t column = m_nextColumn;
+        if (!reference.empty()) {
+            CellReference at;
+            if (!ParseCellReference(reference, at))
+                return Refuse("has a cell reference out of range: " + std::string(reference));
+            if (at.row != row) return Refuse("has the cell " + std::string(reference) + " in another row");
+            if (at.column < m_nextColumn) return Refuse("has its cells out of order at " + std::string(reference));
+            column = at.column;
+        }
+        if (column >= kMaxSheetColumns) return Refuse("has more columns than a sheet can hold");
+        m_nextColumn = column + 1;
+        std::size_t style = 0;
+        if (!ReadIndex(styleIndex, style)) std::from_chars(styleIndex.data(), styleIndex.data() + styleIndex.size(), style);
+        return Show(column, type, style, text, inlineString);
+    }
+
+    // The cell's types by their letters: "s", "n", "b", "e", "d", "str", "inlineStr".
+    static char TypeLetter(std::string_view type) {
+        if (type.size() == 1) return type[0];
+        if (type == "str") return 'S';
+        if (type == "inlineStr") return 'i';
+        return 'n';  // an unknown type is read as a number, as the file's own default
+    }
+
+    bool Show(std::size_t column, std::string_view type, std::size_t style, std::string_view text, bool inlineString) {
         SheetRowBuilder& rows = m_c.rows;
-        if (inlineString || type == "inlineStr") {
-            rows.AddCell(column, std::string_view(m_text), CellKind::kText);
-        } else if (type == "s") {
-            std::size_t index = 0;
-            const auto [end, ec] = std::from_chars(m_text.data(), m_text.data() + m_text.size(), index);
-            if (m_text.empty()) return true;
-            const auto text = ec == std::errc() && end == m_text.data() + m_text.size() ? m_c.strings.At(index) : std::nullopt;
-            if (!text) return Refuse("refers to a shared string that does not exist: " + m_text);
-            rows.AddCell(column, *text, CellKind::kText);
-        } else if (type == "str") {
-            DecodeEscapes(m_text);
-            rows.AddCell(column, std::string_view(m_text), CellKind::kText);
-        } else if (type == "b") {
-            if (!m_text.empty()) rows.AddCell(column, std::u16string_view(m_text == "0" ? u"FALSE" : u"TRUE"), CellKind::kBoolean);
-        } else if (type == "e") {
-            rows.AddCell(column, std::string_view(m_text), CellKind::kError);
-        } else if (type == "d") {
-            rows.AddCell(column, std::string_view(m_text), CellKind::kDate);
-        } else if (!m_text.empty()) {
-            double value = 0;
-            const auto [end, ec] = std::from_chars(m_text.data(), m_text.data() + m_text.size(), value);
-            if (ec != std::errc() || end != m_text.data() + m_text.size()) {
-                rows.AddCell(column, std::string_view(m_text), CellKind::kText);
+        switch (inlineString ? 'i' : TypeLetter(type)) {
+            case 'i': rows.AddCell(column, text, CellKind::kText); return true;
+            case 's': {
+                if (text.empty()) return true;
+                std::size_t index = 0;
+                const auto shared = ReadIndex(text, index) ? m_c.strings.At(index) : std::nullopt;
+                if (!shared) return Refuse("refers to a shared string that does not exist: " + std::string(text));
+                rows.AddCell(column, *shared, CellKind::kText);
                 return true;
             }
-            const NumberFormat& format = m_c.styles.Of(style);
-            m_shown.clear();
-            format.Append(m_shown, value, m_c.system);
-            rows.AddCell(column, std::string_view(m_shown), KindOf(format));
+            case 'S':
+                m_decoded.assign(text);
+                DecodeEscapes(m_decoded);
+                rows.AddCell(column, std::string_view(m_decoded), CellKind::kText);
+                return true;
+            case 'b':
+                if (!text.empty()) rows.AddCell(column, std::u16string_view(text == "0" ? u"FALSE" : u"TRUE"), CellKind::kBoolean);
+                return true;
+            case 'e': rows.AddCell(column, text, CellKind::kError); return true;
+            case 'd': rows.AddCell(column, text, CellKind::kDate); return true;
+            default: break;
         }
+        if (text.empty()) return true;
+        const NumberFormat& format = m_c.styles.Of(style);
+        m_shown.clear();
+        if (!format.AppendWritten(m_shown, text) && !ShowNumber(format, style, text)) {
+            rows.AddCell(column, text, CellKind::kText);
+            return true;
+        }
+        rows.AddCell(column, std::string_view(m_shown), KindOf(format));
         return true;
     }
 
+    // The number read and shown through its format into m_shown; false when the text is
+    // no number. A date column repeats its days, so dates are shown once each.
+    bool ShowNumber(const NumberFormat& format, std::size_t style, std::string_view text) {
+        ShownDate* memo = nullptr;
+        if (format.Look() == NumberLook::kDate && text.size() <= kMemoTextSize) {
+            std::size_t hash = style;
+            for (const char c : text) hash = hash * 31 + static_cast<unsigned char>(c);
+            memo = &m_dates[hash % m_dates.size()];
+            if (memo->style == style && memo->text == text) {
+                m_shown = memo->shown;
+                return true;
+            }
+        }
+        double value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) return false;
+        format.Append(m_shown, value, m_c.system);
+        if (memo) *memo = {style, std::string(text), m_shown};
+        return true;
+    }
+
+    struct ShownDate {
+        std::size_t style = SIZE_MAX;
+        std::string text, shown;
+    };
+    static constexpr std::size_t kMemoTextSize = 24;
+
     XmlReader& m_xml;
     const SheetContext& m_c;
+    std::vector<ShownDate> m_dates = std::vector<ShownDate>(4096);
+    bool m_inSheetData = false;
     std::size_t m_nextRow = 0;
     std::size_t m_nextColumn = 0;
+    ScannedRow m_scanned;
     std::string m_value;
-    std::string m_type;  // of the cell being read, kept past the events of its content
+    std::string m_reference, m_style, m_type;
     std::string m_text;
+    std::string m_decoded;
     std::string m_shown;
 };
 

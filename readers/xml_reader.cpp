@@ -438,6 +438,15 @@ bool XmlReader::Attribute(int ns, std::string_view name, std::string& value) con
     return true;
 }
 
+bool XmlReader::Unread(std::size_t want, std::string_view& bytes) {
+    if (m_state == XmlEvent::kError || m_pendingEnd || !m_started) return false;
+    while (m_end - m_pos < want && Fill()) {
+    }
+    if (m_state == XmlEvent::kError) return false;
+    bytes = std::string_view(m_buffer.data() + m_pos, m_end - m_pos);
+    return true;
+}
+
 XmlEvent XmlReader::NextWithin(int depth) {
     const XmlEvent event = Next();
     // The document cannot end inside an element: Next fails there.

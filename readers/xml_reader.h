@@ -60,6 +60,16 @@ public:
     bool SkipElement();
     const std::string& Error() const { return m_error; }
 
+    // The namespace an unprefixed element takes here.
+    int DefaultNamespace() const { return Resolve({}); }
+    // For a scanner of the caller's own over plain runs of markup (a sheet's rows), between
+    // events and never after an empty element's start: the bytes not yet read, at least
+    // want of them unless the input ends first (fewer then), valid until the next call;
+    // false on failure, with Error set. Consume moves past what the scanner took, which
+    // must be whole elements that declare no namespace.
+    bool Unread(std::size_t want, std::string_view& bytes);
+    void Consume(std::size_t count) { m_pos += count; }
+
 private:
     struct Binding {
         std::string prefix;

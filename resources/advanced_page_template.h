@@ -10,6 +10,7 @@ enum AdvancedPageControl : int {
     IDC_COLUMN_FILTERS,
     IDC_READ_COLUMNS,
     IDC_READ_COLUMNS_NOTE,
+    IDC_CELLS_AS_TEXT,
 };
 
 extern const DialogTemplate kAdvancedPageTemplate;

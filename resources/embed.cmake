@@ -51,5 +51,8 @@ extern const std::size_t @ARG_TABLE@Count = @count@;
 ")
   # Configure again when an embedded file changes, so the sizes above stay true.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${paths})
-  set_source_files_properties("${ARG_OUTPUT}" PROPERTIES OBJECT_DEPENDS "${paths}")
+  # An edit that keeps a file's size leaves the generated source as it was, so its object
+  # depends on the files themselves, in the folders of the targets that compile it.
+  set_source_files_properties("${ARG_OUTPUT}" DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}"
+    PROPERTIES OBJECT_DEPENDS "${paths}")
 endfunction()

@@ -9,7 +9,7 @@ constexpr unsigned kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 constexpr unsigned kField = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 constexpr unsigned kSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 
-// The controls of all five sources share the "Data source" group; the page shows one set.
+// The controls of all the sources share the "Data source" group; the page shows one set.
 constexpr DialogControl kControls[] = {
     {K::GroupBox, IDC_GENERAL_SOURCE_GROUP, u"Data source", 6, 3, 368, 133},
     {K::Label, IDC_DATA_SOURCE_LABEL, u"&Data source:", 12, 18, 66, 8},

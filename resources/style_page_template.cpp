@@ -91,11 +91,17 @@ constexpr DialogControl kControls[] = {
     {ControlKind::PushButton, IDC_CLR_BUTTONBACKGROUND, u"", 80, 330, 100, 12, kColor, "m_clrButtonBackground"},
     {ControlKind::Label, IDC_STATIC, u"Hover:", 200, 332, 64, 8},
     {ControlKind::PushButton, IDC_CLR_BUTTONHOVER, u"", 266, 330, 100, 12, kColor, "m_clrButtonHover"},
+
+    {ControlKind::GroupBox, IDC_STATIC, u"Group headings", 6, 354, 369, 33},
+    {ControlKind::Label, IDC_STATIC, u"Text:", 12, 368, 66, 8},
+    {ControlKind::PushButton, IDC_CLR_GROUPTEXT, u"", 80, 366, 100, 12, kColor, "m_clrGroupText"},
+    {ControlKind::Label, IDC_STATIC, u"Background:", 200, 368, 64, 8},
+    {ControlKind::PushButton, IDC_CLR_GROUPBACKGROUND, u"", 266, 366, 100, 12, kColor, "m_clrGroupBackground"},
 };
 
 }  // namespace
 
-const DialogTemplate kStylePageTemplate{u"Style", u"Style", 380, 358, kControls};
+const DialogTemplate kStylePageTemplate{u"Style", u"Style", 380, 391, kControls};
 
 namespace {
 const DialogTemplateRegistration kRegistration(kStylePageTemplate);

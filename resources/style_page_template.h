@@ -44,6 +44,8 @@ enum StylePageControl : int {
     IDC_SPIN_BUTTONSPACING,
     IDC_CLR_BUTTONBACKGROUND,
     IDC_CLR_BUTTONHOVER,
+    IDC_CLR_GROUPTEXT,
+    IDC_CLR_GROUPBACKGROUND,
 };
 
 extern const DialogTemplate kStylePageTemplate;

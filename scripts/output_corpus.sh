@@ -19,6 +19,7 @@ out=$(cd "$out" && pwd)
 
 cp "$here"/tests/fixtures/csv/*.csv "$here/resources/sample/orders.csv" "$work/data/"
 cp "$here"/tests/fixtures/access/*.mdb "$work/data/"
+cp "$here"/tests/fixtures/spreadsheet/*.xlsx "$here"/tests/fixtures/spreadsheet/*.ods "$work/data/"
 # A quoted export with a title row, links, markup and the characters every writer escapes.
 printf '%s\r\n' 'Name,"Note, long",Amount,Link' \
   '"Smith, J.","He said ""hi""",1.234,http://example.com/?a=1&b=2' \
@@ -32,6 +33,10 @@ printf '%s\r\n' 'Name,"Note, long",Amount,Link' \
   echo 'Id;Name;Amount;Date'
   for i in $(seq 1 1205); do echo "$i;Name $i;$((i * 37 % 1000)).$((i % 100));2024-$(( i % 12 + 1 ))-$(( i % 28 + 1 ))"; done
 } > "$work/data/large.csv"
+
+# A European bank export: Windows-1252, a decimal comma, day-first dates, a missing value.
+printf 'Buchungstag;Empf\344nger;Betrag\r\n15.03.2024;Stra\337e GmbH;-1.234,56\r\n1.4.2024;M\374ller;NA\r\n02.01.2024;B\344cker;12,5\r\n' \
+  > "$work/data/european.csv"
 
 hostile='a"b'\''c\d</script><!--$ID$_&amp;_'"$(printf '\u2028')"'x'
 
@@ -87,6 +92,55 @@ add "m_nDataSource=0 m_strFileName=$work/data/orders.csv m_bHeaderRow=1 --column
 add "m_nDataSource=0 m_strFileName=$work/data/large.csv --columns-from-data"
 add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_strSeparator=, m_bHeaderRow=1 m_bQuotedFields=1 --columns-from-data"
 add "m_nDataSource=3 m_strFileName=$work/data/dates.mdb m_strDbTable=DateTest --columns-from-data"
+# A typed "$ID$" in cells and in every kind of text setting stays as typed after publishing.
+printf '%s\r\n' 'Id;Name' '1;a$ID$b' '2;$ID$ID$' '3;http://x.test/$ID$' > "$work/data/ids.csv"
+add "m_nDataSource=0 m_strFileName=$work/data/ids.csv m_bDetectUrls=1 m_strUrlTarget=t\$ID\$ m_strFontName=F\$ID\$_Sans m_bButtonCopy=1 m_strButtonCopy=C\$ID\$ m_strLangSearch=S\$ID\$: m_strLangFirst=\$ID\$ m_bColumnFilters=1 m_strLangColumnFilter=\$ID\$"
+add "m_nDataSource=0 m_strFileName=$work/data/ids.csv m_bDetectUrls=1 m_strUrlTarget=t\$ID\$ m_nLargeTables=2"
+add "m_nDataSource=1 m_strUrl=d\$ID\$.csv m_bDetectUrls=1 m_strUrlTarget=t\$ID\$"
+add "m_nDataSource=4 m_strUrl=api\$ID\$.php"
+add "m_nDataSource=2 m_strMySqlServer=h\$ID\$ m_strMySqlUser=u\$ID\$ m_strMySqlPassword=a\$ID\$b m_strMySqlDatabase=d\$ID\$ m_strMySqlTable=t\$ID\$ m_bDetectUrls=1 m_strUrlTarget=t\$ID\$"
+
+# Cells as text, in both forms; sort types of a table with a decimal comma on every road.
+add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_bHeaderRow=1 m_bQuotedFields=1 m_strSeparator=, m_bDetectUrls=1 m_bCellsAsText=1"
+add "m_nDataSource=0 m_strFileName=$work/data/quoted.csv m_bHeaderRow=1 m_bQuotedFields=1 m_strSeparator=, m_bDetectUrls=1 m_bCellsAsText=1 m_nLargeTables=2"
+add "m_nDataSource=0 m_strFileName=$work/data/european.csv m_bHeaderRow=1 m_strLangDecimal=, m_strLangThousands=. --columns-from-data"
+add "m_nDataSource=1 m_strUrl=european.csv m_strLangDecimal=, m_strLangThousands=_ $cols"
+add "m_nDataSource=2 m_strMySqlTable=orders m_strLangDecimal=, $cols"
+add "m_nDataSource=4 m_strUrl=api m_strLangDecimal=, $cols"
+# Spreadsheet files: the first sheet or one by name, both row forms, the reader's errors.
+add "m_nDataSource=5"
+add "m_nDataSource=5 m_strFileName=$work/data/libreoffice.xlsx m_bHeaderRow=1 m_bDetectUrls=1 --columns-from-data"
+add "m_nDataSource=5 m_strFileName=$work/data/gnumeric.ods m_strDbTable=Zweites_Blatt $cols"
+add "m_nDataSource=5 m_strFileName=$work/data/xlsxwriter.xlsx m_bHeaderRow=1 m_nLargeTables=2 m_bColumnFilters=1 m_bDetectUrls=1"
+add "m_nDataSource=5 m_strFileName=$work/data/libreoffice.ods m_nLargeTables=1 --columns-from-data"
+add "m_nDataSource=5 m_strFileName=$work/data/openpyxl.xlsx m_strDbTable=Missing"
+add "m_nDataSource=5 m_strFileName=$work/data/nwind.mdb"
+add "m_nDataSource=5 m_strFileName=$work/data/missing.xlsx"
+
+# Numbers that set refuses but a table file may hold (another build's, or one written
+# before set checked them). The table is made with 1 there and the number written over it,
+# at the place where a table made with 2 differs.
+refused=" m_nDataSource=7 m_nPagingType=9 m_nPageLength=-3 m_nFontStyle=5 m_nSortedAlpha=300 m_nPaddingLeft=-3 "
+store_refused() {  # TABLE NAME NUMBER ARGS... (ARGS holding NAME=1)
+  local table=$1 key=$2 number=$3 probe="$work/probe.fgt"
+  shift 3
+  "$fg" new "$probe" --force "${@/#$key=1/$key=2}" > /dev/null
+  local at
+  at=$({ cmp -l "$table" "$probe" || true; } | awk 'NR == 1 { print $1 - 1 }')
+  rm -f "$probe"
+  local v=$((number & 0xFFFFFFFF))
+  printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)))" |
+    dd of="$table" bs=1 seek="$at" conv=notrunc status=none
+}
+
+# Colour rules and grouped rows.
+rules='m_arrColorRules+=Amount|lt|0|#FF0000||1|cell m_arrColorRules+=*|contains|Kraków||#FFE4B5|0|row m_arrColorRules+=Date|between|2024-01-01;2024-06-30|0x00808080||0|cell'
+add "m_nDataSource=0 m_strFileName=$work/data/orders.csv m_bHeaderRow=1 $cols $rules m_arrColorRules+=Customer|eq|$hostile||#00FFFF|0|cell"
+add "m_nDataSource=0 m_strFileName=$work/data/large.csv m_bHeaderRow=1 $cols $rules m_nGroupColumn=4 m_clrGroupBackground=#E8EEF7"
+add "m_nDataSource=1 m_strUrl=data.csv m_nLineEnding=2 $cols $rules m_nGroupColumn=1 m_bGroupCount=0 $buttons"
+add "m_nDataSource=2 m_strMySqlServer=localhost m_strMySqlTable=orders $cols m_nGroupColumn=2 m_bOrdering=0 m_bColumnFilters=1 m_clrGroupText=#FFFFFF m_clrGroupBackground=#336699"
+add "m_nDataSource=4 m_strUrl=https://example.com/api $cols $rules m_nGroupColumn=9 m_strLangThousands=. m_strLangDecimal=,"
+add "m_nDataSource=3 m_strFileName=$work/data/nwind.mdb m_strDbTable=Customers m_arrColumns= m_arrColumns+=CustomerID m_arrColumns+=CompanyName m_arrColumns+=Country m_nGroupColumn=2 m_arrColorRules+=Country|eq|Germany||#FFE4B5|0|row"
 # The line of a PDF or print button too large for the table.
 add "m_nDataSource=0 m_strFileName=$work/data/large.csv m_bButtonPdf=1 m_bButtonPrint=1 m_strLangExportTooLarge=$hostile"
 
@@ -99,6 +153,7 @@ for c in "${cases[@]}"; do
   printf '%s\n' "$c" > "$d/case.txt"
   t="$work/$name.fgt"
   args=()
+  stored=()
   if [ "$c" != defaults ]; then
     read -r -a words <<< "$c"
     # Underscores stand for blanks in the table above; names and paths keep theirs.
@@ -107,12 +162,13 @@ for c in "${cases[@]}"; do
       val=${w#*=}
       case "$key" in
         m_strFileName|m_strUrl|m_strMySqlTable|m_strLangInfo|m_strLangLengthMenu|--*) args+=("$w") ;;
-        *) args+=("$key=${val//_/ }") ;;
+        *) if [[ "$refused" == *" $w "* ]]; then args+=("$key=1"); stored+=("$w"); else args+=("$key=${val//_/ }"); fi ;;
       esac
     done
   fi
   { "$fg" new "$t" "${args[@]}"; echo "exit $?"; } > "$d/new.txt" 2>&1 || true
   [ -f "$t" ] || continue
+  for w in "${stored[@]}"; do store_refused "$t" "${w%%=*}" "${w#*=}" "${args[@]}"; done
   cp "$t" "$d/stored.fgt"
   { "$fg" get "$t"; echo "exit $?"; } > "$d/get.txt" 2>&1 || true
   { "$fg" get "$t" --json; echo "exit $?"; } > "$d/get.json" 2>&1 || true

@@ -8,11 +8,12 @@ packages=(
   googletest libgtest-dev libgmock-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libfontconfig-dev fonts-dejavu-core fonts-liberation2 xfonts-base
-  zlib1g-dev
+  zlib1g-dev libisal-dev
   unixodbc unixodbc-dev odbc-mdbtools mdbtools
   xvfb xauth
   nodejs npm
   mariadb-server mariadb-client php-cli php-mysql
+  mariadb-plugin-spider galera-4 rsync
   chromium
   zip unzip
 )

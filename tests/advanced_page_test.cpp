@@ -25,6 +25,7 @@
 #include "resources/edit_field_template.h"
 #include "resources/general_page_template.h"
 #include "support/modal.h"
+#include "support/sheet_tabs.h"
 #include "support/table_snapshot.h"
 #include "support/temp_folder.h"
 
@@ -37,18 +38,6 @@ const TextList kDefaultRows = {u"Column1|auto|true|true|true|", u"Column2|auto|t
 template <class Widget>
 Widget* Find(CDialog* page, int id) {
     return qobject_cast<Widget*>(page->GetDlgItem(id));
-}
-
-void ShowPage(QWidget* sheet, const char* caption) {
-    auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("tabs"));
-    ASSERT_NE(tabs, nullptr);
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == QLatin1String(caption)) {
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-            return;
-        }
-    }
-    FAIL() << "no page " << caption;
 }
 
 void PickSource(QWidget* sheet, int source) {
@@ -125,14 +114,18 @@ const std::string kOrders =
 
 TEST_F(AdvancedPage, EachControlShowsItsSettingAndStoresOnlyOnOk) {
     for (const char* close : {"IDCANCEL", "IDOK"}) {
+        m_table.m_nDataSource = kCsvLocal;
+        m_table.m_bCellsAsText = 0;
         m_table.m_bHeaderRow = 1;
         m_table.m_bQuotedFields = 0;
         m_table.m_nLargeTables = kLargeTablesAlwaysRows;
         m_table.m_bColumnFilters = 0;
         m_table.m_arrColumns = kDefaultRows;
         CCorvaneExtension expected;
+        expected.m_nDataSource = kCsvLocal;
         expected.m_arrColumns = kDefaultRows;
         expected.m_bQuotedFields = 1;
+        expected.m_bCellsAsText = 1;
         expected.m_nLargeTables = kLargeTablesAlwaysData;
         expected.m_bColumnFilters = 1;
         expected.StoreBreakpointData();
@@ -152,7 +145,7 @@ TEST_F(AdvancedPage, EachControlShowsItsSettingAndStoresOnlyOnOk) {
                 EXPECT_EQ(largeTables->itemText(2), QStringLiteral("Always data"));
                 EXPECT_EQ(largeTables->currentIndex(), kLargeTablesAlwaysRows);
                 EXPECT_TRUE(Find<QCheckBox>(page, IDC_HEADER_ROW)->isChecked());
-                for (int id : {IDC_HEADER_ROW, IDC_QUOTED_FIELDS, IDC_COLUMN_FILTERS})
+                for (int id : {IDC_HEADER_ROW, IDC_QUOTED_FIELDS, IDC_CELLS_AS_TEXT, IDC_COLUMN_FILTERS})
                     Find<QCheckBox>(page, id)->click();
                 largeTables->setCurrentIndex(kLargeTablesAlwaysData);
             },
@@ -165,19 +158,23 @@ TEST_F(AdvancedPage, EachControlShowsItsSettingAndStoresOnlyOnOk) {
 
 // ---- the button ---------------------------------------------------------------------------
 
-TEST_F(AdvancedPage, TheButtonIsForLocalDataOnlyAndFollowsTheSourcePickedOnTheGeneralPage) {
+// The button reads local data; only a local CSV file's cells are markup that may be text.
+TEST_F(AdvancedPage, TheButtonAndTheTextBoxFollowTheSourcePickedOnTheGeneralPage) {
     m_table.m_nDataSource = kCsvLocal;
     RunSheet(
         [](QWidget* sheet) {
             const struct {
                 int source;
-                bool enabled;
-            } cases[] = {{kCsvLocal, true},  {kCsvOnline, false}, {kMySql, false},
-                         {kAccessLocal, true}, {kAjaxJson, false}, {kCsvLocal, true}};
+                bool readable;
+                bool markup;
+            } cases[] = {{kCsvLocal, true, true},    {kCsvOnline, false, false}, {kMySql, false, false},
+                         {kAccessLocal, true, false}, {kAjaxJson, false, false},  {kCsvLocal, true, true}};
             for (const auto& c : cases) {
                 PickSource(sheet, c.source);
                 ShowPage(sheet, "Advanced");
-                EXPECT_EQ(ReadButton(sheet)->isEnabled(), c.enabled) << c.source;
+                EXPECT_EQ(ReadButton(sheet)->isEnabled(), c.readable) << c.source;
+                auto* text = Find<QCheckBox>(sheet->findChild<CAdvancedPage*>(), IDC_CELLS_AS_TEXT);
+                EXPECT_EQ(text->isEnabled(), c.markup) << c.source;
             }
         },
         "IDCANCEL");

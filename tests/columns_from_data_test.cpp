@@ -52,6 +52,13 @@ const TypeCase kTypeCases[] = {
      {u"March 15, 2024", u"Mar 15 2024", u"mar. 15, 2024", u"Sept 1, 2024", u"15 March 2024", u"1 Jun, 2024",
       u"June 1, 2024 12:30 AM"},
      ColumnType::kDate},
+    // As a spreadsheet's long date format shows them; the browser passes over the weekday.
+    {"MonthNamesAfterAWeekday",
+     {u"Thursday, February 29, 2024", u"Fri, 15 Mar 2024", u"sat. 16 March 2024", u"Sun Mar 17 2024",
+      u"Monday,March 18, 2024 10:30"},
+     ColumnType::kDate},
+    {"WeekdayOnlyBeforeAMonthName", {u"Thursday, 2024-02-29"}, ColumnType::kString},
+    {"WeekdayAlone", {u"Thursday"}, ColumnType::kString},
     // The browser reads none of these as the date they mean.
     {"DayFirstWithDots", {u"15.03.2024"}, ColumnType::kString},
     {"DayFirstWithSlashes", {u"15/03/2024"}, ColumnType::kString},
@@ -271,15 +278,15 @@ TEST(ColumnsFromSpreadsheet, KindsAndShownTextsTypeAColumn) {
 }
 
 // Each column typed by its cells' kinds and shown texts: what the page's sorts read. The
-// dates include "Thursday, February 29, 2024" and the changes "(42.50)", which neither the
-// date nor the formatted sort reads.
+// dates ("2024-03-15", "Thursday, February 29, 2024", "1/1/2024 18:00") are read by the
+// browser; the times ("13:30", "36:00:00") and the changes' "(42.50)" by none of the sorts.
 TEST(ColumnsFromSpreadsheet, TitlesAndTypesFromTheSheet) {
     SourceSettings source;
     source.dataSource = kSpreadsheetLocal;
     source.fileName = FromUtf8(FOLDGRID_FIXTURES "/spreadsheet/xlsxwriter.xlsx");
     source.headerRow = true;
     EXPECT_EQ(ReadColumnsFromData(source).columns,
-              (TextList{u"Item|string|true|true|true|", u"Date|string|true|true|true|", u"Time|string|true|true|true|",
+              (TextList{u"Item|string|true|true|true|", u"Date|date|true|true|true|", u"Time|string|true|true|true|",
                         u"Share|num-fmt|true|true|true|", u"Price|num-fmt|true|true|true|",
                         u"Change|string|true|true|true|", u"Quantity|num-fmt|true|true|true|",
                         u"Done|string|true|true|true|", u"Check|string|true|true|true|",

@@ -32,6 +32,8 @@ const std::map<std::string, std::string> kNpmSource = {
     {"jquery.datatables.min.css", "datatables.net-dt/css/jquery.dataTables.min.css"},
     {"responsive.datatables.min.css", "datatables.net-responsive-dt/css/responsive.dataTables.min.css"},
     {"buttons.datatables.min.css", "datatables.net-buttons-dt/css/buttons.dataTables.min.css"},
+    {"datatables.rowgroup.min.js", "datatables.net-rowgroup/js/dataTables.rowGroup.min.js"},
+    {"rowgroup.datatables.min.css", "datatables.net-rowgroup-dt/css/rowGroup.dataTables.min.css"},
 };
 
 // The carried files join the resources as they do when the module is loaded.
@@ -112,6 +114,18 @@ TEST_P(CopyFiles, WritesTheNeededFilesByteForByteIntoTheirSubFolders) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyFiles, testing::ValuesIn(kCopyCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CopyFilesGrouped, AGroupedTableGetsTheRowGroupFilesToo) {
+    TempFolder temp;
+    CCorvaneExtension table;
+    table.m_nGroupColumn = 0;
+    EXPECT_EQ(table.CopyFiles(FromUtf8(temp.path().string()).c_str(), nullptr), 1);
+    const std::set<std::string> tree = {"jquery.datatables.min.js",  "datatables.responsive.min.js",
+                                        "datatables.rowgroup.min.js", "jquery.datatables.min.css",
+                                        "responsive.datatables.min.css", "rowgroup.datatables.min.css"};
+    EXPECT_EQ(ListTree(temp.path()), tree);
+    for (const std::string& entry : tree) ExpectSameAsNpm(temp.path() / entry);
+}
 
 TEST(CopyFilesFailure, AFolderThatCannotBeMadeReturnsZero) {
     TempFolder temp;

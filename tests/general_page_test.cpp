@@ -32,6 +32,8 @@ namespace {
 const Text kNwind = FromUtf8(FOLDGRID_TESTDATA "/access/nwind.mdb");
 const TextList kNwindTables = {u"Order Details", u"Orders",    u"Products",  u"Shippers", u"Categories",
                                u"Customers",     u"Employees", u"Suppliers", u"Umsätze"};
+const Text kWorkbook = FromUtf8(FOLDGRID_FIXTURES "/spreadsheet/libreoffice.ods");
+const TextList kWorkbookSheets = {u"Data", u"Zweites Blatt"};
 
 template <class Widget>
 Widget* Find(QWidget* dialog, int id) {
@@ -82,6 +84,14 @@ protected:
         m_page.show();
         return m_page;
     }
+    // Another page than the fixture's, on the table of a source, its file and table name.
+    void OpenOnTable(CGeneralPage& page, TableSettings& settings, int source, const Text& file, const Text& table) {
+        m_object.m_nDataSource = source;
+        m_object.m_strFileName = file;
+        m_object.m_strDbTable = table;
+        settings = m_object;
+        page.CreateAndInit();
+    }
     bool Shown(int id) { return !m_page.GetDlgItem(id)->isHidden(); }
     QComboBox* Combo(int id) { return Find<QComboBox>(&m_page, id); }
     QLineEdit* Edit(int id) { return Find<QLineEdit>(&m_page, id); }
@@ -126,14 +136,16 @@ struct VisibilityCase {
     int source;
     const char16_t* label;
     bool file, m_label, url, lineEnding, separator, mySql, table;
+    const char16_t* tableLabel;  // when the table list is shown
 };
 
 const VisibilityCase kVisibility[] = {
-    {kCsvLocal, u"Filename:", true, true, false, false, true, false, false},
-    {kCsvOnline, u"URL:", false, true, true, true, true, false, false},
-    {kMySql, u"Filename:", false, false, false, false, false, true, false},
-    {kAccessLocal, u"Filename:", true, true, false, false, false, false, true},
-    {kAjaxJson, u"URL:", false, true, true, false, false, false, false},
+    {kCsvLocal, u"Filename:", true, true, false, false, true, false, false, nullptr},
+    {kCsvOnline, u"URL:", false, true, true, true, true, false, false, nullptr},
+    {kMySql, u"Filename:", false, false, false, false, false, true, false, nullptr},
+    {kAccessLocal, u"Filename:", true, true, false, false, false, false, true, u"Table:"},
+    {kAjaxJson, u"URL:", false, true, true, false, false, false, false, nullptr},
+    {kSpreadsheetLocal, u"Filename:", true, true, false, false, false, false, true, u"Sheet:"},
 };
 
 constexpr int kMySqlControls[] = {
@@ -158,6 +170,9 @@ protected:
         EXPECT_EQ(Shown(IDC_TABLE), c.table) << source;
         EXPECT_EQ(Shown(IDC_TABLE_LABEL), c.table) << source;
         EXPECT_EQ(m_page.GetDlgItemText(IDC_SOURCE_LABEL), c.label) << source;
+        if (c.tableLabel) {
+            EXPECT_EQ(m_page.GetDlgItemText(IDC_TABLE_LABEL), c.tableLabel) << source;
+        }
         // The rest of the page never changes.
         for (int id : {IDC_DATA_SOURCE, IDC_COLUMNS, IDC_PAGE_LENGTH, IDC_URL_TARGET, IDC_BUTTON_PDF})
             EXPECT_TRUE(Shown(id)) << source << " control " << id;
@@ -325,6 +340,8 @@ TEST_F(GeneralPageTest, BrowseOffersEachSourcesFilesAndFillsThePath) {
     const Case cases[] = {
         {kCsvLocal, u"csv", u"*.csv", u"CSV (*.csv)|*.csv|All files (*.*)|*.*||", u"/tmp/new.csv"},
         {kAccessLocal, u"mdb", u"*.mdb", u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||", kNwind},
+        {kSpreadsheetLocal, u"xlsx", u"*.xlsx;*.ods", u"Spreadsheet (*.xlsx;*.ods)|*.xlsx;*.ods|All files (*.*)|*.*||",
+         kWorkbook},
     };
     for (const Case& c : cases) {
         TableSettings settings;
@@ -396,11 +413,7 @@ TEST_F(GeneralPageTest, StoredTableNamePreselectsByWrappingPrefixSearch) {
     for (const PreselectCase& c : cases) {
         TableSettings settings;
         CGeneralPage page(settings);
-        m_object.m_nDataSource = kAccessLocal;
-        m_object.m_strFileName = kNwind;
-        m_object.m_strDbTable = c.stored;
-        settings = m_object;
-        page.CreateAndInit();
+        OpenOnTable(page, settings, kAccessLocal, kNwind, c.stored);
         auto* tables = Find<QComboBox>(&page, IDC_TABLE);
         EXPECT_EQ(tables->currentText().toStdU16String(), c.selected) << ToUtf8(c.stored);
         // The preselection is not a pick: the stored name stays until the user chooses.
@@ -493,6 +506,103 @@ TEST_F(GeneralPageTest, SheetOpenedOnAFileThatIsNoDatabaseShowsTheBoxOverItself)
         EXPECT_EQ(m_boxOwners[i], shownSheet) << i;
         EXPECT_NE(m_boxes[i].find(table.m_strFileName), Text::npos) << ToUtf8(m_boxes[i]);
     }
+}
+
+// ---- the spreadsheet's sheet list ---------------------------------------------------------
+
+TEST_F(GeneralPageTest, BrowseForASpreadsheetListsItsSheetsAndShowsTheFirst) {
+    Open([](CCorvaneExtension& object) { object.m_nDataSource = kSpreadsheetLocal; });
+    EXPECT_TRUE(TableItems().empty());
+    m_fileAnswer = kWorkbook;
+    Click(IDC_BROWSE);
+    EXPECT_EQ(TableItems(), kWorkbookSheets);
+    EXPECT_EQ(Selected(IDC_TABLE), u"Data");
+    // Shown, not picked: an empty name publishes the first sheet too.
+    EXPECT_EQ(m_settings.m_strDbTable, u"");
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(GeneralPageTest, StoredSheetNamePreselectsOnlyTheSheetOfThatName) {
+    struct Case {
+        const char16_t* stored;
+        const char16_t* selected;
+        bool box;
+    };
+    // Publishing reads the sheet of exactly the stored name: a list that showed another
+    // would show what the table does not publish.
+    const Case cases[] = {
+        {u"Zweites Blatt", u"Zweites Blatt", false},
+        {u"", u"Data", false},
+        {u"zweites blatt", u"", true},
+        {u"Zweites", u"", true},
+    };
+    for (const Case& c : cases) {
+        m_boxes.clear();
+        TableSettings settings;
+        CGeneralPage page(settings);
+        OpenOnTable(page, settings, kSpreadsheetLocal, kWorkbook, c.stored);
+        auto* sheets = Find<QComboBox>(&page, IDC_TABLE);
+        EXPECT_EQ(sheets->count(), 2) << ToUtf8(c.stored);
+        EXPECT_EQ(sheets->currentText().toStdU16String(), c.selected) << ToUtf8(c.stored);
+        EXPECT_EQ(settings.m_strDbTable, c.stored);
+        ASSERT_EQ(m_boxes.size(), c.box ? 1u : 0u) << ToUtf8(c.stored);
+        if (c.box) {
+            EXPECT_EQ(m_boxes[0], u"The spreadsheet file \"" + kWorkbook + u"\" has no sheet \"" + c.stored +
+                                      u"\"; the table shows no rows until you pick one of its sheets.");
+        }
+    }
+}
+
+TEST_F(GeneralPageTest, FileThatIsNoSpreadsheetGivesTheReadersLineInOneBox) {
+    TempFolder folder;
+    const Text path = MakeFileThatIsNoDatabase(folder);
+    Open([](CCorvaneExtension& object) { object.m_nDataSource = kSpreadsheetLocal; });
+    m_fileAnswer = path;
+    Click(IDC_BROWSE);
+    EXPECT_EQ(Combo(IDC_TABLE)->count(), 0);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0], u"The spreadsheet file \"" + path + u"\" is not a spreadsheet file: it holds no ZIP archive.");
+    EXPECT_EQ(m_settings.m_strFileName, path);
+    EXPECT_TRUE(m_page.UpdateData(true));
+    // A path that names no file lists nothing and says nothing, as for a database.
+    m_fileAnswer = u"/no/such/book.xlsx";
+    Click(IDC_BROWSE);
+    EXPECT_EQ(Combo(IDC_TABLE)->count(), 0);
+    EXPECT_EQ(m_boxes.size(), 1u);
+}
+
+TEST_F(GeneralPageTest, SwitchingBetweenTheFileSourcesRelabelsAndRefillsTheList) {
+    Open([](CCorvaneExtension& object) { object.m_nDataSource = kCsvLocal; });
+    Edit(IDC_FILENAME)->setText(QString::fromStdU16String(kWorkbook));
+    Pick(IDC_DATA_SOURCE, kSpreadsheetLocal);
+    EXPECT_EQ(TableItems(), kWorkbookSheets);
+    EXPECT_EQ(m_page.GetDlgItemText(IDC_TABLE_LABEL), u"Sheet:");
+    EXPECT_TRUE(m_boxes.empty());
+    Edit(IDC_FILENAME)->setText(QString::fromStdU16String(kNwind));
+    Pick(IDC_DATA_SOURCE, kAccessLocal);
+    EXPECT_EQ(TableItems(), kNwindTables);
+    EXPECT_EQ(m_page.GetDlgItemText(IDC_TABLE_LABEL), u"Table:");
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(GeneralPageTest, SheetStoresThePickedSheetOnOkAndNothingOnCancel) {
+    for (bool ok : {false, true}) {
+        CCorvaneExtension table;
+        WhenModalShown([ok](QWidget* sheet) {
+            auto* page = sheet->findChild<CGeneralPage*>();
+            ASSERT_NE(page, nullptr);
+            Find<QLineEdit>(page, IDC_FILENAME)->setText(QString::fromStdU16String(kWorkbook));
+            PickItem(page, IDC_DATA_SOURCE, kSpreadsheetLocal);
+            PickItem(page, IDC_TABLE, 1);
+            QTest::mouseClick(SheetButton(sheet, ok ? "IDOK" : "IDCANCEL"), Qt::LeftButton);
+        });
+        EXPECT_EQ(RunPropertySheet(table, nullptr), ok ? IDOK : IDCANCEL);
+        const CCorvaneExtension fresh;
+        EXPECT_EQ(table.m_nDataSource, ok ? kSpreadsheetLocal : fresh.m_nDataSource) << ok;
+        EXPECT_EQ(table.m_strFileName, ok ? kWorkbook : u"") << ok;
+        EXPECT_EQ(table.m_strDbTable, ok ? u"Zweites Blatt" : u"") << ok;
+    }
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 // ---- column list -----------------------------------------------------------------------

@@ -67,6 +67,25 @@ TEST_P(HeaderHtml, WritesTheLinesTheButtonsNeedWithTheFolderPrefixes) {
 INSTANTIATE_TEST_SUITE_P(Cases, HeaderHtml, testing::ValuesIn(kHeaderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The row-group extension only for a table that groups by one of its columns, after the
+// plug-in and its other extensions.
+TEST(HeaderHtml, GroupedRowsBringTheRowGroupFiles) {
+    CCorvaneExtension table;
+    TextList folders = {u"css|Style", u"js|js"};
+    table.SetPublishFolders(folders);
+    ChooseButtons(table, kPrint);
+    const Text plain = table.GetHeaderHtml();
+    table.m_nGroupColumn = int(table.m_arrColumns.size());
+    EXPECT_EQ(table.GetHeaderHtml(), plain);
+    table.m_nGroupColumn = 2;
+    EXPECT_EQ(ToUtf8(table.GetHeaderHtml()),
+              ToUtf8(CSS_LINE(u"style/jquery.datatables.min.css") CSS_LINE(u"style/responsive.datatables.min.css")
+                     CSS_LINE(u"style/buttons.datatables.min.css") CSS_LINE(u"style/rowgroup.datatables.min.css")
+                     JS_LINE(u"js/jquery.datatables.min.js") JS_LINE(u"js/datatables.responsive.min.js")
+                     JS_LINE(u"js/datatables.buttons.min.js") JS_LINE(u"js/buttons.print.min.js")
+                     JS_LINE(u"js/datatables.rowgroup.min.js")));
+}
+
 TEST(HeaderHtmlSideEffect, LeavesTheFolderTableInLowerCase) {
     CCorvaneExtension table;
     TextList folders = {u"JS|Scripts", u"CSS|Styles", u"PNG|Images"};

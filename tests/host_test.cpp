@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/setting_limits.h"
 #include "platform/held_temporary.h"
 #include "support/default_table.h"
 #include "support/distinct_settings.h"
@@ -79,7 +80,8 @@ TEST_F(HostProgram, GetPrintsEveryValueInStoredOrder) {
     // The extension settings follow the stored values, each with its default.
     const std::string tail =
         "m_clrControlCollapsed=0x0031B131\nm_bHeaderRow=0\nm_bQuotedFields=0\nm_nLargeTables=0\n"
-        "m_bColumnFilters=0\nm_strLangColumnFilter=Search\n"
+        "m_bColumnFilters=0\nm_strLangColumnFilter=Search\nm_bCellsAsText=0\nm_arrColorRules=\nm_nGroupColumn=-1\n"
+        "m_bGroupCount=1\nm_clrGroupText=0xFF000000\nm_clrGroupBackground=0xFF000000\n"
         "m_strLangExportTooLarge=Too many rows for this export: at most _MAX_.\n";
     ASSERT_GT(out.size(), tail.size());
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
@@ -100,6 +102,13 @@ const ExtensionAssignment kExtensionAssignments[] = {
     {"ColumnFilters", "m_bColumnFilters=1", u"m_bColumnFilters", u"1", "m_bColumnFilters=0"},
     {"ColumnFilterText", "m_strLangColumnFilter=Suche äöü", u"m_strLangColumnFilter", u"Suche \u00e4\u00f6\u00fc",
      "m_strLangColumnFilter=Search"},
+    {"ColorRule", "m_arrColorRules+=Amount|lt|0|#FF0000||0|cell", u"m_arrColorRules", u"Amount|lt|0|#FF0000||0|cell",
+     "m_arrColorRules="},
+    {"GroupColumn", "m_nGroupColumn=3", u"m_nGroupColumn", u"3", "m_nGroupColumn=-1"},
+    {"GroupCount", "m_bGroupCount=0", u"m_bGroupCount", u"0", "m_bGroupCount=1"},
+    {"GroupText", "m_clrGroupText=#FF0000", u"m_clrGroupText", u"255", "m_clrGroupText=0xFF000000"},
+    {"GroupBackground", "m_clrGroupBackground=0x00FFFFFF", u"m_clrGroupBackground", u"16777215",
+     "m_clrGroupBackground=0xFF000000"},
 };
 
 class ExtensionAssignments : public HostProgram, public ::testing::WithParamInterface<ExtensionAssignment> {};
@@ -153,7 +162,15 @@ TEST_F(HostProgram, GetPrintsTheNamedValuesInTheOrderAsked) {
 // The whole table of settings, each set by its name in one command and shown by get and
 // get --json: a new layout line is reached here with no other edit.
 TEST_F(HostProgram, EverySettingIsSetAndShownByItsName) {
-    const TableSettings expected = DistinctSettings();
+    TableSettings expected = DistinctSettings();
+    // Where a setting's distinct number is no value set takes, the first one above its default.
+    for (const StoredField& field : kStoredFields) {
+        if (const auto* member = std::get_if<int TableSettings::*>(&field.member)) {
+            for (int value = std::get<std::int32_t>(field.value) + 1; !IsAllowedValue(field, expected.**member);)
+                expected.**member = value++;
+        }
+    }
+    expected.m_mapBreakpointData = {{u"-1", u"11"}, {u"1200", u"12|value 1200"}};
     TableSettings start;
     SetDefaults(start);
     start.m_unknownSettings = expected.m_unknownSettings;
@@ -258,6 +275,13 @@ INSTANTIATE_TEST_SUITE_P(
         Assignment{"Columns", {"m_arrColumns=", "m_arrColumns+=Order|num|true|true|true|1", "m_arrColumns+="},
                    "m_arrColumns", "m_arrColumns[0]=Order|num|true|true|true|1\nm_arrColumns[1]=\n"},
         Assignment{"NoColumns", {"m_arrColumns="}, "m_arrColumns", "m_arrColumns=\n"},
+        Assignment{"ColorRules",
+                   {"m_arrColorRules+=Status|eq|Returned||#FFBF00|0|row", "m_arrColorRules+=*|empty||||1|cell",
+                    "m_arrColorRules=", "m_arrColorRules+=Amount|between|-5;5|255||1|cell",
+                    "m_arrColorRules+=Status|eq|Returned||#FFBF00|0|row"},
+                   "m_arrColorRules",
+                   "m_arrColorRules[0]=Amount|between|-5;5|255||1|cell\n"
+                   "m_arrColorRules[1]=Status|eq|Returned||#FFBF00|0|row\n"},
         Assignment{"MapEntry", {"m_mapBreakpointData[768]=16", "m_mapBreakpointData[480]=8|x=y"},
                    "m_mapBreakpointData",
                    "m_mapBreakpointData[-1]=10\nm_mapBreakpointData[480]=8|x=y\nm_mapBreakpointData[768]=16\n"},
@@ -311,8 +335,99 @@ INSTANTIATE_TEST_SUITE_P(
                  "m_nLargeTables: 'abc' is not a whole number (decimal or 0x-hex)"},
         BadInput{"ExtensionTextAppend", "m_strLangColumnFilter+=x", "m_strLangColumnFilter: += appends to a list only"},
         BadInput{"ExtensionTextBadUtf8", "m_strLangColumnFilter=\xFF",
-                 "m_strLangColumnFilter: the value is not valid UTF-8"}),
+                 "m_strLangColumnFilter: the value is not valid UTF-8"},
+        // Numbers the table cannot use: a list's valid values are named with their labels.
+        BadInput{"DataSourceNotListed", "m_nDataSource=9",
+                 "m_nDataSource must be one of 0 (CSV (local)), 1 (CSV (online)), 2 (MySQL (online)), "
+                 "3 (MS Access Database (local)), 4 (Ajax / JSON), 5 (Spreadsheet (local)); not 9"},
+        BadInput{"PagingTypeNotListed", "m_nPagingType=7",
+                 "m_nPagingType must be one of 0 (none), 1 (numbers), 2 (simple), 3 (simple numbers), 4 (full), "
+                 "5 (full numbers), 6 (first last numbers); not 7"},
+        BadInput{"FontStyleNotListed", "m_nFontStyle=-1",
+                 "m_nFontStyle must be one of 0 (normal), 1 (italic), 2 (bold), 3 (bold italic); not -1"},
+        BadInput{"HeaderFontStyleNotListed", "m_nHeaderFontStyle=4",
+                 "m_nHeaderFontStyle must be one of 0 (normal), 1 (italic), 2 (bold), 3 (bold italic); not 4"},
+        BadInput{"LineEndingNotListed", "m_nLineEnding=3",
+                 "m_nLineEnding must be one of 0 (End of Line), 1 (Carriage Return), 2 (Line Feed); not 3"},
+        BadInput{"LargeTablesNotListed", "m_nLargeTables=0xFFFFFFFF",
+                 "m_nLargeTables must be one of 0 (Automatic), 1 (Always rows in the page), 2 (Always data); not -1"},
+        BadInput{"PageLengthNegative", "m_nPageLength=-5", "m_nPageLength must be -1 (all rows) or at least 1; not -5"},
+        BadInput{"PageLengthZero", "m_nPageLength=0", "m_nPageLength must be -1 (all rows) or at least 1; not 0"},
+        BadInput{"FontSizeTooSmall", "m_nFontSize=5", "m_nFontSize must be from 6 to 160; not 5"},
+        BadInput{"FontSizeTooLarge", "m_nFontSize=161", "m_nFontSize must be from 6 to 160; not 161"},
+        BadInput{"SortedAlphaTooLarge", "m_nSortedAlpha=256", "m_nSortedAlpha must be from 0 to 255; not 256"},
+        BadInput{"PaddingNegative", "m_nPaddingLeft=-3", "m_nPaddingLeft must be from 0 to 999; not -3"},
+        BadInput{"PaddingTooLarge", "m_nPaddingTop=1000", "m_nPaddingTop must be from 0 to 999; not 1000"},
+        BadInput{"SpacingNegative", "m_nButtonSpacing=-1", "m_nButtonSpacing must be from 0 to 999; not -1"},
+        BadInput{"RadiusTooLarge", "m_nButtonRadius=2147483647",
+                 "m_nButtonRadius must be from 0 to 999; not 2147483647"},
+        BadInput{"BreakpointFontSize", "m_mapBreakpointData[768]=200",
+                 "m_mapBreakpointData[768] must be from 6 to 160; not 200"},
+        BadInput{"BreakpointFontSizeWord", "m_mapBreakpointData[768]=big",
+                 "m_mapBreakpointData[768]: the font size 'big' is not a whole number"},
+        BadInput{"BreakpointKeyWord", "m_mapBreakpointData[wide]=9",
+                 "m_mapBreakpointData[wide]: the breakpoint 'wide' is not a whole number"},
+        BadInput{"BreakpointKeyZero", "m_mapBreakpointData[0]=9",
+                 "m_mapBreakpointData[0]: the breakpoint must be -1 (the starting breakpoint) or at least 1; not 0"},
+        // A slip of the keyboard is named with the settings it is nearest to.
+        BadInput{"Transposed", "m_nPageLenght=5", "unknown setting 'm_nPageLenght'; did you mean m_nPageLength?"},
+        BadInput{"LetterCase", "M_STRURL=x", "unknown setting 'M_STRURL'; did you mean m_strUrl?"},
+        BadInput{"SeveralNearest", "m_nReserved6=1",
+                 "unknown setting 'm_nReserved6'; did you mean m_nReserved1, m_nReserved2, m_nReserved3, "
+                 "m_nReserved4 or m_nReserved5?"},
+        BadInput{"FarFromAny", "m_nColour=1", "unknown setting 'm_nColour'"},
+        BadInput{"RuleTest", "m_arrColorRules+=Amount|less|0|#FF0000||0|cell",
+                 "m_arrColorRules: 'Amount|less|0|#FF0000||0|cell': TEST 'less' is none of eq, ne, contains, begins, "
+                 "empty, notempty, lt, le, gt, ge, between"},
+        BadInput{"RuleFields", "m_arrColorRules+=Amount|lt|0",
+                 "m_arrColorRules: 'Amount|lt|0': a rule has 7 fields COLUMN|TEST|VALUE|TEXT|BACKGROUND|BOLD|SCOPE, "
+                 "not 3"},
+        BadInput{"RuleColor", "m_arrColorRules+=*|empty||pink||1|row",
+                 "m_arrColorRules: '*|empty||pink||1|row': TEXT 'pink' is no colour (#RRGGBB, 0x00BBGGRR or "
+                 "decimal) and not empty"},
+        BadInput{"RulesWithValue", "m_arrColorRules=x",
+                 "m_arrColorRules: use m_arrColorRules+=TEXT to append an entry or m_arrColorRules= to empty the list"},
+        BadInput{"GroupColumnNegative", "m_nGroupColumn=-2", "m_nGroupColumn must be -1 (none) or at least 0; not -2"}),
     [](const auto& info) { return info.param.name; });
+
+// Each is checked as it is applied, so one command that succeeds has taken them all.
+TEST_F(HostProgram, TheEndsOfEveryListAndRangeAreTaken) {
+    NewTable();
+    const ProgramResult set = RunFoldgrid(
+        {"set", m_table, "m_nDataSource=0", "m_nDataSource=5", "m_nPagingType=0", "m_nPagingType=6",
+         "m_nFontStyle=0", "m_nFontStyle=3", "m_nHeaderFontStyle=3", "m_nLineEnding=2", "m_nLargeTables=2",
+         "m_nPageLength=1", "m_nPageLength=2147483647", "m_nPageLength=-1", "m_nFontSize=160", "m_nFontSize=6",
+         "m_nSortedAlpha=0", "m_nSortedAlpha=255", "m_nPaddingTop=0", "m_nPaddingRight=999", "m_nPaddingBottom=0",
+         "m_nPaddingLeft=999", "m_nButtonSpacing=0", "m_nButtonRadius=999", "m_nID=-7", "m_nDisplayMode=12345",
+         "m_mapBreakpointData[-1]=6", "m_mapBreakpointData[1]=160", "m_mapBreakpointData[+2147483647]=9|kept"});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    const ProgramResult get = RunFoldgrid({"get", m_table, "m_nDataSource", "m_nPageLength", "m_nFontSize",
+                                           "m_nSortedAlpha", "m_nPaddingLeft", "m_mapBreakpointData"});
+    EXPECT_EQ(get.out,
+              "m_nDataSource=5\nm_nPageLength=-1\nm_nFontSize=6\nm_nSortedAlpha=255\nm_nPaddingLeft=999\n"
+              "m_mapBreakpointData[-1]=6\nm_mapBreakpointData[1]=160\nm_mapBreakpointData[2147483647]=9|kept\n");
+}
+
+// A table file holding numbers that set refuses (another build's data source, say) loads,
+// takes other changes and publishes as before: the limits are set's, not the format's.
+TEST_F(HostProgram, StoredNumbersOutsideTheLimitsStillLoadAndPublish) {
+    TableSettings settings;
+    SetDefaults(settings);
+    settings.m_nDataSource = 9;
+    settings.m_nPageLength = -5;
+    settings.m_nPagingType = 7;
+    settings.m_nFontStyle = 4;
+    settings.m_mapBreakpointData[u"768"] = u"big";
+    WriteTable(EncodeStoredTable(settings));
+    ASSERT_EQ(RunFoldgrid({"set", m_table, "m_strLangSearch=Find:"}).exitCode, 0);
+    settings.m_strLangSearch = u"Find:";
+    EXPECT_EQ(TableBytes(), EncodeStoredTable(settings));
+    const ProgramResult get = RunFoldgrid({"get", m_table, "m_nDataSource", "m_nPageLength"});
+    EXPECT_EQ(get.out, "m_nDataSource=9\nm_nPageLength=-5\n");
+    const ProgramResult published = RunFoldgrid({"publish", m_table, m_dir + "/site"});
+    EXPECT_EQ(published.exitCode, 0) << published.err;
+    EXPECT_NE(ReadWholeFile(m_dir + "/site/index.html").find("pageLength: -5,"), std::string::npos);
+}
 
 TEST_F(HostProgram, DamagedOrMissingTablesAreRefusedByEveryCommand) {
     NewTable();

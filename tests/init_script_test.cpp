@@ -109,19 +109,89 @@ std::string WithFetchedCells(const std::string& front, const std::string& option
 
 const char kCsvRows[] =
     "   var csvfile = 'https://example.test/data.csv';\r\n"
+    "   var cp1252 = [0x20AC, 0x81, 0x201A, 0x192, 0x201E, 0x2026, 0x2020, 0x2021, 0x2C6, 0x2030, 0x160, 0x2039, 0x152,\r\n"
+    "      0x8D, 0x17D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x2DC, 0x2122, 0x161, 0x203A,\r\n"
+    "      0x153, 0x9D, 0x17E, 0x178];\r\n"
+    "   function mixedText(bytes)\r\n"
+    "   {\r\n"
+    "      var units = new Uint16Array(bytes.length), count = 0;\r\n"
+    "      for (var i = 0; i < bytes.length; )\r\n"
+    "      {\r\n"
+    "         var code = bytes[i], length = 1;\r\n"
+    "         if (code >= 0x80)\r\n"
+    "         {\r\n"
+    "            length = code < 0xC0 || code >= 0xF8 ? 0 : code < 0xE0 ? 2 : code < 0xF0 ? 3 : 4;\r\n"
+    "            var value = code & (0xFF >> (length + 1));\r\n"
+    "            for (var k = 1; k < length && value >= 0; k++)\r\n"
+    "               value = i + k < bytes.length && (bytes[i + k] & 0xC0) === 0x80 ? (value << 6) | (bytes[i + k] & 0x3F) : -1;\r\n"
+    "            if (length === 0 || value < [0, 0, 0x80, 0x800, 0x10000][length] || value > 0x10FFFF ||\r\n"
+    "                (value >= 0xD800 && value <= 0xDFFF))\r\n"
+    "            {\r\n"
+    "               value = code < 0xA0 ? cp1252[code - 0x80] : code;\r\n"
+    "               length = 1;\r\n"
+    "            }\r\n"
+    "            code = value;\r\n"
+    "         }\r\n"
+    "         if (code >= 0x10000)\r\n"
+    "         {\r\n"
+    "            units[count++] = 0xD800 + ((code - 0x10000) >> 10);\r\n"
+    "            code = 0xDC00 + ((code - 0x10000) & 0x3FF);\r\n"
+    "         }\r\n"
+    "         units[count++] = code;\r\n"
+    "         i += length;\r\n"
+    "      }\r\n"
+    "      var text = '';\r\n"
+    "      for (var at = 0; at < count; at += 8192) text += String.fromCharCode.apply(null, units.subarray(at, Math.min(count, at + 8192)));\r\n"
+    "      return text;\r\n"
+    "   }\r\n"
+    "   function csvText(bytes)\r\n"
+    "   {\r\n"
+    "      if (bytes.length >= 2 && bytes[0] === 0xFF && bytes[1] === 0xFE)\r\n"
+    "      {\r\n"
+    "         return new TextDecoder('utf-16le', { ignoreBOM: true }).decode(bytes.subarray(0, bytes.length - bytes.length % 2));\r\n"
+    "      }\r\n"
+    "      var zero = bytes.indexOf(0);\r\n"
+    "      if (zero >= 0) bytes = bytes.subarray(0, zero);\r\n"
+    "      try\r\n"
+    "      {\r\n"
+    "         return new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }).decode(bytes);\r\n"
+    "      }\r\n"
+    "      catch (e)\r\n"
+    "      {\r\n"
+    "         return mixedText(bytes);\r\n"
+    "      }\r\n"
+    "   }\r\n"
     "   function csvRows(text)\r\n"
     "   {\r\n"
-    "      var lines = text.split('\\r\\n');\r\n"
+    "      var separator = ';', lineEnd = '\\n', columns = 3;\r\n"
+    "      var dropped = lineEnd === '\\n' ? '\\r' : '\\n';\r\n"
+    "      if (text.indexOf(dropped) >= 0) text = text.split(dropped).join('');\r\n"
+    "      var recordSpace = /[\\t-\\r \\x85\\xa0\\u1680\\u2000-\\u200a\\u2028\\u2029\\u202f\\u205f\\u3000\\ufeff]/;\r\n"
+    "      var cellSpace = /[\\t-\\r \\u1680\\u2000-\\u200a\\u2028\\u2029\\u202f\\u205f\\u3000\\ufeff]/;\r\n"
+    "      function isSpace(text, at, space)\r\n"
+    "      {\r\n"
+    "         var c = text.charCodeAt(at);\r\n"
+    "         return c <= 32 ? c === 32 || (c >= 9 && c <= 13) : c >= 0x80 && space.test(text[at]);\r\n"
+    "      }\r\n"
+    "      function trimmed(text, space)\r\n"
+    "      {\r\n"
+    "         var start = 0, end = text.length;\r\n"
+    "         while (start < end && isSpace(text, start, space)) start++;\r\n"
+    "         while (end > start && isSpace(text, end - 1, space)) end--;\r\n"
+    "         return end - start === text.length ? text : text.slice(start, end);\r\n"
+    "      }\r\n"
     "      var rows = [];\r\n"
+    "      function take(fields)\r\n"
+    "      {\r\n"
+    "         var cells = [];\r\n"
+    "         for (var j = 0; j < columns; j++) cells.push(j < fields.length ? trimmed(fields[j], cellSpace) : '');\r\n"
+    "         rows.push(cells);\r\n"
+    "      }\r\n"
+    "      var lines = text.split(lineEnd);\r\n"
     "      for (var i = 0; i < lines.length; i++)\r\n"
     "      {\r\n"
-    "         if (lines[i].length > 3)\r\n"
-    "         {\r\n"
-    "            var cells = lines[i].split(';');\r\n"
-    "            while (cells.length < 3) cells.push('');\r\n"
-    "            cells.length = 3;\r\n"
-    "            rows.push(cells);\r\n"
-    "         }\r\n"
+    "         var record = trimmed(lines[i], recordSpace);\r\n"
+    "         if (record) take(record.split(separator));\r\n"
     "      }\r\n"
     "      return rows;\r\n"
     "   }\r\n";
@@ -160,9 +230,15 @@ const char kCsvFetch[] =
     "      deferRender: true,\r\n"
     "      ajax: function(data, callback)\r\n"
     "      {\r\n"
-    "         $.ajax({ url: csvfile, dataType: 'text' })\r\n"
-    "            .done(function(text) { callback({ data: csvRows(text) }); })\r\n"
-    "            .fail(function() { callback({ data: [] }); });\r\n"
+    "         var request = new XMLHttpRequest();\r\n"
+    "         request.open('GET', csvfile);\r\n"
+    "         request.responseType = 'arraybuffer';\r\n"
+    "         request.onloadend = function()\r\n"
+    "         {\r\n"
+    "            var fetched = request.status >= 200 && request.status < 300 && request.response;\r\n"
+    "            callback({ data: fetched ? csvRows(csvText(new Uint8Array(request.response))) : [] });\r\n"
+    "         };\r\n"
+    "         request.send();\r\n"
     "      },\r\n";
 
 const char kServerSide[] =
@@ -240,7 +316,7 @@ const FragmentCase kFragmentCases[] = {
          t.m_nDataSource = kCsvOnline;
      },
      {"      columns: [],\r\n      columnDefs: [{ targets: '_all', render: renderCell }],\r\n",
-      "         if (lines[i].length > 0)\r\n", "            cells.length = 0;\r\n"},
+      "      var separator = ';', lineEnd = '\\n', columns = 0;\r\n"},
      {}},
     {"RendererGoesBeforeThePriorities",
      [](auto& t) {
@@ -295,28 +371,28 @@ const FragmentCase kFragmentCases[] = {
      {"$.ajax(", "csvRows", "deferRender"}},
     {"LocalCsvNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kCsvLocal; }, {}, {"$.ajax", "serverSide", "renderCell"}},
     {"AccessNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kAccessLocal; }, {}, {"$.ajax", "serverSide", "renderCell"}},
-    {"UnknownSourceNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = 5; }, {}, {"$.ajax", "serverSide", "renderCell"}},
+    {"UnknownSourceNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kSpreadsheetLocal + 1; }, {}, {"$.ajax", "serverSide", "renderCell"}},
     {"MySqlNeitherLoaderNorServer", [](auto& t) { t.m_nDataSource = kMySql; }, {}, {"$.ajax", "serverSide", "renderCell"}},
     {"CommaSeparator",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_strSeparator = u",";
      },
-     {"            var cells = lines[i].split(',');\r\n"},
+     {"      var separator = ',', lineEnd = '\\n', columns = 3;\r\n"},
      {}},
     {"EmptySeparatorSplitsAtSemicolon",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_strSeparator.clear();
      },
-     {"            var cells = lines[i].split(';');\r\n"},
+     {"      var separator = ';', lineEnd = '\\n', columns = 3;\r\n"},
      {}},
     {"OnlyFirstSeparatorCharacter",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_strSeparator = u"|;";
      },
-     {"            var cells = lines[i].split('|');\r\n"},
+     {"      var separator = '|', lineEnd = '\\n', columns = 3;\r\n"},
      {}},
     {"TitleLineIsTheFirstThatIsNotBlank",
      [](auto& t) {
@@ -325,13 +401,13 @@ const FragmentCase kFragmentCases[] = {
      },
      {"      var rows = [];\r\n"
       "      var titles = true;\r\n"
-      "      for (var i = 0; i < lines.length; i++)\r\n"
+      "      function take(fields)\r\n"
       "      {\r\n"
-      "         if (titles && /\\S/.test(lines[i]))\r\n"
+      "         if (titles)\r\n"
       "         {\r\n"
       "            titles = false;\r\n"
-      "         }\r\n"
-      "         else if (lines[i].length > 3)\r\n"},
+      "            return;\r\n"
+      "         }\r\n"},
      {}},
     {"QuotedFieldsAreCutInOnePassByTheLineEnding",
      [](auto& t) {
@@ -340,36 +416,36 @@ const FragmentCase kFragmentCases[] = {
          t.m_nLineEnding = kLineEndLf;
          t.m_strSeparator = u",";
      },
-     {"      var separator = ',', lineEnd = '\\n';\r\n", "         if (end - start > 3)\r\n"},
-     {"split(", "titles"}},
+     {"      var separator = ',', lineEnd = '\\n', columns = 3;\r\n", "      function recordEnd(at)\r\n"},
+     {"record.split(separator)", "titles"}},
     {"QuoteAsSeparatorCutsLinesOnly",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_bQuotedFields = 1;
          t.m_strSeparator = u"\"";
      },
-     {"            var cells = lines[i].split('\"');\r\n"},
-     {"lineEnd"}},
+     {"      var separator = '\"', lineEnd = '\\n', columns = 3;\r\n", "record.split(separator)"},
+     {"recordEnd"}},
     {"CarriageReturnLines",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_nLineEnding = kLineEndCr;
      },
-     {"      var lines = text.split('\\r');\r\n"},
+     {"      var separator = ';', lineEnd = '\\r', columns = 3;\r\n"},
      {}},
     {"LineFeedLines",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_nLineEnding = kLineEndLf;
      },
-     {"      var lines = text.split('\\n');\r\n"},
+     {"      var separator = ';', lineEnd = '\\n', columns = 3;\r\n"},
      {}},
     {"UnknownLineEndingSplitsAtLineFeed",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_nLineEnding = -4;
      },
-     {"      var lines = text.split('\\n');\r\n"},
+     {"      var separator = ';', lineEnd = '\\n', columns = 3;\r\n"},
      {}},
     {"FlagsOff",
      [](auto& t) {
@@ -484,7 +560,8 @@ const std::string kHostileInScript = "It\\'s C:\\\\x \\x3C/script>\\r\\nnext\\u2
 // Texts the plug-in shows as markup carry a typed "<" as an entity, so it shows as typed.
 const std::string kHostileAsMarkupInScript = "It\\'s C:\\\\x &lt;/script>\\r\\nnext\\u2028line";
 
-void MakeHostile(CCorvaneExtension& t) {
+// Every text setting the script quotes.
+void SetQuotedTexts(CCorvaneExtension& t, const Text& value) {
     for (Text* text : {&t.m_strLangPrevious, &t.m_strLangNext, &t.m_strLangFirst, &t.m_strLangLast,
                        &t.m_strLangEmptyTable, &t.m_strLangInfo, &t.m_strLangInfoEmpty, &t.m_strLangInfoFiltered,
                        &t.m_strLangLengthMenu, &t.m_strLangLoadingRecords, &t.m_strLangSearch,
@@ -493,8 +570,12 @@ void MakeHostile(CCorvaneExtension& t) {
                        &t.m_strButtonColVis, &t.m_strButtonPrint, &t.m_strButtonCopy, &t.m_strButtonExcel,
                        &t.m_strButtonPdf, &t.m_strButtonCsv, &t.m_strUrl, &t.m_strUrlTarget,
                        &t.m_strLangExportTooLarge}) {
-        *text = kHostile;
+        *text = value;
     }
+}
+
+void MakeHostile(CCorvaneExtension& t) {
+    SetQuotedTexts(t, kHostile);
     SetAllButtons(t, 1);
     t.m_bDetectUrls = 1;
     t.m_strSeparator = u"'";
@@ -517,7 +598,7 @@ TEST(InitScriptTest, QuotedSettingsAreEscaped) {
         };
         if (source == kCsvOnline) {
             lines.push_back("   var csvfile = '" + kHostileInScript + "';\r\n");
-            lines.push_back("            var cells = lines[i].split('\\'');\r\n");
+            lines.push_back("      var separator = '\\'', lineEnd = '\\n', columns = 3;\r\n");
         } else {
             lines.push_back("      ajax: '" + kHostileInScript + "',\r\n");
         }
@@ -594,9 +675,10 @@ const NodeCase kNodeCases[] = {
      },
      "name'http://e.test/?q=<b>x</b>&r=\"1\"'<img src=x onerror=alert(1)>\r\nab\r\n"
      "second'https://e.test/it's'plain\r\nalone\r\n",
-     {"fetch = {\"url\":" + Json(kHostileUtf8) + ",\"dataType\":\"text\"}", "options.deferRender = true",
+     {"fetch = {\"method\":\"GET\",\"url\":" + Json(kHostileUtf8) + ",\"responseType\":\"arraybuffer\"}",
+      "options.deferRender = true",
       "options.ajax = \"function\"", "options.columnDefs.0.targets = \"_all\"", "options.columnDefs.0.render = \"function\"",
-      "rows = 3", "cell.0.0.display = \"name\"",
+      "rows = 4", "cell.0.0.display = \"name\"",
       "cell.0.1.display = " +
           Json("<a href=\"http://e.test/?q=&lt;b&gt;x&lt;/b&gt;&amp;r=&quot;1&quot;\" target=\"" + kHostileTarget +
                "\">http://e.test/?q=&lt;b&gt;x&lt;/b&gt;&amp;r=&quot;1&quot;</a>"),
@@ -604,18 +686,19 @@ const NodeCase kNodeCases[] = {
       "cell.0.1.sort = \"http://e.test/?q=<b>x</b>&r=\\\"1\\\"\"",
       "cell.0.2.display = \"&lt;img src=x onerror=alert(1)&gt;\"", "cell.0.2.filter = \"<img src=x onerror=alert(1)>\"",
       "cell.0.2.type = \"<img src=x onerror=alert(1)>\"",
-      "cell.1.1.display = " + Json("<a href=\"https://e.test/it\" target=\"" + kHostileTarget + "\">https://e.test/it</a>"),
-      "cell.1.2.display = \"s\"", "cell.2.0.display = \"alone\"", "cell.2.2.display = \"\"", "handler = \"click tr\""},
-     {"cell.1.3", "cell.3.", "ajaxSetup", "get.url"}},
+      "cell.1.0.display = \"ab\"",
+      "cell.2.1.display = " + Json("<a href=\"https://e.test/it\" target=\"" + kHostileTarget + "\">https://e.test/it</a>"),
+      "cell.2.2.display = \"s\"", "cell.3.0.display = \"alone\"", "cell.3.2.display = \"\"", "handler = \"click tr\""},
+     {"cell.2.3", "cell.4."}},
     {"OnlyWebAddressesBecomeLinks",
      OnlineLinks,
      "1\tjavascript:alert(1)//http:\tJavaScript:alert('https://x')\r\n"
      "2\t  HTTPS://B.test/x \thttp:/one.test\r\n"
      "3\t\x0b\x01http://c.test\tsee http://d.test\r\n",
      {"cell.0.1.display = \"javascript:alert(1)//http:\"", "cell.0.2.display = \"JavaScript:alert(&#39;https://x&#39;)\"",
-      "cell.1.1.display = \"<a href=\\\"HTTPS://B.test/x\\\" target=\\\"_self\\\">  HTTPS://B.test/x </a>\"",
+      "cell.1.1.display = \"<a href=\\\"HTTPS://B.test/x\\\" target=\\\"_self\\\">HTTPS://B.test/x</a>\"",
       "cell.1.2.display = \"http:/one.test\"",
-      "cell.2.1.display = \"<a href=\\\"http://c.test\\\" target=\\\"_self\\\">\\u000b\\u0001http://c.test</a>\"",
+      "cell.2.1.display = \"<a href=\\\"http://c.test\\\" target=\\\"_self\\\">\\u0001http://c.test</a>\"",
       "cell.2.2.display = \"see http://d.test\""},
      {}},
     {"WithoutLinkDetectionAddressesStayText",
@@ -634,15 +717,16 @@ const NodeCase kNodeCases[] = {
      "\r\n  \r\nA;B;C\r\n1;2;3\r\nA;B;C\r\n",
      {"rows = 2", "cell.0.0.sort = \"1\"", "cell.1.0.sort = \"A\""},
      {"cell.2."}},
-    // A record counts the characters it holds in the file, quotes and line breaks inside them too.
-    {"QuotedRecordsThatSpanLinesAndTheirLength",
+    // Every record that is not blank is a row, however few characters it holds.
+    {"QuotedRecordsThatSpanLinesAndShortOnes",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
          t.m_bQuotedFields = 1;
      },
-     "\"a\nb\"\r\n\"ab\"\r\n\"a\"\r\n\"\"\r\n;;\r\n",
-     {"rows = 2", "cell.0.0.sort = \"a\\nb\"", "cell.0.1.sort = \"\"", "cell.1.0.sort = \"ab\""},
-     {"cell.2."}},
+     "\"a\nb\"\r\n\"ab\"\r\n\"a\"\r\n\"\"\r\n \r\n;;\r\n",
+     {"rows = 5", "cell.0.0.sort = \"a\\nb\"", "cell.0.1.sort = \"\"", "cell.1.0.sort = \"ab\"", "cell.2.0.sort = \"a\"",
+      "cell.3.0.sort = \"\"", "cell.4.2.sort = \"\""},
+     {"cell.5."}},
     {"QuotedFieldsAtASeparatorOfTwoUnits",
      [](auto& t) {
          t.m_nDataSource = kCsvOnline;
@@ -653,6 +737,21 @@ const NodeCase kNodeCases[] = {
      {"rows = 1", "cell.0.0.sort = \"a\U0001F600b\"", "cell.0.1.sort = \"c\"", "cell.0.2.sort = \"d\""},
      {}},
     {"FailedFetchGivesNoRows", OnlineLinks, "1\ta\tb\r\n", {"rows = 0"}, {"cell."}, true},
+    // The runner fills in the id as the host does: only the script's own placeholders.
+    {"TypedIdPlaceholdersArriveAsTyped",
+     [](auto& t) {
+         OnlineLinks(t);
+         SetQuotedTexts(t, u"a$ID$b");
+         SetAllButtons(t, 1);
+     },
+     "x$ID$y\thttp://e.test/$ID$\r\n",
+     {"fetch = {\"method\":\"GET\",\"url\":\"a$ID$b\",\"responseType\":\"arraybuffer\"}",
+      "options.language.search = \"a$ID$b\"",
+      "options.language.paginate.first = \"a$ID$b\"", "options.language.aria.paginate.last = \"a$ID$b\"",
+      "options.language.aria.sortAscending = \"a$ID$b\"", "options.buttons.5.text = \"a$ID$b\"",
+      "cell.0.0.display = \"x$ID$y\"",
+      "cell.0.1.display = \"<a href=\\\"http://e.test/$ID$\\\" target=\\\"a$ID$b\\\">http://e.test/$ID$</a>\""},
+     {"t1b", "t1y", "/t1"}},
     {"AjaxCellsAreText",
      AjaxLinks,
      R"([["<img src=x onerror=alert(1)>", "https://e.test/a?b=1&c=2", 12, null],

@@ -23,6 +23,9 @@ const LiteralCase kLiteralCases[] = {
     {"ScriptCloseCannotAppear", u"</script><script>", u"\\x3C/script>\\x3Cscript>"},
     {"CommentOpenCannotAppear", u"<!--", u"\\x3C!--"},
     {"DoubleQuoteAndOtherTextKept", u"\"\u00e4\u20ac\U0001F600\t>", u"\"\u00e4\u20ac\U0001F600\t>"},
+    // The host fills in only the script's own placeholders; each typed one, overlapping
+    // ones too, keeps its text.
+    {"TypedIdPlaceholderKeepsItsText", u"a$ID$b $ID$ID$ $ID $id$ $$ID$", u"a\\u0024ID$b \\u0024ID\\u0024ID$ $ID $id$ $\\u0024ID$"},
 };
 
 class JsLiteralTest : public testing::TestWithParam<LiteralCase> {};
@@ -39,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, JsLiteralTest, testing::ValuesIn(kLiteralCases),
 // Texts shown as markup: a typed tag arrives as text, entities still work, the rest as above.
 TEST(JsMarkupLiteral, WritesLessThanAsAnEntity) {
     Text out;
-    AppendJsMarkupLiteral(out, u"<b>It's</b> &laquo; C:\\\r\n");
-    EXPECT_EQ(out, u"&lt;b>It\\'s&lt;/b> &laquo; C:\\\\\\r\\n");
+    AppendJsMarkupLiteral(out, u"<b>It's</b> &laquo; C:\\\r\n$ID$");
+    EXPECT_EQ(out, u"&lt;b>It\\'s&lt;/b> &laquo; C:\\\\\\r\\n\\u0024ID$");
 }
 
 }  // namespace

@@ -72,9 +72,10 @@ TEST(MarkupTest, HeaderTakesTheTitleOfEachColumn) {
     }
 }
 
-// The web sources, and stored numbers no source has.
+// The web sources, and stored numbers no source has: a table of a source that a later
+// build adds (as an older build sees a spreadsheet table) is published without rows.
 TEST(MarkupTest, SourcesWithoutLocalRowsLeaveTheBodyEmpty) {
-    for (int source : {int(kCsvOnline), int(kAjaxJson), 5, -1}) {
+    for (int source : {int(kCsvOnline), int(kAjaxJson), kSpreadsheetLocal + 1, 1000, -1}) {
         CCorvaneExtension table;
         table.m_nDataSource = source;
         table.m_strFileName = FromUtf8(FOLDGRID_FIXTURES "/csv/blank_lines.csv");  // never read
@@ -157,6 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
         // another character that shares its first half.
         CsvCase{"separator_beyond_the_bmp", "a\xF0\x9F\x98\x80" "b\xF0\x9F\x98\x81" "c\xF0\x9F\x98\x80\n", u"\U0001F600",
                 0, u"_blank", 3, Row({u"a", u"b\U0001F601c", u""})},
+        // A typed "$ID$" is no placeholder: the host must leave it as it is, in cells and target.
+        CsvCase{"typed_id_placeholder", "a$ID$b;$ID$ID$;$ID;$id$\n", u";", 0, u"_blank", 4,
+                Row({u"a&#36;ID$b", u"&#36;ID&#36;ID$", u"$ID", u"$id$"})},
+        CsvCase{"typed_id_placeholder_non_ascii", "\xc3\xa9$ID$\n", u";", 0, u"_blank", 1, Row({u"\u00e9&#36;ID$"})},
+        CsvCase{"typed_id_placeholder_in_a_link", "http://x/$ID$\n", u";", 1, u"t$ID$", 1,
+                Row({u"<a href=\"http://x/&#36;ID$\" target=\"t&#36;ID$\">http://x/&#36;ID$</a>"})},
         CsvCase{"empty_file", "", u";", 0, u"_blank", 3, u""}),
     [](const testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
 
@@ -276,6 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{"hostile_target", "http://x\n", u";", 1, u"\"><img src=x onerror=alert(1)>\\</script>",
                  {u"[\"\\u003ca href=\\\"http://x\\\" target=\\\"&quot;&gt;&lt;img src=x onerror=alert(1)&gt;\\\\&lt;/script&gt;\\\">"
                   u"http://x\\u003c/a>\"]"}},
+        DataCase{"typed_id_placeholder", "a$ID$b;$ID$ID$ ; $ID\n\xc3\xa9$ID$\n", u";", 3, u"",
+                 {u"[\"a\\u0024ID$b\",\"\\u0024ID\\u0024ID$\",\"$ID\"]", u"[\"\u00e9\\u0024ID$\",\"\",\"\"]"}},
+        DataCase{"typed_id_placeholder_in_a_link", "http://x/$ID$\n", u";", 1, u"t$ID$",
+                 {u"[\"\\u003ca href=\\\"http://x/\\u0024ID$\\\" target=\\\"t&#36;ID$\\\">http://x/\\u0024ID$\\u003c/a>\"]"}},
         DataCase{"empty_file", "", u";", 3, u"", {}}),
     [](const testing::TestParamInfo<DataCase>& info) { return info.param.name; });
 

@@ -46,6 +46,52 @@ TEST(NumberFormatTest, GeneralFillsElevenCharacters) {
     ExpectShown(cases);
 }
 
+// A cell's number as the file writes it is shown as it stands where the format would show
+// it so; else it is read (nothing appended here).
+TEST(NumberFormatTest, WrittenNumbersThatShowAsTheyStand) {
+    struct Case {
+        std::string_view code, written, shown;
+    };
+    const Case cases[] = {
+        {"General", "42", "42"},
+        {"General", "-7", "-7"},
+        {"General", "0", "0"},
+        {"General", "12345678901", "12345678901"},
+        {"General", "123456789012", ""},  // scientific
+        {"General", "12.5", ""},
+        {"General", "007", ""},
+        {"General", "-0", ""},
+        {"General", "1E3", ""},
+        {"0.00", "12345.67", "12345.67"},
+        {"0.00", "-5.5", "-5.50"},
+        {"0.00", "3", "3.00"},
+        {"0.00", "0.25", "0.25"},
+        {"0.00", "0.125", ""},  // rounds
+        {"0.00", "-0.5", ""},
+        {"0.00", "1.", ""},
+        {"0", "17", "17"},
+        {"0", "123456789012345", "123456789012345"},
+        {"0", "1234567890123456", ""},  // past fifteen digits
+        {"0.00", "1234567890123.4", "1234567890123.40"},
+        {"0.00", "12345678901234.5", "12345678901234.50"},
+        {"0.00", "123456789012345.5", ""},
+        {"0", "1.5", ""},
+        {"0.000", "2.5", "2.500"},
+        {"#,##0.00", "5", ""},
+        {"00.00", "5", ""},
+        {"0.00%", "5", ""},
+        {"yyyy-mm-dd", "45351", ""},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        EXPECT_EQ(NumberFormat::Parse(c.code).AppendWritten(out, c.written), !c.shown.empty()) << c.code << " " << c.written;
+        EXPECT_EQ(out, c.shown) << c.code << " " << c.written;
+    }
+    std::string out;
+    EXPECT_TRUE(NumberFormat::BuiltIn(2).AppendWritten(out, "4"));
+    EXPECT_EQ(out, "4.00");
+}
+
 TEST(NumberFormatTest, NumbersThroughPlacesMarksAndSections) {
     const FormatCase cases[] = {
         // Rounded half away from zero at the fifteen digits the spreadsheet keeps.

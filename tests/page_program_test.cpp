@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,6 +139,32 @@ TEST(PageProgramFiles, ParseAsTheyStand) {
     }
 }
 
+// A visitor's browser must never freeze on a file or a cell made to be slow: every step of
+// cutting, decoding, sorting and showing takes time linear in what it reads. The node script times
+// each on n and 4n characters (an unclosed quote and 400,000 blanks among them, at a
+// smaller n) and fails a step that grows by much more than four times.
+TEST(PageProgramFiles, CuttingDecodingSortingAndShowingTakeLinearTime) {
+    if (!HaveNode()) GTEST_SKIP() << "node is not installed";
+    const std::string loader = ReadBytes(FOLDGRID_PAGE_PROGRAMS "/csv_loader.js");
+    const struct {
+        const char* file;
+        std::string text;
+    } programs[] = {
+        {"quoted.js", Written(loader, {{u"cutter", true}, {u"quoted", true}}, {})},
+        {"plain.js", Written(loader, {{u"cutter", true}}, {})},
+        {"sort.js", Written(ReadBytes(FOLDGRID_PAGE_PROGRAMS "/comma_sort_types.js"), {}, {})},
+        {"render.js", Written(ReadBytes(FOLDGRID_PAGE_PROGRAMS "/cell_renderer.js"), {{u"links", true}}, {})},
+    };
+    TempFolder folder;
+    std::vector<std::string> args = {"/usr/bin/env", "node", FOLDGRID_FIXTURES "/linear_time.js"};
+    for (const auto& program : programs) {
+        std::ofstream(folder.path() / program.file, std::ios::binary) << program.text;
+        args.push_back((folder.path() / program.file).string());
+    }
+    const ProgramResult result = RunProgram(args);
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
 struct StandaloneCase {
     const char* name;
     const char* file;
@@ -152,13 +179,15 @@ void PrintTo(const StandaloneCase& c, std::ostream* os) { *os << c.name; }
 // Three columns, ";" between fields, "\r\n" after each line, links opening in "_blank": the
 // values the files hold.
 const StandaloneCase kStandaloneCases[] = {
-    {"LoaderCutsLinesAfterTheTitleRow",
+    // Every record that is not blank is a row, however short: the file's bytes as they are.
+    {"LoaderCutsEveryRecordAfterTheTitleRow",
      "csv_loader.js",
      {{u"cutter", true}, {u"fetch", true}, {u"titles", true}},
      "\r\nA;B;C\r\n1;2;3\r\nabc\r\n4;5;6;7\r\n8\r\n",
-     {"fetch = {\"url\":\"data.csv\",\"dataType\":\"text\"}", "rows = 2", "cell.0.2.display = \"3\"",
-      "cell.1.0.display = \"4\"", "cell.1.2.display = \"6\""},
-     {"cell.1.3", "cell.2."}},
+     {"fetch = {\"method\":\"GET\",\"url\":\"data.csv\",\"responseType\":\"arraybuffer\"}", "rows = 4",
+      "cell.0.2.display = \"3\"", "cell.1.0.display = \"abc\"", "cell.2.0.display = \"4\"", "cell.2.2.display = \"6\"",
+      "cell.3.0.display = \"8\"", "cell.3.1.display = \"\""},
+     {"cell.2.3", "cell.4."}},
     {"LoaderCutsQuotedFields",
      "csv_loader.js",
      {{u"cutter", true}, {u"fetch", true}, {u"quoted", true}},

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 TEST(PageWriter, WritesTheWholeDocumentWithTheIdFilledIn) {
     TempFolder temp;
     PageContent page;
-    page.title = u"Orders & <more>";
+    page.title = u"Orders & <more> $ID$";
     page.language = u"de-CH";
     page.hostScripts = {u"js/jquery-1.12.4.min.js"};
     page.headerHtml = u"<link href=\"a.css\"/>\r\n";
@@ -31,7 +31,7 @@ TEST(PageWriter, WritesTheWholeDocumentWithTheIdFilledIn) {
     EXPECT_EQ(ReadBytes(temp.path() / "index.html"),
               "<!DOCTYPE html>\r\n<html lang=\"de-CH\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
-              "<title>Orders &amp; &lt;more&gt;</title>\r\n"
+              "<title>Orders &amp; &lt;more&gt; &#36;ID$</title>\r\n"
               "<script type=\"text/javascript\" src=\"js/jquery-1.12.4.min.js\"></script>\r\n"
               "<link href=\"a.css\"/>\r\n"
               "<style type=\"text/css\">\r\n"

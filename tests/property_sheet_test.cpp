@@ -295,7 +295,7 @@ TEST(PropertySheet, HelpOnEveryPageOpensTheDocumentBesideTheModuleAndLeavesTheSh
     });
     EXPECT_EQ(RunPropertySheet(table, nullptr), IDOK);
     EXPECT_EQ(pagesSeen, (QStringList{QStringLiteral("General"), QStringLiteral("Style"), QStringLiteral("Language"),
-                                      QStringLiteral("Advanced")}));
+                                      QStringLiteral("Advanced"), QStringLiteral("Rows")}));
     for (const Text& path : opened) EXPECT_EQ(path, u"/opt/site editor/Foldgrid.pdf");
     // The edits made before and after Help are all kept.
     EXPECT_EQ(table.m_strMySqlServer, u"db.example");
@@ -377,6 +377,10 @@ TEST(LoadedModule, PropertiesOpensTheSheetItRegisteredAtLoad) {
 
 TEST(PropertySheet, PicturesForTheGuide) {
     CCorvaneExtension table;
+    // Only the Rows page shows these.
+    table.m_arrColorRules = {u"Amount|lt|0|#B22222||1|cell", u"Status|eq|Returned||#FFE4B5|0|row",
+                             u"Status|eq|Pending|#808080||0|cell", u"Amount|ge|1000||#98FB98|0|cell"};
+    table.m_nGroupColumn = 1;
     QDir().mkpath(QStringLiteral(FOLDGRID_BUILD_DIR "/screenshots"));
     WhenModalShown([&](QWidget* sheet) {
         auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("tabs"));

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "core/stored_codec.h"
 #include "platform/held_temporary.h"
+#include "tests/support/ready_script_run.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -39,6 +41,14 @@ protected:
         assignments.insert(assignments.begin(), {"new", file});
         const ProgramResult made = Foldgrid(assignments);
         EXPECT_EQ(made.exitCode, 0) << made.err;
+        return file;
+    }
+
+    // A table file as another program may have written it, past the host's checks.
+    std::string StoredTable(const std::string& name, const TableSettings& settings) {
+        const std::string file = (m_temp.path() / name).string();
+        const Bytes bytes = EncodeStoredTable(settings);
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         return file;
     }
 
@@ -166,10 +176,13 @@ TEST_F(PublishTest, OneMediaRuleForEachStoredBreakpointWidestFirst) {
 }
 
 TEST_F(PublishTest, ABreakpointKeyThatIsNoPlainNumberGetsAWarningAndNoRule) {
-    std::vector<std::string> assignments = {"m_nDataSource=4", "m_mapBreakpointData[600]=9"};
+    TableSettings settings;
+    SetDefaults(settings);
+    settings.m_nDataSource = 4;
+    settings.m_mapBreakpointData[u"600"] = u"9";
     const std::vector<std::string> keys = {"+5", " 5", "5 ", "x", "", "-", "2147483648", "4.5"};
-    for (const std::string& key : keys) assignments.push_back("m_mapBreakpointData[" + key + "]=9");
-    const std::string table = NewTable("keys.fgt", assignments);
+    for (const std::string& key : keys) settings.m_mapBreakpointData[FromUtf8(key)] = u"9";
+    const std::string table = StoredTable("keys.fgt", settings);
     const ProgramResult published = Foldgrid({"publish", table, Site().string(), "--id", "t1"});
     ASSERT_EQ(published.exitCode, 0) << published.err;
     for (const std::string& key : keys) {
@@ -220,6 +233,86 @@ bool PhpHasMysqli() {
 // The page of a MySQL table is one PHP program: its object first, then the document.
 // With the database out of reach the visitor gets the page with an empty table, or an
 // empty answer for rows, and the web server's log one line without the password.
+// A "$ID$" typed into data, settings or the table's file name is no placeholder:
+// the page, written with the id filled in, shows and uses each as typed.
+TEST_F(PublishTest, TypedIdPlaceholdersInDataAndSettingsStayAsTyped) {
+    const std::string data = (m_temp.path() / "ids.csv").string();
+    std::ofstream(data, std::ios::binary) << "a$ID$b;http://x.test/$ID$\r\n";
+    const struct {
+        const char* form;
+        std::vector<std::string> cells;
+    } forms[] = {
+        {"m_nLargeTables=1",
+         {"      <td>a&#36;ID$b</td>\r\n      <td><a href=\"http://x.test/&#36;ID$\" target=\"t&#36;ID$\">"
+          "http://x.test/&#36;ID$</a></td>\r\n"}},
+        {"m_nLargeTables=2",
+         {"[\"a\\u0024ID$b\",\"\\u003ca href=\\\"http://x.test/\\u0024ID$\\\" target=\\\"t&#36;ID$\\\">"
+          "http://x.test/\\u0024ID$\\u003c/a>\"]"}},
+    };
+    for (const auto& [form, cells] : forms) {
+        const std::string table =
+            NewTable("a$ID$b.fgt", {"--force", "m_nDataSource=0", "m_strFileName=" + data, "m_bDetectUrls=1",
+                                    "m_strUrlTarget=t$ID$", "m_strFontName=F$ID$ Sans", "m_bButtonCopy=1",
+                                    "m_strButtonCopy=C$ID$", "m_strLangSearch=S$ID$", "m_strLangFirst=F$ID$",
+                                    "m_arrColumns=", "m_arrColumns+=A", "m_arrColumns+=B", form});
+        const ProgramResult published =
+            Foldgrid({"publish", table, Site().string(), "--id", "zz"});
+        ASSERT_EQ(published.exitCode, 0) << published.err;
+        const std::string page = ReadBytes(Site() / "index.html");
+        for (const std::string& part : cells) EXPECT_NE(page.find(part), std::string::npos) << form << ": " << part;
+        for (const std::string part : {"<title>a&#36;ID$b</title>", "   font-family: F\\24 ID$ Sans;\r\n",
+                                       " id=\"zz\" width=\"100%\"", "#cv_zz\r\n"})
+            EXPECT_NE(page.find(part), std::string::npos) << form << ": " << part;
+        for (const char* filled : {"azzb", "/zz", "tzz", "Fzz", "Czz", "Szz"})
+            EXPECT_EQ(page.find(filled), std::string::npos) << form << ": " << filled;
+    }
+    // The texts as the plug-in receives them, from the page's script of the body-row form.
+    NewTable("a$ID$b.fgt", {"--force", "m_nDataSource=0", "m_strFileName=" + data, "m_bButtonCopy=1",
+                            "m_strButtonCopy=C$ID$", "m_strLangSearch=S$ID$", "m_strLangFirst=F$ID$"});
+    if (!HaveNode()) GTEST_SKIP() << "node is not installed";
+    ASSERT_EQ(Foldgrid({"publish", (m_temp.path() / "a$ID$b.fgt").string(), Site().string(), "--id", "zz"}).exitCode, 0);
+    const std::string page = ReadBytes(Site() / "index.html");
+    const std::string open = "$(document).ready(function() {\r\n";
+    const std::size_t start = page.find(open) + open.size();
+    const auto [status, output] = RunInNode(page.substr(start, page.rfind("});\r\n</script>") - start), "");
+    ASSERT_EQ(status, 0) << output;
+    for (const std::string line : {"options.buttons.0.text = \"C$ID$\"", "options.language.search = \"S$ID$\"",
+                                   "options.language.paginate.first = \"F$ID$\"",
+                                   "options.language.aria.paginate.first = \"F$ID$\""})
+        EXPECT_NE(("\n" + output + "\n").find("\n" + line + "\n"), std::string::npos) << line << "\nin\n" << output;
+}
+
+// The connection settings of a MySQL page reach PHP as typed: the page's object, run by
+// PHP, holds each as its text.
+TEST_F(PublishTest, TypedIdPlaceholdersInTheConnectionReachPhpAsTyped) {
+    const std::string table =
+        NewTable("m.fgt", {"m_nDataSource=2", "m_strMySqlServer=h$ID$", "m_strMySqlUser=u$ID$",
+                           "m_strMySqlPassword=a$ID$b", "m_strMySqlDatabase=d$ID$", "m_strMySqlTable=t$ID$",
+                           "m_bDetectUrls=1", "m_strUrlTarget=_$ID$"});
+    ASSERT_EQ(Foldgrid({"publish", table, Site().string(), "--id", "zz"}).exitCode, 0);
+    const std::string path = (Site() / "index.php").string();
+    if (access("/usr/bin/php", X_OK) != 0) GTEST_SKIP() << "php is not installed";
+    EXPECT_EQ(RunProgram({"/usr/bin/php", "-l", path}).exitCode, 0);
+    const std::string page = ReadBytes(path);
+    const std::string program = page.substr(0, page.find("<!DOCTYPE html>")) +
+                                "<?php\n"
+                                "$object = $GLOBALS['foldgrid']['zz'];\n"
+                                "foreach (array('server', 'user', 'password', 'database', 'sql', 'target') as $name)\n"
+                                "{\n"
+                                "   $property = new ReflectionProperty($object, $name);\n"
+                                "   $property->setAccessible(true);\n"
+                                "   echo $name, '=', $property->getValue($object), \"\\n\";\n"
+                                "}\n";
+    std::ofstream(m_temp.path() / "object.php", std::ios::binary) << program;
+    const ProgramResult run =
+        RunProgram({"/usr/bin/php", "-n", "-d", "display_errors=stderr", (m_temp.path() / "object.php").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("sql=")), "server=h$ID$\nuser=u$ID$\npassword=a$ID$b\ndatabase=d$ID$\n");
+    const std::string sql = run.out.substr(run.out.find("sql="), run.out.find("\ntarget=") - run.out.find("sql="));
+    EXPECT_NE(sql.find("t$ID$"), std::string::npos) << sql;
+    EXPECT_EQ(run.out.substr(run.out.find("\ntarget=")), "\ntarget=_$ID$\n");
+}
+
 TEST_F(PublishTest, MySqlPageStartsWithItsObjectAndSurvivesAnUnreachableDatabase) {
     const std::string table = NewTable("t.fgt", {"m_nDataSource=2", "m_strMySqlServer=127.0.0.1:1",
                                                  "m_strMySqlUser=reader", "m_strMySqlPassword=s3cret-pw",

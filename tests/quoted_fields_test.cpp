@@ -11,9 +11,9 @@
 
 #include "core/extension.h"
 #include "core/stored_values.h"
-#include "output/json_string.h"
 #include "platform/code_page.h"
 #include "readers/csv_reader.h"
+#include "tests/support/published_rows.h"
 #include "tests/support/quoted_csv_cases.h"
 #include "tests/support/ready_script_run.h"
 #include "tests/support/temp_folder.h"
@@ -29,35 +29,23 @@ void ApplyCase(CCorvaneExtension& table, const QuotedCsvCase& c) {
     table.m_arrColumns = kColumns;
 }
 
+// A body cell is the field's markup as it is, but for a typed "$ID$", which the host must
+// not fill in.
+Text BodyCell(const Text& field) {
+    Text cell;
+    for (std::size_t i = 0; i < field.size(); ++i)
+        cell += field.compare(i, 4, u"$ID$") == 0 ? Text(u"&#36;") : Text(1, field[i]);
+    return cell;
+}
+
 Text ExpectedBodyRows(const std::vector<TextList>& rows) {
     Text body;
     for (const TextList& row : rows) {
         body += u"   <tr>\r\n";
-        for (const Text& cell : row) body += u"      <td>" + cell + u"</td>\r\n";
+        for (const Text& cell : row) body += u"      <td>" + BodyCell(cell) + u"</td>\r\n";
         body += u"   </tr>\r\n";
     }
     return body;
-}
-
-Text ExpectedData(const std::vector<TextList>& rows) {
-    Text data;
-    for (const TextList& row : rows) {
-        data += data.empty() ? u"[" : u",\r\n[";
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            data += i ? u",\"" : u"\"";
-            AppendJsonContent(data, row[i]);
-            data += u'"';
-        }
-        data += u']';
-    }
-    return data;
-}
-
-Text Between(const Text& text, std::u16string_view open, std::u16string_view close) {
-    const std::size_t start = text.find(open);
-    if (start == Text::npos) return u"(no " + Text(open) + u")";
-    const std::size_t from = start + open.size();
-    return text.substr(from, text.find(close, from) - from);
 }
 
 struct Encoding {
@@ -103,7 +91,7 @@ TEST_P(QuotedFieldsTest, LocalFileGivesTheCells) {
                                   ? Between(html, u"<tbody>\r\n", u"</tbody>")
                                   : Between(html, u"_rows\">[\r\n", u"\r\n]</script>");
             const Text expected =
-                writing.largeTables == kLargeTablesAlwaysRows ? ExpectedBodyRows(c.rows) : ExpectedData(c.rows);
+                writing.largeTables == kLargeTablesAlwaysRows ? ExpectedBodyRows(c.rows) : DataRows(c.rows);
             EXPECT_EQ(ToUtf8(rows), ToUtf8(expected)) << encoding.name << ", " << writing.name;
         }
     }

@@ -100,6 +100,29 @@ TEST(Serialize, AnyVersionIsReadWithTheSameLayout) {
     }
 }
 
+// A spreadsheet table needs nothing a build before that source lacks: the stored form is
+// the one every table has, with only the number 5 where a CSV (local) table holds 0. An
+// older build loads it as a table of a source it does not know, and publishes that
+// without rows (MarkupTest.SourcesWithoutLocalRowsLeaveTheBodyEmpty).
+TEST(Serialize, ASpreadsheetTableIsStoredAsATableOfAnyOtherSource) {
+    Bytes stored[2];
+    for (const int source : {kCsvLocal, kSpreadsheetLocal}) {
+        const Object object = NewObject();
+        object->m_nDataSource = source;
+        object->m_strFileName = u"/data/book.xlsx";
+        object->m_strDbTable = u"Sheet2";
+        stored[source == kSpreadsheetLocal] = Store(*object);
+    }
+    ASSERT_EQ(stored[0].size(), stored[1].size());
+    EXPECT_EQ(stored[1][0], 100) << "the version every build reads";
+    std::vector<std::size_t> differing;
+    for (std::size_t i = 0; i < stored[0].size(); ++i)
+        if (stored[0][i] != stored[1][i]) differing.push_back(i);
+    ASSERT_EQ(differing.size(), 1u);
+    EXPECT_EQ(stored[0][differing[0]], 0);
+    EXPECT_EQ(stored[1][differing[0]], 5);
+}
+
 // A default stream with the column list (#4) and the map (#80) replaced.
 Bytes WithListAndMap(const TextList& columns, const TextMap& map) {
     Bytes stored;

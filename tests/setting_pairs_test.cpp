@@ -51,16 +51,30 @@ TEST(StoredNumbers, AFlagIsZeroOrOne) {
     }
 }
 
-constexpr std::string_view kKnown[] = {"m_bA", "m_nB", "m_strC"};
+constexpr KnownSettingKey kKnown[] = {{"m_bA"}, {"m_nB"}, {"m_strC"}, {"m_arrD", true}};
 
+// Keys this build does not know (a later build's list among them) stay as they came, so that
+// storing writes them back unchanged.
 TEST(SortSettingPairs, PlacesKnownKeysAndKeepsTheRestInOrderWithRepeats) {
+    const SortedSettingPairs sorted = SortSettingPairs({{u"m_x", u"1"}, {u"m_strC", u"c"}, {u"m_arrLater", u"b"},
+                                                        {u"m_bA", u"1"}, {u"M_NB", u"u"}, {u"m_arrLater", u"a"},
+                                                        {u"m_x", u"2"}, {u"m_arrLater", u"b"}, {u"", u""}},
+                                                       kKnown);
+    ASSERT_EQ(sorted.known.size(), 4u);
+    EXPECT_EQ(sorted.known[0], TextList{u"1"});
+    EXPECT_TRUE(sorted.known[1].empty());
+    EXPECT_EQ(sorted.known[2], TextList{u"c"});
+    EXPECT_TRUE(sorted.known[3].empty());
+    EXPECT_EQ(sorted.unknown, (TextPairs{{u"m_x", u"1"}, {u"m_arrLater", u"b"}, {u"M_NB", u"u"}, {u"m_arrLater", u"a"},
+                                         {u"m_x", u"2"}, {u"m_arrLater", u"b"}, {u"", u""}}));
+}
+
+TEST(SortSettingPairs, AListKeyGathersItsEntriesInOrder) {
     const SortedSettingPairs sorted = SortSettingPairs(
-        {{u"m_x", u"1"}, {u"m_strC", u"c"}, {u"m_bA", u"1"}, {u"M_NB", u"u"}, {u"m_x", u"2"}, {u"", u""}}, kKnown);
-    ASSERT_EQ(sorted.known.size(), 3u);
-    EXPECT_EQ(sorted.known[0], Text(u"1"));
-    EXPECT_FALSE(sorted.known[1].has_value());
-    EXPECT_EQ(sorted.known[2], Text(u"c"));
-    EXPECT_EQ(sorted.unknown, (TextPairs{{u"m_x", u"1"}, {u"M_NB", u"u"}, {u"m_x", u"2"}, {u"", u""}}));
+        {{u"m_arrD", u"2"}, {u"m_bA", u"0"}, {u"m_arrD", u"1"}, {u"m_arrD", u"2"}, {u"m_arrD", u""}}, kKnown);
+    EXPECT_EQ(sorted.known[3], (TextList{u"2", u"1", u"2", u""}));
+    EXPECT_EQ(sorted.known[0], TextList{u"0"});
+    EXPECT_TRUE(sorted.unknown.empty());
 }
 
 TEST(SortSettingPairs, RefusesAKnownKeyTwice) {

@@ -26,6 +26,7 @@ const std::string kSheet =
     "<c t=\"inlineStr\"><is><t>it's \"q\" &amp; co</t></is></c>"
     "<c t=\"inlineStr\"><is><t>https://e.com/?a=1&amp;b=2</t></is></c><c><v>4</v></c></row>"
     "<row r=\"4\"><c t=\"inlineStr\"><is><t>only A</t></is></c></row>"
+    "<row r=\"5\"><c t=\"inlineStr\"><is><t xml:space=\"preserve\"> https://e.com/p </t></is></c></row>"
     "</sheetData>";
 
 class SpreadsheetMarkupTest : public ::testing::Test {
@@ -63,7 +64,10 @@ TEST_F(SpreadsheetMarkupTest, BodyRowsHoldEscapedTextInEveryColumn) {
               u"      <td><a href=\"https://e.com/?a=1&amp;b=2\" target=\"_blank\">https://e.com/?a=1&amp;b=2</a></td>\r\n"
               u"   </tr>\r\n"
               u"   <tr>\r\n      <td></td>\r\n      <td></td>\r\n      <td></td>\r\n   </tr>\r\n"
-              u"   <tr>\r\n      <td>only A</td>\r\n      <td></td>\r\n      <td></td>\r\n   </tr>\r\n");
+              u"   <tr>\r\n      <td>only A</td>\r\n      <td></td>\r\n      <td></td>\r\n   </tr>\r\n"
+              // A link of text, in a row without a character markup reads: to the address in it.
+              u"   <tr>\r\n      <td><a href=\"https://e.com/p\" target=\"_blank\">https://e.com/p</a></td>\r\n"
+              u"      <td></td>\r\n      <td></td>\r\n   </tr>\r\n");
 }
 
 TEST_F(SpreadsheetMarkupTest, DataRowsHoldTheSameText) {
@@ -71,7 +75,8 @@ TEST_F(SpreadsheetMarkupTest, DataRowsHoldTheSameText) {
     EXPECT_EQ(Rows(RowForm::kData),
               u"[\"&lt;b&gt;x&lt;/b&gt;\",\"it&#39;s &quot;q&quot; &amp; co\",\"https://e.com/?a=1&amp;b=2\"],\r\n"
               u"[\"\",\"\",\"\"],\r\n"
-              u"[\"only A\",\"\",\"\"]");
+              u"[\"only A\",\"\",\"\"],\r\n"
+              u"[\"https://e.com/p\",\"\",\"\"]");
 }
 
 TEST_F(SpreadsheetMarkupTest, ABadFileShowsItsMessageAndNoRows) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -237,6 +238,84 @@ TEST(SpreadsheetReaderTest, XlsxCellsByTheirTypesAndStyles) {
     const std::string dates = "<sheetData><row r=\"1\"><c r=\"A1\" s=\"2\"><v>0</v></c></row></sheetData>";
     EXPECT_EQ(RowsOf(WriteXlsx(folder, dates, {}, styles, "<workbookPr date1904=\"1\"/>")),
               (std::vector<std::string>{"1/1/1904"}));
+}
+
+// Publishing takes each row as its cells joined: the same cells as the readers give, in
+// every producer's file and in rows that turn from ASCII to other text on their way.
+TEST(SpreadsheetReaderTest, JoinedRowsHoldTheCellsTheReadersGive) {
+    const auto joined = [](const GridSink& grid) {
+        std::vector<std::string> rows;
+        for (const auto& cells : grid.rows) {
+            std::string row;
+            for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? "|" : "") + ToUtf8(cells[i].first);
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    for (const char* file : {"xlsxwriter.xlsx", "openpyxl.xlsx", "libreoffice.xlsx", "gnumeric.xlsx", "libreoffice.ods",
+                             "gnumeric.ods"})
+        EXPECT_EQ(RowsOf(Path(file)), joined(ReadGrid(file))) << file;
+    TempFolder folder;
+    const std::string sheet =
+        "<sheetData><row><c t=\"inlineStr\"><is><t>plain</t></is></c><c r=\"D1\" t=\"inlineStr\"><is><t>gr\xC3\xBCn</t>"
+        "</is></c><c t=\"inlineStr\"><is><t>after</t></is></c></row>"
+        "<row><c r=\"B2\" t=\"str\"><v>_x0001_</v></c><c r=\"C2\"><v>1</v></c></row>"
+        "<row><c r=\"C3\" t=\"str\"><v>_x0002_</v></c></row><row><c r=\"A4\" t=\"str\"><v>\xE2\x82\xAC</v></c></row>"
+        "</sheetData>";
+    const Text path = WriteFile(folder, "book.xlsx", ZipArchiveOf(XlsxParts(sheet)));
+    GridSink grid;
+    Text error;
+    ASSERT_TRUE(ReadSpreadsheet(path, u"", grid, error));
+    EXPECT_EQ(RowsOf(path), (std::vector<std::string>{"plain|||gr\xC3\xBCn|after", "||1", "", "\xE2\x82\xAC"}));
+    EXPECT_EQ(RowsOf(path), joined(grid));
+}
+
+// Plain rows are read straight from the bytes, the rest by the XML reader. Each sheet is
+// read once as written and once with its rows' elements under a prefix, which only the XML
+// reader reads: both must give the same cells, or fail with the same message.
+TEST(SpreadsheetReaderTest, PlainRowsReadAsTheXmlReaderReadsThem) {
+    std::string longRow = "<row r=\"1\">", manyRows;
+    for (int c = 1; c <= 16000; ++c) longRow += "<c><v>" + std::to_string(c) + "</v></c>";
+    longRow += "</row>";
+    for (int r = 2; r <= 30000; ++r)
+        manyRows += "<row r=\"" + std::to_string(r) + "\"><c r=\"B" + std::to_string(r) + "\" s=\"1\"><v>" +
+                    std::to_string(r * 7) + ".25</v></c><c t=\"s\"><v>" + std::to_string(r % 2) + "</v></c></row>";
+    const std::pair<const char*, std::string> cases[] = {
+        {"plain cells", "<row r=\"1\" spans=\"1:3\" x14ac:dyDescent=\"0.25\"><c r=\"A1\" s=\"1\" t=\"s\"><v>0</v></c>"
+                        "<c r=\"B1\"><v>12.5</v></c><c r=\"C1\" t=\"b\"><v>1</v></c><c t=\"d\"><v>2024-03-15</v></c>"
+                        "<c r=\"E1\" s=\"1\" cm=\"1\"><v>5</v></c><c r=\"F1\"><v>6</v><f>E1+1</f></c>"
+                        "<c t=\"n\" r=\"G1\"><v>7</v></c><c r='H1'><v>8</v></c></row>"},
+        {"blanks and single quotes", "\n  <row r='2' >\n <c r='A2' t='e' ><v>#N/A</v></c>\r\n\t</row>\n"},
+        {"formulas and empty values", "<row><c><f t=\"shared\" ref=\"A3:A4\" si=\"0\">B3*2</f><v>4</v></c>"
+                                      "<c t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v></c><c><f/><v>1</v></c><c><v/></c></row>"},
+        {"empty cells and rows", "<row><c/><c s=\"2\"/><c><v>3</v></c></row><row/><row r=\"9\"/>"},
+        {"what only the XML reader reads",
+         "<row><c t=\"inlineStr\"><is><t>in &amp; out</t></is></c><c><v>1&#46;5</v></c><c t=\"str\"><v>a\r\nb</v></c>"
+         "</row><!-- note --><row xmlns:y=\"urn:other\" y:a=\"1\"><c><v>9</v></c></row><row><c><v><![CDATA[7]]></v></c></row>"},
+        {"quoted greater-than signs", "<row r=\"3\" note=\"a>b\"><c r=\"A3\" note='x>\"y'><v>7</v></c></row>"},
+        {"cell in another row", "<row r=\"2\"><c r=\"A3\"><v>1</v></c></row>"},
+        {"rows out of order", "<row r=\"5\"/><row r=\"4\"/>"},
+        {"cells out of order", "<row r=\"1\"><c r=\"B1\"><v>1</v></c><c r=\"A1\"><v>2</v></c></row>"},
+        {"row not closed", "<row><c><v>1</v></c>"},
+        {"long rows across the pieces read", longRow + manyRows},
+    };
+    const std::regex element("<(/?)(row|c|v|f|is|t)(?=[\\s/>])");
+    TempFolder folder;
+    for (const auto& [name, rows] : cases) {
+        std::pair<GridSink, Text> read[2];
+        for (const bool prefixed : {false, true}) {
+            const std::string sheet = prefixed ? "<x:sheetData xmlns:x=\"http://schemas.openxmlformats.org/"
+                                                 "spreadsheetml/2006/main\">" +
+                                                     std::regex_replace(rows, element, "<$1x:$2") + "</x:sheetData>"
+                                               : "<sheetData>" + rows + "</sheetData>";
+            const Text path = WriteXlsx(folder, sheet, "<si><t>zero</t></si><si><t>one</t></si>",
+                                        "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"4\"/><xf numFmtId=\"14\"/></cellXfs>");
+            ReadSpreadsheet(path, u"", read[prefixed].first, read[prefixed].second);
+        }
+        EXPECT_EQ(read[0].first.rows, read[1].first.rows) << name;
+        EXPECT_EQ(ToUtf8(read[0].second), ToUtf8(read[1].second)) << name;
+        EXPECT_FALSE(read[0].first.rows.empty() && read[0].second.empty()) << name;
+    }
 }
 
 TEST(SpreadsheetReaderTest, MergedRangesShowTheirFirstCellOnly) {

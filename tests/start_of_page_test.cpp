@@ -174,7 +174,7 @@ std::string RunPhp(const std::string& program) {
 // link cell.
 TEST(StartOfPagePhp, SettingsReadBackAsTyped) {
     if (!HavePhp()) GTEST_SKIP() << "php is not installed";
-    const Text server = u"h\\o'st?>", user = u"?><?php echo 1; ?>", password = u"p'w$x\\\\'\\",
+    const Text server = u"h\\o'st?>$ID$", user = u"?><?php echo 1; ?>", password = u"p'w$x\\\\'\\$ID$ID$",
                database = u"d{$b}\"\\n", target = u"x' onclick=\"y\\";
     const Text sql = u"SELECT '?>', \"$x\", '\\\\'\r\nFROM t -- '";
     const std::string program =

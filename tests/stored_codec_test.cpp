@@ -66,13 +66,22 @@ TEST(StoredCodec, EachSettingAloneIsStoredInItsPlaceAndLoadsBack) {
         SetDistinctValue(settings, k);
         const Bytes stored = EncodeStoredTable(settings);
         if (field.place == StoredPlace::kBlock) {
-            const Text value = VisitSetting(settings, field,
-                                            Overload{
-                                                [](int number) { return IntToStr(number); },
-                                                [](const Text& text) { return text; },
-                                                [](const auto&) { return Text(u"not a block kind"); },
-                                            });
-            EXPECT_EQ(stored, ExtendedTableBytes({{Text(field.name.begin(), field.name.end()), value}})) << field.name;
+            const Text key(field.name.begin(), field.name.end());
+            const TextPairs pairs = VisitSetting(settings, field,
+                                                 Overload{
+                                                     [&](int number) { return TextPairs{{key, IntToStr(number)}}; },
+                                                     [&](COLORREF color) {
+                                                         return TextPairs{{key, IntToStr(std::int32_t(color))}};
+                                                     },
+                                                     [&](const Text& text) { return TextPairs{{key, text}}; },
+                                                     [&](const TextList& list) {
+                                                         TextPairs entries;
+                                                         for (const Text& entry : list) entries.emplace_back(key, entry);
+                                                         return entries;
+                                                     },
+                                                     [](const TextMap&) { return TextPairs{{u"not", u"a block kind"}}; },
+                                                 });
+            EXPECT_EQ(stored, ExtendedTableBytes(pairs)) << field.name;
         } else {
             ByteReader in(stored);
             EXPECT_EQ(GetInt32(in), kStoredVersion) << field.name;
@@ -80,6 +89,42 @@ TEST(StoredCodec, EachSettingAloneIsStoredInItsPlaceAndLoadsBack) {
         }
         EXPECT_TRUE(DecodeStoredTable(stored).settings == settings) << field.name;
     }
+}
+
+// A list in the block is one pair an entry, in order; an empty list writes nothing, so a table
+// without colour rules is stored as before; a block without the list empties it.
+TEST(StoredCodec, AListOfTheBlockIsOnePairAnEntryInOrder) {
+    TableSettings settings;
+    SetDefaults(settings);
+    EXPECT_EQ(EncodeStoredTable(settings), DefaultTableBytes());
+    settings.m_arrColorRules = {u"B|eq|x|||1|cell", u"A|lt|0|#FF0000||0|row", u"B|eq|x|||1|cell"};
+    settings.m_bHeaderRow = 1;
+    const Bytes stored = EncodeStoredTable(settings);
+    EXPECT_EQ(stored, ExtendedTableBytes({{u"m_bHeaderRow", u"1"},
+                                          {u"m_arrColorRules", u"B|eq|x|||1|cell"},
+                                          {u"m_arrColorRules", u"A|lt|0|#FF0000||0|row"},
+                                          {u"m_arrColorRules", u"B|eq|x|||1|cell"}}));
+    EXPECT_EQ(DecodeStoredTable(stored).settings.m_arrColorRules, settings.m_arrColorRules);
+
+    TableSettings over = settings;
+    over.m_arrColorRules = {u"old|eq|x|||1|cell"};
+    over.m_nGroupColumn = 2;
+    const Bytes plain = DefaultTableBytes();
+    LoadingArchive archive(plain);
+    LoadSettings(archive, over);
+    EXPECT_TRUE(over.m_arrColorRules.empty());
+    EXPECT_EQ(over.m_nGroupColumn, kNoGroupColumn);
+}
+
+// What a build that does not know a list makes of it: every entry kept under its repeated key,
+// in order among the other unknown keys, and stored back byte for byte.
+TEST(StoredCodec, RepeatedUnknownKeysAreKeptInOrderAndStoredBackUnchanged) {
+    const TextPairs block = {{u"m_arrLater", u"2|x"}, {u"m_nLater", u"3"}, {u"m_arrLater", u"1|y"},
+                             {u"m_arrLater", u"2|x"}, {u"m_arrLater", u""}};
+    const Bytes stored = ExtendedTableBytes(block);
+    const StoredTable table = DecodeStoredTable(stored);
+    EXPECT_EQ(table.settings.m_unknownSettings, block);
+    EXPECT_EQ(EncodeStoredTable(table.settings), stored);
 }
 
 // Where each value of the default sequence starts, read with the byte codec alone.

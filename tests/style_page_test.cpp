@@ -69,7 +69,7 @@ void Distinct(TableSettings& settings) {
           &settings.m_clrHeaderText, &settings.m_clrInfoText, &settings.m_clrPagingBorder,
           &settings.m_clrPagingBackground, &settings.m_clrPagingText, &settings.m_clrControlCollapsed,
           &settings.m_clrControlExpanded, &settings.m_clrButtonText, &settings.m_clrButtonBackground,
-          &settings.m_clrButtonHover}) {
+          &settings.m_clrButtonHover, &settings.m_clrGroupText, &settings.m_clrGroupBackground}) {
         *color = next;
         next += 0x00010101;
     }
@@ -93,27 +93,30 @@ constexpr NumberField kChecks[] = {
 struct ColorField {
     int id;
     COLORREF TableSettings::*member;
-    bool transparent;
+    const char16_t* defaultLabel;  // what the popup offers for the buttons' default colour
 };
+constexpr const char16_t* kTransparent = u"transparent";
 constexpr ColorField kColors[] = {
-    {IDC_CLR_TEXT, &TableSettings::m_clrText, false},
-    {IDC_CLR_BORDER, &TableSettings::m_clrBorder, false},
-    {IDC_CLR_BACKGROUND, &TableSettings::m_clrBackground, true},
-    {IDC_CLR_LINE, &TableSettings::m_clrLine, false},
-    {IDC_CLR_STRIPEDROW, &TableSettings::m_clrStripedRow, true},
-    {IDC_CLR_HOVERROW, &TableSettings::m_clrHoverRow, true},
-    {IDC_CLR_SORTED, &TableSettings::m_clrSorted, false},
-    {IDC_CLR_SELECTED, &TableSettings::m_clrSelected, false},
-    {IDC_CLR_HEADERTEXT, &TableSettings::m_clrHeaderText, false},
-    {IDC_CLR_INFOTEXT, &TableSettings::m_clrInfoText, false},
-    {IDC_CLR_PAGINGBORDER, &TableSettings::m_clrPagingBorder, false},
-    {IDC_CLR_PAGINGBACKGROUND, &TableSettings::m_clrPagingBackground, false},
-    {IDC_CLR_PAGINGTEXT, &TableSettings::m_clrPagingText, false},
-    {IDC_CLR_CONTROLCOLLAPSED, &TableSettings::m_clrControlCollapsed, false},
-    {IDC_CLR_CONTROLEXPANDED, &TableSettings::m_clrControlExpanded, false},
-    {IDC_CLR_BUTTONTEXT, &TableSettings::m_clrButtonText, false},
-    {IDC_CLR_BUTTONBACKGROUND, &TableSettings::m_clrButtonBackground, false},
-    {IDC_CLR_BUTTONHOVER, &TableSettings::m_clrButtonHover, false},
+    {IDC_CLR_TEXT, &TableSettings::m_clrText, nullptr},
+    {IDC_CLR_BORDER, &TableSettings::m_clrBorder, nullptr},
+    {IDC_CLR_BACKGROUND, &TableSettings::m_clrBackground, kTransparent},
+    {IDC_CLR_LINE, &TableSettings::m_clrLine, nullptr},
+    {IDC_CLR_STRIPEDROW, &TableSettings::m_clrStripedRow, kTransparent},
+    {IDC_CLR_HOVERROW, &TableSettings::m_clrHoverRow, kTransparent},
+    {IDC_CLR_SORTED, &TableSettings::m_clrSorted, nullptr},
+    {IDC_CLR_SELECTED, &TableSettings::m_clrSelected, nullptr},
+    {IDC_CLR_HEADERTEXT, &TableSettings::m_clrHeaderText, nullptr},
+    {IDC_CLR_INFOTEXT, &TableSettings::m_clrInfoText, nullptr},
+    {IDC_CLR_PAGINGBORDER, &TableSettings::m_clrPagingBorder, nullptr},
+    {IDC_CLR_PAGINGBACKGROUND, &TableSettings::m_clrPagingBackground, nullptr},
+    {IDC_CLR_PAGINGTEXT, &TableSettings::m_clrPagingText, nullptr},
+    {IDC_CLR_CONTROLCOLLAPSED, &TableSettings::m_clrControlCollapsed, nullptr},
+    {IDC_CLR_CONTROLEXPANDED, &TableSettings::m_clrControlExpanded, nullptr},
+    {IDC_CLR_BUTTONTEXT, &TableSettings::m_clrButtonText, nullptr},
+    {IDC_CLR_BUTTONBACKGROUND, &TableSettings::m_clrButtonBackground, nullptr},
+    {IDC_CLR_BUTTONHOVER, &TableSettings::m_clrButtonHover, nullptr},
+    {IDC_CLR_GROUPTEXT, &TableSettings::m_clrGroupText, u"as the header"},
+    {IDC_CLR_GROUPBACKGROUND, &TableSettings::m_clrGroupBackground, u"light tint"},
 };
 
 // As a person picks an item: the selection moves and the list reports it.
@@ -176,7 +179,7 @@ TEST_F(StylePageTest, LoadingShowsEverySettingInItsOwnControl) {
         CColorPicker* picker = page.Picker(color.id);
         ASSERT_EQ(page.GetDlgItem(color.id), picker) << color.id;
         EXPECT_EQ(picker->GetColor(), settings.*color.member) << color.id;
-        EXPECT_EQ(picker->DefaultLabel(), color.transparent ? Text(u"transparent") : Text()) << color.id;
+        EXPECT_EQ(picker->DefaultLabel(), color.defaultLabel ? Text(color.defaultLabel) : Text()) << color.id;
         EXPECT_EQ(picker->height(), 21) << "sized by the system metrics";
     }
     const std::vector<QString> styles = {"normal", "italic", "bold", "bold italic"};
@@ -422,6 +425,7 @@ TEST_F(StylePageTest, EveryControlSitsBesideItsLabel) {
         {u"Left:", IDC_PADDINGLEFT},        {u"Border radius:", IDC_BUTTONRADIUS},
         {u"Space:", IDC_BUTTONSPACING},     {u"Paging background:", IDC_CLR_PAGINGBACKGROUND},
         {u"Hover:", IDC_CLR_BUTTONHOVER},   {u"Control expanded:", IDC_CLR_CONTROLEXPANDED},
+        {u"Text:", IDC_CLR_GROUPTEXT},
     };
     for (const Row& row : rows) {
         QLabel* label = nullptr;
@@ -433,7 +437,7 @@ TEST_F(StylePageTest, EveryControlSitsBesideItsLabel) {
         EXPECT_LT(text.right(), control.left()) << ToUtf8(row.label);
         EXPECT_TRUE(text.center().y() > control.top() && text.center().y() < control.bottom()) << ToUtf8(row.label);
     }
-    EXPECT_EQ(page.TemplateSize(), MapDialogRect(page.BaseUnits(), 0, 0, 380, 358).size());
+    EXPECT_EQ(page.TemplateSize(), MapDialogRect(page.BaseUnits(), 0, 0, 380, 391).size());
 }
 
 // Through the whole sheet: the size picked on the Style page is filed on OK.

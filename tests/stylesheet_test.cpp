@@ -350,4 +350,13 @@ TEST(StylesheetTest, SameSettingsSameSheet) {
     EXPECT_NE(ToUtf8(table.GetCSS()).find("   font-family: Fira Sans \u00e4;\r\n"), std::string::npos);
 }
 
+// The font list is the designer's as typed; only a typed "$ID$" is escaped, so that the host
+// leaves it alone, in a quoted name and a bare one alike.
+TEST(StylesheetTest, TypedIdPlaceholderInTheFontNameStaysText) {
+    CCorvaneExtension table;
+    table.m_strFontName = u"'My $ID$ Font', $ID$ID$, $ID, serif";
+    EXPECT_NE(ToUtf8(table.GetCSS()).find("   font-family: 'My \\24 ID$ Font', \\24 ID\\24 ID$, $ID, serif;\r\n"),
+              std::string::npos);
+}
+
 }  // namespace

@@ -16,7 +16,7 @@ export const kBodyRowsUpTo = 1000;
 const kLargeTablesAlwaysRows = 1;
 
 // The sample table's options: all six buttons, priorities, link detection, selectable rows.
-const kSampleOptions = {
+export const kSampleOptions = {
   m_arrColumns: kOrderColumns,
   m_bDetectUrls: 1,
   m_strUrlTarget: '_blank',
@@ -101,6 +101,34 @@ export function MySqlCase(rows) {
       const published = Published(Forms.IsServerSideHead(await ServedHead(url)) ? 'server-side' : 'body');
       if (published.kind === 'body') return [published];
       return [published, ByHand('body', Forms.MySqlToBodyForm(page, rows))];
+    },
+  };
+}
+
+// The five colour rules of the cost case: a formatted amount, a city, a quantity, a date and
+// a customer's name, cell and row rules mixed.
+export const kCostRules = [
+  'Amount|gt|$500|||1|cell',
+  'City|eq|Kraków||#FFE4B5|0|row',
+  'Qty|ge|4|#B22222||0|cell',
+  'Date|lt|2023-03-01|#808080||0|row',
+  'Customer|contains|ö||#98FB98|0|cell',
+];
+
+// The same table with and without the colour rules, both in the form the host program writes
+// for its size; timed side by side, the runs of the two taking turns.
+export function ColorRulesCase(rows) {
+  const settings = {
+    ...kSampleOptions, m_nDataSource: 0, m_strSeparator: ';',
+    m_strFileName: LocalFile(`orders-${rows}.csv`, OrdersCsv(rows)),
+  };
+  return {
+    source: 'rules', title: 'CSV (local), colour rules', rows, paired: true,
+    async Forms() {
+      const plain = Publish(`bench-rules-${rows}-none`, settings);
+      const ruled = Publish(`bench-rules-${rows}`, { ...settings, m_arrColorRules: kCostRules });
+      const kind = IsLocalDataForm(plain.page) ? 'data' : 'body';
+      return [plain.Published(kind), { ...ruled.Published(kind), how: `${kCostRules.length} colour rules` }];
     },
   };
 }

@@ -10,7 +10,7 @@ import { WithoutExportPrograms } from '../../e2e/lib/export_forms.mjs';
 import { LocalFile, PublishTable, ServeDataFile } from '../../e2e/lib/foldgrid.mjs';
 import { Loaded } from '../../e2e/lib/table.mjs';
 import { OrdersCsv, kOrderColumns } from './orders.mjs';
-import { TimeoutError } from './timing.mjs';
+import { TimeoutError, Within } from './timing.mjs';
 
 // The sample table's options, as the other cases have them: all six buttons, links.
 const kOptions = {
@@ -73,13 +73,6 @@ async function SavedDownload(page) {
 async function Refused(page) {
   const info = await page.waitForSelector('#datatables_buttons_info', { timeout: 0 });
   return { refused: await info.textContent() };
-}
-
-function Within(ms, promise) {
-  let timer;
-  const expired = new Promise((_, reject) => { timer = setTimeout(() => reject(new TimeoutError()), ms); });
-  promise.catch(() => {});
-  return Promise.race([promise, expired]).finally(() => clearTimeout(timer));
 }
 
 // Milliseconds from the click on that button to the end of its export, in a fresh session.

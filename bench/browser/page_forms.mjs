@@ -31,9 +31,15 @@ const kFetchOptions =
   '      deferRender: true,\r\n' +
   '      ajax: function(data, callback)\r\n' +
   '      {\r\n' +
-  "         $.ajax({ url: csvfile, dataType: 'text' })\r\n" +
-  '            .done(function(text) { callback({ data: csvRows(text) }); })\r\n' +
-  '            .fail(function() { callback({ data: [] }); });\r\n' +
+  '         var request = new XMLHttpRequest();\r\n' +
+  "         request.open('GET', csvfile);\r\n" +
+  "         request.responseType = 'arraybuffer';\r\n" +
+  '         request.onloadend = function()\r\n' +
+  '         {\r\n' +
+  '            var fetched = request.status >= 200 && request.status < 300 && request.response;\r\n' +
+  '            callback({ data: fetched ? csvRows(csvText(new Uint8Array(request.response))) : [] });\r\n' +
+  '         };\r\n' +
+  '         request.send();\r\n' +
   '      },\r\n';
 
 // Indexed by m_nLineEnding; any other value splits at LF.

@@ -2,6 +2,7 @@
 // program writes for a large table) its goals and how many times faster it is than the
 // body-row form at the same size.
 import { kBodyRowsUpTo } from './cases.mjs';
+import { Median } from './timing.mjs';
 
 // The goals for large tables by source and size; figures in milliseconds.
 const kGoals = [
@@ -54,6 +55,26 @@ function Factor(result, results, timeout) {
   return { times: atLeast.ms / first.firstRows, text: 'over ', atLeast };
 }
 
+// A paired case's second form against its first: each figure within 10% of the first's (the
+// first rows as the median of the runs' ratios). A page change painted waits for the next
+// frame, so its draw alone is shown beside it.
+const kWithin = 1.1;
+function PairedGoalText(result) {
+  const [plain, other] = result.measured;
+  if (plain.firstRows === undefined || other.firstRows === undefined) return 'missed (not painted)';
+  // Run by run, as the two took turns: the machine's load moves both alike.
+  const firstRows = Median(other.runs.map((ms, i) => ms / plain.runs[i]));
+  const ratios = [
+    ['first rows', firstRows],
+    ['page change', other.page / plain.page],
+    ['its draw', other.pageDrawn / plain.pageDrawn],
+  ];
+  const missed = ratios.filter(([, ratio]) => !(ratio <= kWithin)).map(([name]) => name);
+  return `${ratios.map(([name, ratio]) => `${name} ${ratio.toFixed(2)}x`).join(', ')} of the table without them ` +
+    `(draw ${plain.pageDrawn.toFixed(1)} against ${other.pageDrawn.toFixed(1)} ms; goal: at most ${kWithin}x): ` +
+    `${missed.length ? `missed (${missed.join(', ')})` : 'met'}`;
+}
+
 function GoalText(result, factor) {
   const [first] = result.measured;
   if (result.rows <= kBodyRowsUpTo && kSwitchingSources.has(result.source)) {
@@ -91,12 +112,51 @@ export function ReportLines(results, timeout) {
     result.measured.forEach((measured, index) => {
       const form = `${kFormNames[measured.kind]}${measured.how ? ` (${measured.how})` : ''}`;
       const runs = measured.runs ? measured.runs.map((ms) => (ms / 1000).toFixed(2)).join(' / ') : '';
-      const against = index === 0 && factor ? `${factor.text}${factor.times.toFixed(1)}x faster` : '';
-      const goal = index === 0 ? GoalText(result, factor) : '';
+      const against = index === 0 && factor && !result.paired ? `${factor.text}${factor.times.toFixed(1)}x faster` : '';
+      const goal = result.paired ? (index === 1 ? PairedGoalText(result) : '') : index === 0 ? GoalText(result, factor) : '';
       lines.push(`| ${result.title} | ${Count(result.rows)} | ${form} | ` +
         `${FirstRowsText(measured, result, results, timeout)} | ${runs} | ${Milliseconds(measured.page)} | ` +
         `${Milliseconds(measured.search)} | ${against} | ${goal} |`);
     });
+  }
+  return lines;
+}
+
+// The shards case: one line a side, the median of each action, whether every answer of the
+// shards was the one server's, and the goals of the side.
+function ShardAnswers(reference, measured) {
+  if (measured === reference) return 'the reference';
+  const differ = Object.keys(reference.answers).filter((key) => key in measured.answers &&
+    JSON.stringify(measured.answers[key]) !== JSON.stringify(reference.answers[key]));
+  const missing = Object.keys(reference.answers).filter((key) => !(key in measured.answers));
+  const parts = [differ.length ? `differ: ${differ.join(', ')}` : 'identical'];
+  if (missing.length) parts.push(`not compared: ${missing.join(', ')}`);
+  return parts.join('; ');
+}
+
+function ShardGoalText(goals, measured, actions) {
+  const names = { firstRows: 'first page', ...Object.fromEntries(actions.map(({ key, name }) => [key, name[0].toLowerCase() + name.slice(1)])) };
+  const Value = (key) => (key === 'firstRows' ? measured.firstRows : measured.times?.[key]);
+  const entries = Object.entries(goals);
+  const missed = entries.filter(([key, ms]) => !(Value(key) <= ms)).map(([key]) => names[key]);
+  const text = entries.map(([key, ms]) => `${names[key]} ${ms >= 1000 ? `${ms / 1000} s` : `${ms} ms`}`).join(', ');
+  return `within ${text}: ${missed.length ? `missed (${missed.join(', ')})` : 'met'}`;
+}
+
+export function ShardsReportLines(results, timeout, goals) {
+  const lines = [];
+  for (const { rows, actions, measured, bgsMode } of results) {
+    lines.push(`spider_bgs_mode ${bgsMode} on the head`, '');
+    lines.push(`| Rows | Server | First page | Runs | ${actions.map(({ name }) => name).join(' | ')} | Answers | Goal |`);
+    lines.push(`|${' --- |'.repeat(actions.length + 6)}`);
+    const [reference] = measured;
+    for (const side of measured) {
+      const Time = (key) => (side.givenUp?.has(key) ? `not within ${timeout / 1000} s` : Milliseconds(side.times?.[key]));
+      const first = side.timedOut ? `not painted within ${timeout / 1000} s` : Seconds(side.firstRows);
+      const runs = side.runs.map((ms) => (ms / 1000).toFixed(2)).join(' / ');
+      lines.push(`| ${Count(rows)} | ${side.how} | ${first} | ${runs} | ${actions.map(({ key }) => Time(key)).join(' | ')} | ` +
+        `${side.timedOut ? '' : ShardAnswers(reference, side)} | ${goals[side.how] ? ShardGoalText(goals[side.how], side, actions) : ''} |`);
+    }
   }
   return lines;
 }

@@ -21,7 +21,7 @@ export class TimeoutError extends Error {
 
 // The page's own wait gives up only when the page answers, and a page busy in one long
 // task does not: the time limit is kept here.
-function Within(ms, promise) {
+export function Within(ms, promise) {
   let timer;
   const expired = new Promise((_, reject) => { timer = setTimeout(() => reject(new TimeoutError()), ms); });
   promise.catch(() => {});  // once the browser is closed, the wait fails too late to matter
@@ -47,18 +47,45 @@ export async function TimeToFirstRows(browser, url, { id, timeout, viewport }) {
   }
 }
 
-// Milliseconds from an action on the table's API to its next draw painted.
-export function TimeTableAction(page, id, action, text = '') {
-  return page.evaluate(async ([tableId, what, searchText]) => {
+// Milliseconds from an action on the table's API to its next draw painted: the next page, the
+// last page, page number `arg`, ordered by column `arg` (the search cleared), or a search for `arg`.
+// With drawn, also to the end of the draw itself ({ painted, drawn }), which the frames do not round up.
+export async function TimeTableAction(page, id, action, arg = '', { drawn = false } = {}) {
+  const times = await page.evaluate(async ([tableId, what, value]) => {
+    const kActions = {
+      page: (api) => api.page('next').draw('page'),
+      last: (api) => api.page('last').draw('page'),
+      goto: (api, number) => api.page(number).draw('page'),
+      order: (api, column) => api.search('').order([column, 'asc']).draw(),
+      search: (api, text) => api.search(text).draw(),
+    };
     const table = window.jQuery(`#${tableId}`);
-    const painted = new Promise((resolve) => table.one('draw.dt', () =>
-      requestAnimationFrame(() => setTimeout(resolve, 0))));
+    let drawEnd = 0;
+    const painted = new Promise((resolve) => table.one('draw.dt', () => {
+      drawEnd = performance.now();
+      requestAnimationFrame(() => setTimeout(resolve, 0));
+    }));
     const start = performance.now();
-    if (what === 'page') table.DataTable().page('next').draw('page');
-    else table.DataTable().search(searchText).draw();
+    kActions[what](table.DataTable(), value);
     await painted;
-    return performance.now() - start;
-  }, [id, action, text]);
+    return { painted: performance.now() - start, drawn: drawEnd - start };
+  }, [id, action, arg]);
+  return drawn ? times : times.painted;
+}
+
+// What the table shows now: its counts and the rows of the page, to compare two servers' answers.
+export function TableAnswer(page, id) {
+  return page.evaluate((tableId) => {
+    const api = window.jQuery(`#${tableId}`).DataTable();
+    const { recordsTotal, recordsDisplay, start } = api.page.info();
+    return { recordsTotal, recordsDisplay, start, rows: api.rows({ page: 'current' }).data().toArray() };
+  }, id);
+}
+
+// Resolves when the table has no request under way.
+export function TableIdle(page, id, timeout) {
+  return page.waitForFunction((tableId) => document.getElementById(`${tableId}_processing`)?.style.display === 'none',
+    id, { timeout, polling: 100 });
 }
 
 export function Median(values) {

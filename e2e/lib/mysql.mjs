@@ -1,12 +1,24 @@
-// Runs SQL as the test server's administrator, through its socket; texts go in as UTF-8
-// whatever the locale, four-byte characters included.
-import { execFileSync } from 'node:child_process';
+// Runs SQL as a test server's administrator, through its socket (by default the one server's);
+// texts go in as UTF-8 whatever the locale, four-byte characters included.
+import { execFile, execFileSync } from 'node:child_process';
 import { env } from './env.mjs';
 
-export function RunSql(sql) {
-  return execFileSync('mariadb', ['--no-defaults', '--default-character-set=utf8mb4', `--socket=${env.mysqlSocket}`, '-u', 'root', '--batch'], {
+const ClientArgs = (socket) => ['--no-defaults', '--default-character-set=utf8mb4', `--socket=${socket}`, '-u', 'root', '--batch'];
+
+export function RunSql(sql, socket = env.mysqlSocket) {
+  return execFileSync('mariadb', ClientArgs(socket), {
     input: sql,
     encoding: 'utf8',
+  });
+}
+
+// The same, without waiting: resolves to what the client printed, so that several servers work
+// side by side.
+export function RunSqlAside(sql, socket = env.mysqlSocket) {
+  return new Promise((resolve, reject) => {
+    const child = execFile('mariadb', ClientArgs(socket), { encoding: 'utf8' },
+      (error, stdout, stderr) => (error ? reject(new Error(`${socket}: ${stderr || error.message}`)) : resolve(stdout)));
+    child.stdin.end(sql);
   });
 }
 
@@ -15,9 +27,14 @@ export function SqlText(text) {
   return `'${text.replace(/\\/g, '\\\\').replace(/'/g, "''")}'`;
 }
 
+// A table's statements: { name, definition: '(columns) options', rows: 'INSERT ...;' }.
+export function TableSql({ name, definition, rows }) {
+  return `CREATE TABLE ${name} ${definition};\n${rows}`;
+}
+
 // A new database made of the given tables, which the user may only read, from the address
 // the published pages connect from.
-export function CreateReadOnlyDatabase({ database, user, password, tables }) {
+export function CreateReadOnlyDatabase({ database, user, password, tables, socket }) {
   RunSql(`
     DROP DATABASE IF EXISTS \`${database}\`;
     CREATE DATABASE \`${database}\` CHARACTER SET utf8mb4;
@@ -25,5 +42,5 @@ export function CreateReadOnlyDatabase({ database, user, password, tables }) {
     ${tables}
     CREATE OR REPLACE USER ${SqlText(user)}@'127.0.0.1' IDENTIFIED BY ${SqlText(password)};
     GRANT SELECT ON \`${database}\`.* TO ${SqlText(user)}@'127.0.0.1';
-  `);
+  `, socket);
 }

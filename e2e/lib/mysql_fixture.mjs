@@ -1,7 +1,7 @@
 // A MySQL table of more rows than a page carries, with the texts that a search, a link
 // or an escape can get wrong at known ids.
 import { env } from './env.mjs';
-import { CreateReadOnlyDatabase, SqlText } from './mysql.mjs';
+import { CreateReadOnlyDatabase, SqlText, TableSql } from './mysql.mjs';
 
 export const kItemsDatabase = 'fg_items';
 export const kItemsUser = 'fg_items_reader';
@@ -33,14 +33,20 @@ export const kItemColumns = [
   'Site|string|false|true|true|4', 'Grade|num|true|false|true|5',
 ];
 
-export function CreateItems() {
-  const Value = (v) => (v === null ? 'NULL' : typeof v === 'number' ? String(v) : SqlText(v));
-  CreateReadOnlyDatabase({
-    database: kItemsDatabase, user: kItemsUser, password: kItemsPassword, tables: `
-      CREATE TABLE items (id INT PRIMARY KEY, label VARCHAR(80), city VARCHAR(40), site VARCHAR(200), grade INT)
-        CHARACTER SET utf8mb4;
-      INSERT INTO items VALUES ${kItems.map((row) => `(${row.map(Value).join(', ')})`).join(',\n')};`,
-  });
+// The table as its definition and the statement that fills it, for one server or for shards.
+export const kItemsTable = {
+  name: 'items',
+  definition: '(id INT PRIMARY KEY, label VARCHAR(80), city VARCHAR(40), site VARCHAR(200), grade INT) CHARACTER SET utf8mb4',
+  get rows() {
+    const Value = (v) => (v === null ? 'NULL' : typeof v === 'number' ? String(v) : SqlText(v));
+    return `INSERT INTO items VALUES ${kItems.map((row) => `(${row.map(Value).join(', ')})`).join(',\n')};`;
+  },
+};
+
+// On the one server, or on the server of another socket; in a database and for a user of
+// other names when given.
+export function CreateItems({ database = kItemsDatabase, user = kItemsUser, socket } = {}) {
+  CreateReadOnlyDatabase({ database, user, password: kItemsPassword, tables: TableSql(kItemsTable), socket });
 }
 
 export const kItemsConnection = {

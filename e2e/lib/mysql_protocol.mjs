@@ -23,9 +23,17 @@ export function DrawQuery({ draw = 1, start = 0, length = 10, search = '', order
   return query.toString();
 }
 
-// Fetches one answer and checks that it is JSON and nothing else.
-export async function Answer(pageUrl, query) {
-  const response = await fetch(`${pageUrl}?${query}`);
+// A request of the people table's page (four columns, 50 rows) with searches of single columns,
+// { column: text }, and of the whole table.
+export function ColumnSearchQuery(columnSearches, search = '') {
+  const extra = Object.entries(columnSearches).map(([key, value]) =>
+    `&${encodeURIComponent(`columns[${key}][search][value]`)}=${encodeURIComponent(value)}`).join('');
+  return DrawQuery({ search, columns: 4, length: 50 }) + extra;
+}
+
+// Fetches one answer and checks that it is JSON and nothing else; timeout: milliseconds to give up after.
+export async function Answer(pageUrl, query, { timeout } = {}) {
+  const response = await fetch(`${pageUrl}?${query}`, timeout ? { signal: AbortSignal.timeout(timeout) } : {});
   const body = await response.text();
   assert.equal(response.status, 200, body);
   assert.match(response.headers.get('content-type'), /^application\/json/);

@@ -1,5 +1,6 @@
 // A JSON endpoint that pages, searches and orders a generated data set on the server, as the
-// table's server-side mode asks: draw, start, length, search[value], order[i][column|dir], and
+// table's server-side mode asks: draw, start, length, search[value], order[i][column|dir] (by
+// every column asked for, in turn), and
 // each searchable column's own columns[i][search][value].
 import http from 'node:http';
 
@@ -24,17 +25,32 @@ export function MakeRow(i) {
 const rows = Array.from({ length: kRowCount }, (_, i) => MakeRow(i));
 const sortedCache = new Map();
 
-function SortedRows(column, dir) {
-  const key = `${column}:${dir}`;
-  if (!sortedCache.has(key)) {
-    const numeric = typeof rows[0][column] === 'number';
+// Ordered by each requested column in turn, the later ones deciding only between rows the
+// earlier ones hold equal; rows equal in all keep the data set's order.
+function SortedRows(keys) {
+  const cacheKey = keys.map(({ column, dir }) => `${column}:${dir}`).join(',');
+  if (!sortedCache.has(cacheKey)) {
     const sorted = rows.slice().sort((a, b) => {
-      const order = numeric ? a[column] - b[column] : String(a[column]).localeCompare(String(b[column]));
-      return dir === 'desc' ? -order : order;
+      for (const { column, dir } of keys) {
+        const order = typeof a[column] === 'number' ? a[column] - b[column] : String(a[column]).localeCompare(String(b[column]));
+        if (order) return dir === 'desc' ? -order : order;
+      }
+      return 0;
     });
-    sortedCache.set(key, sorted);
+    sortedCache.set(cacheKey, sorted);
   }
-  return sortedCache.get(key);
+  return sortedCache.get(cacheKey);
+}
+
+function OrderKeys(params) {
+  const keys = [];
+  for (let i = 0; params.has(`order[${i}][column]`); i++) {
+    const column = Number.parseInt(params.get(`order[${i}][column]`), 10);
+    if (column >= 0 && column < kColumns.length && !keys.some((key) => key.column === column)) {
+      keys.push({ column, dir: params.get(`order[${i}][dir]`) === 'desc' ? 'desc' : 'asc' });
+    }
+  }
+  return keys;
 }
 
 // Answers one request of the protocol from its query parameters.
@@ -43,9 +59,8 @@ export function Answer(params) {
   const start = Math.max(0, Number.parseInt(params.get('start') ?? '0', 10) || 0);
   const lengthParam = Number.parseInt(params.get('length') ?? '10', 10);
   const length = Number.isNaN(lengthParam) ? 10 : lengthParam;
-  const column = Number.parseInt(params.get('order[0][column]') ?? '', 10);
-  const dir = params.get('order[0][dir]') === 'desc' ? 'desc' : 'asc';
-  let data = column >= 0 && column < kColumns.length ? SortedRows(column, dir) : rows;
+  const keys = OrderKeys(params);
+  let data = keys.length ? SortedRows(keys) : rows;
   const search = (params.get('search[value]') ?? '').toLowerCase();
   if (search) data = data.filter((row) => row.some((cell) => String(cell).toLowerCase().includes(search)));
   kColumns.forEach((_, i) => {

@@ -1,13 +1,23 @@
 # Checks the tools, then starts every server the browser tests and the browser benchmark need, on
 # 127.0.0.1 with free ports, exports where they listen, and stops them when the sourcing shell exits.
 # Sourced by e2e/run.sh and bench/browser_bench.sh; expects $here (this e2e folder),
-# $repo and $build.
+# $repo and $build, and in E2E_CLUSTERS the database clusters to start as well ("spider galera").
 
 fail() { echo "e2e: $*" >&2; exit 2; }
 [ -x "$build/foldgrid" ] || fail "no host program at $build/foldgrid: build the project first"
 for tool in node npm php mariadbd mariadb-install-db mariadb chromium; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup.sh"
 done
+
+clusters_wanted=${E2E_CLUSTERS:-}
+if [[ " $clusters_wanted " == *" spider "* ]]; then
+  plugins=$(mariadbd --no-defaults --verbose --help 2>/dev/null | awk '$1 == "plugin-dir" { print $2 }')
+  [ -f "$plugins/ha_spider.so" ] || fail "the Spider engine is missing (mariadb-plugin-spider): run scripts/setup.sh"
+fi
+if [[ " $clusters_wanted " == *" galera "* ]]; then
+  [ -f /usr/lib/galera/libgalera_smm.so ] || fail "the replication provider is missing (galera-4): run scripts/setup.sh"
+  command -v rsync >/dev/null || fail "rsync is missing: run scripts/setup.sh"
+fi
 
 node_major=$(node -p 'process.versions.node.split(".")[0]')
 [ "$node_major" -ge 20 ] || fail "Node.js 20 or newer is needed for the browser tests (found $(node --version))"
@@ -20,6 +30,7 @@ if [ "$want" != "$have" ]; then
 fi
 
 work=$(mktemp -d /tmp/foldgrid-e2e.XXXXXX)
+clusters=
 pids=()
 # Each server runs in a process group of its own, so stopping the group also stops its workers.
 serve() { setsid "$@" & pids+=($!); }
@@ -27,7 +38,7 @@ stop() {
   local pid
   for pid in "${pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
+  rm -rf "$work" ${clusters:+"$clusters"}
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
@@ -54,10 +65,20 @@ serve env PHP_CLI_SERVER_WORKERS=4 php -d display_errors=stderr \
 serve node "$here/servers/main.mjs" --root "$www" --static "$port_static" --data "$port_data" \
   --ajax "$port_ajax" >"$work/logs/node-servers.log" 2>&1
 
+# The clusters start in the background, while the tests that do not need them run; a test
+# that does waits for its cluster (e2e/lib/clusters.mjs). Their folder is outside $work, which
+# only root may enter: under root the replication nodes run as the mysql account.
+if [ -n "$clusters_wanted" ]; then
+  clusters=$(mktemp -d /tmp/foldgrid-clusters.XXXXXX)
+  chmod 711 "$clusters"
+  serve node "$here/servers/clusters.mjs" --dir "$clusters" --start "${clusters_wanted// /,}" \
+    >"$work/logs/clusters.log" 2>&1
+fi
+
 node "$here/servers/wait_ports.mjs" "$port_mysql" "$port_php" "$port_static" "$port_data" "$port_ajax" \
   || { tail -n 20 "$work"/logs/*.log >&2; fail "a test server did not start"; }
 
 export FOLDGRID="$build/foldgrid" FOLDGRID_REPO="$repo" E2E_WWW="$www" E2E_WORK="$work" \
   E2E_MYSQL_PORT="$port_mysql" E2E_MYSQL_SOCKET="$work/mysql.sock" E2E_PHP_PORT="$port_php" \
   E2E_STATIC_PORT="$port_static" E2E_DATA_PORT="$port_data" E2E_AJAX_PORT="$port_ajax" \
-  E2E_CHROMIUM="$(command -v chromium)"
+  E2E_CHROMIUM="$(command -v chromium)" E2E_CLUSTERS="$clusters_wanted" E2E_CLUSTERS_DIR="$clusters"

@@ -6,44 +6,14 @@ import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { env } from '../lib/env.mjs';
 import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
-import { CreateReadOnlyDatabase, SqlText } from '../lib/mysql.mjs';
-import { Answer, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
+import { kColumnSearchCases, kColumnSearchIgnored } from '../lib/mysql_checks.mjs';
+import { Answer, ColumnSearchQuery, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
+import { CreatePeople, PeopleConnection, kPeople as kRows, kPeopleColumns as kColumns, kPeopleCount as kRowCount } from '../lib/people_fixture.mjs';
 import { Csv, FilterColumn, Headers, Info, Rows, kTable, kWrapper } from '../lib/table.mjs';
 import { MakeRow, kColumns as kAjaxColumns, kRowCount as kAjaxRowCount } from '../servers/ajax_server.mjs';
 
-// "Lima" stands in the name of some rows, the city of others and in the notes, which are not
-// searched, of one more; the names below it are what a LIKE pattern gets wrong.
-// The long note makes the first page too wide for a phone.
-const kLong = 'a note long enough to need the room of a whole phone screen';
-const kNamed = [
-  ['Ana Lima', 'Porto', 'Lima trip'], ['Ben Costa', 'Lima', 'Porto trip'], ['Caro Lima', 'Lima', 'home'],
-  ['Dan Ruiz', 'Oslo', 'Lima again'], ['100% sure', 'Oslo', kLong], ['100 percent', 'Oslo', kLong],
-  ['a_b', 'Oslo', kLong], ['a-b', 'Oslo', kLong], ['back\\slash', 'Oslo', kLong], ['backXslash', 'Oslo', kLong],
-  ["it's", 'Oslo', kLong], ['x!y', 'Oslo', kLong], ['xy', 'Oslo', kLong],
-];
-// Above the 1,000 rows that a MySQL page carries itself.
-const kRowCount = 1004;
-const kRows = Array.from({ length: kRowCount }, (_, i) =>
-  [String(i + 1), ...(kNamed[i] ?? [`Filler ${i + 1}`, 'Quito', 'none'])]);
-// City folds away first on a narrow screen.
-const kColumns = ['Id|num|true|true|true|1', 'Name|string|true|true|true|2', 'City|string|true|true|true|4',
-  'Note|string|true|false|true|3'];
 const kPlaceholder = "Filter it's <b>";
 const kFilterSettings = { m_arrColumns: kColumns, m_bColumnFilters: 1, m_strLangColumnFilter: kPlaceholder };
-
-const kDatabase = 'fg_filters';
-const kUser = 'fg_filters_reader';
-const kPassword = 'filters-pass';
-
-function CreateDatabase() {
-  const values = kRows.map(([id, ...texts]) => `(${id}, ${texts.map(SqlText).join(', ')})`).join(',\n');
-  CreateReadOnlyDatabase({
-    database: kDatabase, user: kUser, password: kPassword, tables: `
-      CREATE TABLE people (id INT PRIMARY KEY, name VARCHAR(80), city VARCHAR(80), note VARCHAR(80))
-        CHARACTER SET utf8mb4;
-      INSERT INTO people VALUES ${values};`,
-  });
-}
 
 // Every way the same rows reach the table; a local file's rows as body rows (as asked) or
 // as data (as above 1,000 rows).
@@ -64,10 +34,7 @@ const kModes = [
   },
   {
     name: 'MySQL above 1,000 rows',
-    settings: () => ({
-      m_nDataSource: 2, m_strMySqlServer: `127.0.0.1:${env.mysqlPort}`, m_strMySqlUser: kUser,
-      m_strMySqlPassword: kPassword, m_strMySqlDatabase: kDatabase, m_strMySqlTable: 'people',
-    }),
+    settings: () => PeopleConnection(),
   },
 ];
 
@@ -97,7 +64,7 @@ describe('Column filters', () => {
   let browser;
   const urls = {};
   before(async () => {
-    CreateDatabase();
+    CreatePeople();
     for (const { name, settings } of kModes) urls[name] = PublishTable(Folder(name), { ...settings(), ...kFilterSettings });
     browser = await LaunchBrowser();
   });
@@ -135,27 +102,11 @@ describe('Column filters', () => {
 
   test('MySQL above 1,000 rows: the page searches only searchable columns that exist, literally', async () => {
     const url = urls['MySQL above 1,000 rows'];
-    const Ask = async (columnSearches, search = '') => {
-      const extra = Object.entries(columnSearches).map(([key, value]) =>
-        `&${encodeURIComponent(`columns[${key}][search][value]`)}=${encodeURIComponent(value)}`).join('');
-      const answer = await Answer(url, DrawQuery({ search, columns: 4, length: 50 }) + extra);
-      return [answer.recordsFiltered, answer.data.map((row) => row[0])];
-    };
-    const kCases = [
-      { columns: { 2: 'lima' }, want: [2, ['2', '3']] },
-      { columns: { 1: 'lima', 2: 'lima' }, want: [1, ['3']] },
-      { columns: { 2: 'lima' }, search: 'caro', want: [1, ['3']] },
-      { columns: { 1: '100%' }, want: [1, ['5']] },
-      { columns: { 1: '_' }, want: [1, ['7']] },
-      { columns: { 1: '\\' }, want: [1, ['9']] },
-      { columns: { 1: "' OR 1=1 --" }, want: [0, []] },
-      { columns: { 1: '"a b"' }, want: [0, []] },
-      // Not searchable, beyond the columns, or no text: no search at all.
-      { columns: { 3: 'Lima' }, want: [kRowCount, kRows.slice(0, 50).map(([id]) => id)] },
-      { columns: { 9: 'Lima', '-1': 'Lima', x: 'Lima' }, want: [kRowCount, kRows.slice(0, 50).map(([id]) => id)] },
-    ];
-    for (const { columns, search, want } of kCases) assert.deepEqual(await Ask(columns, search), want, JSON.stringify(columns));
-    for (const raw of ['columns[1][search][value][]=lima', 'columns[1][search]=lima', 'columns[1]=lima', 'columns=lima']) {
+    for (const { columns, search, want } of kColumnSearchCases) {
+      const answer = await Answer(url, ColumnSearchQuery(columns, search));
+      assert.deepEqual([answer.recordsFiltered, answer.data.map((row) => row[0])], want, JSON.stringify(columns));
+    }
+    for (const raw of kColumnSearchIgnored) {
       const answer = await Answer(url, `${DrawQuery({ columns: 4 })}&${raw}`);
       assert.equal(answer.recordsFiltered, kRowCount, raw);
     }

@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { env } from '../lib/env.mjs';
-import { LocalFile, NewTable, PublishTable, PublishTableFile, ServeDataFile } from '../lib/foldgrid.mjs';
+import { LocalFile, NewTable, PublishTable, PublishTableFile, ServeDataFile, kTableId } from '../lib/foldgrid.mjs';
 import { Csv, Download, Headers, Info, Loaded, Paginate, Rows, Search, SortBy, kTable, kWrapper } from '../lib/table.mjs';
 
 const kColumns = ['City|string|true|true|true|', 'Country|string|true|true|true|', 'Population|num|true|true|true|'];
@@ -103,11 +103,26 @@ const kQuotedCases = [
 
 // The same file through each reader: fetched by the page, and read locally into body rows
 // and into data. Sorting is off, so the rows keep the file's order.
-const kQuotedRoads = [
+const kRoads = [
   { road: 'fetched', settings: (c, name) => ({ m_nDataSource: 1, m_strUrl: ServeDataFile(`${name}.csv`, c.file) }) },
   { road: 'local body rows', settings: (c, name) => ({ m_nDataSource: 0, m_strFileName: LocalFile(`${name}.csv`, c.file), m_nLargeTables: 1 }) },
   { road: 'local data', settings: (c, name) => ({ m_nDataSource: 0, m_strFileName: LocalFile(`${name}.csv`, c.file), m_nLargeTables: 2 }) },
 ];
+
+// Publishes the file of case c on every road; each must give the case's rows, as read(page)
+// reads them, and the plug-in no warning.
+async function CheckEveryRoad(session, c, prefix, read) {
+  for (const { road, settings } of kRoads) {
+    const name = `${prefix}-${road.replace(/\W+/g, '-')}`;
+    const url = PublishTable(name, {
+      ...settings(c, name), m_bQuotedFields: c.quoted ? 1 : 0, m_bHeaderRow: c.header ? 1 : 0,
+      m_strSeparator: c.separator ?? ';', m_nLineEnding: c.lineEnding ?? 0,
+      m_arrColumns: Array(c.columns ?? 3).fill('C|string|true|true|true|'), m_bOrdering: 0,
+    });
+    assert.deepEqual(await OpenLoaded(session, url), [], road);
+    assert.deepEqual(await read(session.page), c.rows, road);
+  }
+}
 
 describe('Quoted fields', () => {
   let browser;
@@ -117,17 +132,75 @@ describe('Quoted fields', () => {
   kQuotedCases.forEach((c, i) => {
     test(`${c.name}: every reader gives the same cells`, async () => {
       const session = await browser.NewSession();
-      for (const { road, settings } of kQuotedRoads) {
-        const name = `quoted-${i}-${road.replace(/\W+/g, '-')}`;
-        const url = PublishTable(name, {
-          ...settings(c, name), m_bQuotedFields: 1, m_bHeaderRow: c.header ? 1 : 0, m_strSeparator: c.separator ?? ';',
-          m_nLineEnding: c.lineEnding ?? 0, m_arrColumns: ['A|string|true|true|true|', 'B|string|true|true|true|',
-            'C|string|true|true|true|'], m_bOrdering: 0,
-        });
-        const alerts = await OpenLoaded(session, url);
-        assert.deepEqual(alerts, [], road);
-        assert.deepEqual(await Rows(session.page), c.rows, road);
-      }
+      await CheckEveryRoad(session, { ...c, quoted: true }, `quoted-${i}`, Rows);
+      session.AssertClean();
+      await session.close();
+    });
+  });
+});
+
+// ---- Files of every kind ---------------------------------------------------------------
+
+const Fixture = (name) => fs.readFileSync(new URL(`../../tests/fixtures/csv/${name}`, import.meta.url));
+const Latin1 = (text) => Buffer.from(text, 'latin1');
+
+// Files as they come from elsewhere, with the cells every road gives: the unit tests' table.
+const kFileCases = [
+  {
+    name: 'blanks around the separators', separator: ',', file: 'Riverside, NJ, 08075\r\nCamden , NJ , 08101 \r\n',
+    rows: [['Riverside', 'NJ', '08075'], ['Camden', 'NJ', '08101']],
+  },
+  {
+    name: 'records shorter than the columns', separator: ',', columns: 4, file: '1,2\r\n'.repeat(48) + '\r\n1,2\n3',
+    rows: [...Array(49).fill(['1', '2', '', '']), ['3', '', '', '']],
+  },
+  {
+    name: 'Windows-1252', file: Fixture('cp1252.csv'),
+    rows: [['€', '‚ƒ„…†‡ˆ‰Š‹ŒŽ', '‘’“”•–—˜™š›œžŸ'], ['Müller', 'Été', '\u0081\u008D\u008F\u0090\u009D']],
+  },
+  {
+    name: 'Windows-1252 with titles', header: true, file: Latin1('Fund;Style\r\nMicrocap® Value;Small\r\nStraße;Fähre über\r\n'),
+    rows: [['Microcap® Value', 'Small', ''], ['Straße', 'Fähre über', '']],
+  },
+  { name: 'UTF-8 with its mark', file: Fixture('utf8_mark.csv'), rows: [['Größe', '€', ''], ['Æble', 'naïve', '']] },
+  { name: 'UTF-8 and Windows-1252 in one file', file: Buffer.from([...Buffer.from('Café;Caf'), 0xE9]), rows: [['Café', 'Café', '']] },
+  {
+    name: 'UTF-16LE with its mark', file: Fixture('utf16_mark.csv'),
+    rows: [['Name', 'Stadt', ''], ['Jürgen', 'Köln', ''], ['😀', '東京', '']],
+  },
+  { name: 'UTF-16 without a mark, read up to its first zero byte', file: Fixture('utf16_no_mark.csv'), rows: [['a', '', '']] },
+  { name: 'a zero byte', file: Fixture('zero_byte.csv'), rows: [['before', 'zero', ''], ['still', '', '']] },
+  { name: 'blank lines', file: Fixture('blank_lines.csv'), rows: [['one', 'two', ''], ['three', 'four', '']] },
+  {
+    name: 'quoted, ragged, a quote that never closes', separator: ',', quoted: true,
+    file: '"Riverside", NJ ,"08075"\r\n"a"\r\n  \r\n"unclosed, x   \r\n  y  ',
+    rows: [['Riverside', 'NJ', '08075'], ['a', '', ''], ['unclosed, x   \n  y', '', '']],
+  },
+];
+
+// The cells as the plug-in holds them, shown as text: the markup of a body cell, the text
+// of a fetched one.
+function HeldCells(page) {
+  return page.evaluate((id) => {
+    const table = window.jQuery(`#${id}`).DataTable();
+    const shown = document.createElement('div');
+    return table.rows({ order: 'index' }).indexes().toArray().map((row) =>
+      table.row(row).data().map((_, column) => {
+        shown.innerHTML = table.cell(row, column).render('display');
+        return shown.textContent;
+      }));
+  }, kTableId);
+}
+
+describe('Files of every kind', () => {
+  let browser;
+  before(async () => { browser = await LaunchBrowser(); });
+  after(() => browser.close());
+
+  kFileCases.forEach((c, i) => {
+    test(`${c.name}: every road gives the same cells`, async () => {
+      const session = await browser.NewSession();
+      await CheckEveryRoad(session, c, `file-${i}`, HeldCells);
       session.AssertClean();
       await session.close();
     });
@@ -205,14 +278,15 @@ describe('CSV (online)', () => {
     });
   }
 
-  test('a line no longer than the number of columns is left out; short rows are filled, long ones cut', async () => {
-    const lines = ['abc', 'abcd', 'Tiny', '', 'Oslo;Norway', 'Riga;Latvia;614618;extra;more', '   ', 'Bergen;;'];
+  test('every line that is not blank is a row, however short; short rows are filled, long ones cut', async () => {
+    const lines = ['abc', 'abcd', 'Tiny', '', 'Oslo;Norway', 'Riga;Latvia;614618;extra;more', '   ', 'Bergen;;', 'x'];
     const url = ServeDataFile('ragged.csv', lines.join('\r\n'));
     const pageUrl = PublishTable('csv-online-ragged', { m_nDataSource: 1, m_strUrl: url, m_arrColumns: kColumns });
     const session = await browser.NewSession();
     assert.deepEqual(await OpenLoaded(session, pageUrl), []);
     assert.deepEqual(await Rows(session.page), [
-      ['abcd', '', ''], ['Bergen', '', ''], ['Oslo', 'Norway', ''], ['Riga', 'Latvia', '614618'], ['Tiny', '', ''],
+      ['abc', '', ''], ['abcd', '', ''], ['Bergen', '', ''], ['Oslo', 'Norway', ''], ['Riga', 'Latvia', '614618'],
+      ['Tiny', '', ''], ['x', '', ''],
     ]);
     session.AssertClean();
     await session.close();
@@ -231,9 +305,10 @@ describe('CSV (online)', () => {
       anchors.map((a) => [a.getAttribute('href'), a.getAttribute('target'), a.textContent]));
     assert.deepEqual(links, [
       ['https://docs.example.test/start?a=1&b=2', '_top', 'https://docs.example.test/start?a=1&b=2'],
-      ['HTTP://LOUD.example.test/', '_top', '  HTTP://LOUD.example.test/'],
+      ['HTTP://LOUD.example.test/', '_top', 'HTTP://LOUD.example.test/'],
     ]);
-    assert.deepEqual((await Rows(session.page)).map((row) => row[1]), lines.map((line) => line[1]));
+    // Trimmed, as a local file's cells are.
+    assert.deepEqual((await Rows(session.page)).map((row) => row[1]), lines.map((line) => line[1].trim()));
     session.AssertClean();
     await session.close();
   });

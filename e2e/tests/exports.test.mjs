@@ -63,6 +63,16 @@ const kForms = [
     holds: { csv: '"10248","11"' },
   },
   {
+    // Group headings are drawn among the rows, never part of them: no export holds one.
+    form: 'grouped rows with colour rules',
+    settings: () => ({
+      m_nDataSource: 0, m_nLargeTables: 2, m_strFileName: AwkwardFile(), m_nGroupColumn: 2,
+      m_arrColorRules: ['Number|lt|0|#FF0000||1|cell', '*|contains|x||#FFE4B5|0|row'],
+    }),
+    holds: { csv: '"He said ""hi"""' },
+    lacks: { csv: '-7 (1)', copy: '-7 (1)' },
+  },
+  {
     // The buttons' own options, as a designer may give them in the extra options: messages,
     // footers (the column filters' row), empty cells, an autofilter, a sheet name, and a copy
     // hook whose text holds NUL and carriage returns.
@@ -173,7 +183,7 @@ describe('Export buttons, our programs against the plug-in\'s own', () => {
     sheet: taken.excel.parts['xl/worksheets/sheet1.xml'],
   });
 
-  for (const { form, settings, holds } of kForms) {
+  for (const { form, settings, holds, lacks = {} } of kForms) {
     test(`every button gives the plug-in's bytes, ${form}`, async () => {
       const { ours, plugins } = PublishBoth(`exports-${form.replace(/\W+/g, '-')}`, settings());
       const taken = {};
@@ -190,6 +200,9 @@ describe('Export buttons, our programs against the plug-in\'s own', () => {
       assert.deepEqual(taken.ours.data, taken.plugins.data, 'exportData with other options and hooks');
       for (const [what, text] of Object.entries(holds)) {
         assert.ok(Held(taken.ours)[what].includes(text), `${what} holds ${JSON.stringify(text)}`);
+      }
+      for (const [what, text] of Object.entries(lacks)) {
+        assert.ok(!Held(taken.ours)[what].includes(text), `${what} lacks ${JSON.stringify(text)}`);
       }
     });
   }

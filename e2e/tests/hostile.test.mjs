@@ -1,6 +1,6 @@
 // Hostile input stays inert: texts with quotes, backslashes and "</script>", fetched and
-// queried cells holding markup or a script address, and a password and SQL statement with
-// quotes and "$".
+// queried cells holding markup or a script address, a password and SQL statement with
+// quotes and "$", and a typed "$ID$", which is no placeholder for the table's id.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
@@ -22,7 +22,7 @@ const kCells = [
 
 const kDatabase = 'fg_hostile';
 const kUser = 'fg_quoted';
-const kPassword = String.raw`pa'ss"$word\x`;
+const kPassword = String.raw`pa'ss"$word\x$ID$`;
 
 async function AssertNothingRan(page) {
   await page.waitForLoadState('load');
@@ -75,6 +75,26 @@ describe('Hostile input', () => {
     session.AssertClean();
     await session.close();
   });
+
+  for (const [form, largeTables] of [['body rows', 1], ['data', 2]]) {
+    test(`${form}: a typed "$ID$" in a local cell and a language text shows as typed`, async () => {
+      const url = PublishTable(`typed-id-${largeTables}`, {
+        m_nDataSource: 0,
+        m_strFileName: LocalFile('typed-id.csv', Csv([['a$ID$b', '$ID$ID$']])),
+        m_arrColumns: ['One|string|true|true|true|', 'Two|string|true|true|true|'],
+        m_nLargeTables: largeTables,
+        m_strLangSearch: 'Find $ID$:',
+        m_strLangInfo: '_START_ of _TOTAL_ ($ID$)',
+      });
+      const session = await browser.NewSession();
+      const page = await session.Open(url);
+      assert.deepEqual(await Rows(page), [['a$ID$b', '$ID$ID$']]);
+      assert.equal((await page.textContent(`${kWrapper} .dataTables_filter label`)).trim(), 'Find $ID$:');
+      assert.equal(await page.textContent(`${kWrapper} .dataTables_info`), '1 of 1 ($ID$)');
+      session.AssertClean();
+      await session.close();
+    });
+  }
 
   test('a column priority with a quote and flags other than "true" or "false" leave a working table', async () => {
     const url = PublishTable('hostile-columns', {
@@ -165,7 +185,7 @@ describe('Hostile input', () => {
     m_arrColumns: ['Label|string|true|true|true|', 'Note|string|true|true|true|'],
   };
 
-  test('MySQL cells holding markup show as text and run nothing, through a password with quotes and "$"', async () => {
+  test('MySQL cells holding markup show as text and run nothing, through a password with quotes, "$" and "$ID$"', async () => {
     const url = PublishTable('hostile-mysql', {
       ...kMySql, m_strMySqlFields: 'label, note', m_strMySqlFilter: 'id < 10', m_bDetectUrls: 1,
     });

@@ -208,3 +208,39 @@ describe('A local table with uneven rows', () => {
     });
   }
 });
+
+// A file the designer received: with its cells as text, markup in it shows as written in
+// either form, builds no element and runs nothing; web addresses still become links.
+describe('A local table whose cells are text', () => {
+  let browser;
+  before(async () => { browser = await LaunchBrowser(); });
+  after(() => browser.close());
+
+  const kCells = [
+    ['<b>bold</b>', '<img src=x onerror="window.pwned=1">', '&amp; &lt;'],
+    ['https://example.test/?a=1&b=2', 'javascript:window.pwned=2//http://x', '<script>window.pwned=3</script>'],
+    ['<a href="javascript:window.pwned=4">click</a>', '"quoted" & \'single\'', '</td></tr><tr><td>extra'],
+  ];
+
+  for (const { form, data } of kForms) {
+    test(`as ${form}, every cell shows its text`, async () => {
+      const name = `local-text-${data ? 'data' : 'rows'}`;
+      const url = PublishTable(name, {
+        m_nDataSource: 0, m_strFileName: LocalFile(`${name}.csv`, Csv(kCells, { separator: '|', lineEnd: '\r\n' })),
+        m_strSeparator: '|', m_bCellsAsText: 1, m_bDetectUrls: 1, m_bOrdering: 0, m_nLargeTables: data ? 2 : 1,
+        m_arrColumns: ['A|string|true|true|true|', 'B|string|true|true|true|', 'C|string|true|true|true|'],
+      });
+      const session = await browser.NewSession();
+      const page = await session.Open(url);
+      assert.deepEqual(await Rows(page), kCells);
+      assert.deepEqual(await page.$$eval(`${kTable} tbody *`, (elements) => elements.map((e) => e.tagName)),
+        ['TR', 'TD', 'TD', 'TD', 'TR', 'TD', 'A', 'TD', 'TD', 'TR', 'TD', 'TD', 'TD']);
+      assert.deepEqual(await page.$eval(`${kTable} tbody a`, (a) => [a.getAttribute('href'), a.textContent]),
+        [kCells[1][0], kCells[1][0]]);
+      await page.click(`${kTable} tbody tr:nth-child(3) td:first-child`);
+      assert.equal(await page.evaluate(() => window.pwned), undefined);
+      session.AssertClean();
+      await session.close();
+    });
+  }
+});

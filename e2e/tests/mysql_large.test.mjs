@@ -4,50 +4,12 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
 import { PublishTable } from '../lib/foldgrid.mjs';
-import { CellHtml, CreateItems, kItemColumns, kItems, kItemsConnection } from '../lib/mysql_fixture.mjs';
+import { kHostilePaging, kHostileSearches, kItemsVariants as kVariants, kMostPerRequest, VariantRequests } from '../lib/mysql_checks.mjs';
+import { CellHtml, CreateItems, kItems, kItemsConnection } from '../lib/mysql_fixture.mjs';
 import { Answer, DrawQuery, Expected, PhpProblems } from '../lib/mysql_protocol.mjs';
 import { Info, Paginate, Rows, Search, SortBy, kTable } from '../lib/table.mjs';
 
 const kTarget = "_blank' onclick='window.pwned=1";
-const kMostPerRequest = 1000;
-
-// Each variant: the settings, the rows its query gives, and which columns search and order.
-const kVariants = [
-  {
-    name: 'every field',
-    settings: {},
-    rows: kItems,
-    searchable: [0, 1, 2, 3],
-  },
-  {
-    name: 'a fields list',
-    settings: { m_strMySqlFields: 'id, label, grade', m_arrColumns: ['Id|num|true|true|true|', 'Label|string|true|true|true|', 'Grade|num|true|true|true|'] },
-    rows: kItems.map(([id, label, , , grade]) => [id, label, grade]),
-    searchable: [0, 1, 2],
-  },
-  {
-    name: 'a filter',
-    settings: { m_strMySqlFilter: 'id > 100' },
-    rows: kItems.filter(([id]) => id > 100),
-    searchable: [0, 1, 2, 3],
-  },
-  {
-    name: 'custom SQL ending in a comment',
-    settings: {
-      m_strMySqlFields: 'id', m_strMySqlFilter: 'id = 1', m_arrColumns: kItemColumns.slice(0, 3),
-      m_strCustomSql: "SELECT id, CONCAT(label, '!') AS shout, city\r\nFROM items WHERE grade <> 3 -- every grade but 3",
-    },
-    rows: kItems.filter((row) => row[4] !== 3).map(([id, label, city]) => [id, `${label}!`, city]),
-    searchable: [0, 1, 2],
-  },
-  {
-    name: 'custom SQL ending in a semicolon',
-    settings: { m_strCustomSql: 'SELECT * FROM items;\r\n' },
-    rows: kItems,
-    searchable: [0, 1, 2, 3],
-  },
-];
-
 function Publish(name, settings) {
   return PublishTable(`mysql-large-${name.replace(/\W+/g, '-')}`, {
     ...kItemsConnection, m_bDetectUrls: 1, m_strUrlTarget: kTarget, ...settings,
@@ -104,13 +66,7 @@ describe('MySQL (online), more rows than the page carries', () => {
       const html = await (await fetch(urls[name])).text();
       assert.match(html, /<table [^>]* data-server-side="true" data-processing="true" data-ajax="\?foldgrid=grid1">/);
       assert.match(html, /<tbody>\r\n<\/tbody>/);
-      for (const request of [
-        {},
-        { start: 990, length: 25, order: [[1, 'desc']] },
-        { start: rows.length - 7, order: [[0, 'asc']] },
-        { search: 'Oslo delta', order: [[0, 'desc']] },
-        { search: '12', start: 10, length: 5, order: [[2, 'asc'], [0, 'desc']] },
-      ]) {
+      for (const request of VariantRequests(rows)) {
         AssertAnswer(await Answer(urls[name], DrawQuery({ ...request, columns: 5 })), rows, { searchable, ...request });
       }
     });
@@ -118,8 +74,7 @@ describe('MySQL (online), more rows than the page carries', () => {
 
   test('hostile search texts are matched literally, word by word', async () => {
     const url = urls['every field'];
-    for (const search of ["it's", "' OR 1=1 --", '%', '100%', '_', 'a_b', '\\', 'back\\slash', 'x!y', '😀',
-      'say "hi"', '"say hi"', '" "', '<b>', '&', 'https://', '\u0000', "'; DROP TABLE items; --"]) {
+    for (const search of kHostileSearches) {
       const answer = await Answer(url, DrawQuery({ search, length: 50 }));
       AssertAnswer(answer, kItems, { searchable: [0, 1, 2, 3], search, length: 50 });
     }
@@ -130,29 +85,7 @@ describe('MySQL (online), more rows than the page carries', () => {
   test('hostile paging and ordering give the right rows or none, never an error', async () => {
     const url = urls['every field'];
     const Raw = (query) => `foldgrid=grid1&${query}`;
-    const kCases = [
-      { query: 'draw=3&start=-10&length=10', want: { draw: 3, start: 0, order: [] } },
-      { query: 'draw=x&start=abc&length=5', want: { draw: 0, start: 0, length: 5, order: [] } },
-      { query: 'draw=5abc&start=1e3&length=5', want: { draw: 0, start: 0, length: 5, order: [] } },
-      { query: 'draw[]=1&start[]=3&length[]=4', want: { draw: 0, start: 0, length: kMostPerRequest, order: [] } },
-      { query: 'start=99999999999999999999999&length=10', want: { start: 1e30, order: [] } },
-      { query: 'start=5000&length=10&order[0][column]=0&order[0][dir]=asc', want: { start: 5000 } },
-      { query: 'start=0&length=-1', want: { length: kMostPerRequest, order: [] } },
-      { query: 'start=0&length=0', want: { length: 0, order: [] } },
-      { query: 'start=0&length=1000000000000000000000', want: { length: kMostPerRequest, order: [] } },
-      { query: 'start=0&length=ten', want: { length: kMostPerRequest, order: [] } },
-      { query: 'length=10&order[0][column]=99&order[0][dir]=asc&order[1][column]=4&order[1][dir]=desc', want: { order: [[4, 'desc']] } },
-      { query: 'length=10&order[0][column]=3&order[0][dir]=asc&order[1][column]=4&order[1][dir]=asc', want: { order: [[4, 'asc']] } },
-      { query: 'length=10&order[0][column]=-1&order[0][dir]=asc&order[1][column]=2&order[1][dir]=desc', want: { order: [[2, 'desc']] } },
-      { query: 'length=10&order[0][column]=4&order[0][dir]=desc;DROP TABLE items&order[1][column]=1&order[1][dir]=asc', want: { order: [[1, 'asc']] } },
-      { query: 'length=10&order[0][column]=4&order[0][dir]=DESC&order[1][column]=0&order[1][dir]=desc', want: { order: [[0, 'desc']] } },
-      { query: 'length=10&order[0][column]=1 desc&order[0][dir]=asc&order[1][column]=x&order[1][dir]=asc&order[2][column]=4&order[2][dir]=asc', want: { order: [[4, 'asc']] } },
-      { query: 'length=10&order[0][column]=01&order[0][dir]=desc', want: { order: [[1, 'desc']] } },
-      { query: 'length=10&order[0][column]=4&order[0][dir]=desc&order[1][column]=4&order[1][dir]=asc', want: { order: [[4, 'desc']] } },
-      { query: 'length=10&order=4&search=abc', want: { order: [] } },
-      { query: 'length=10&search[value][]=a_b&order[0]=4', want: { order: [] } },
-    ];
-    for (const { query, want } of kCases) {
+    for (const { query, want } of kHostilePaging) {
       const { draw = 0, start = 0, length = 10, order = [[0, 'asc']] } = want;
       const answer = await Answer(url, Raw(query));
       assert.equal(answer.draw, draw, query);

@@ -20,6 +20,9 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
    private $orderable = array(/*=orderable*/0, 1, 2/*=*/);
    private $searchable = array(/*=searchable*/0, 1, 2/*=*/);
    private $target = /*=target*/null/*=*/;
+//@ if grouped
+   private $groupColumn = /*=groupColumn*/0/*=*/;
+//@ end
    private $id;
    private $db = null;
    private $rows = null;
@@ -224,6 +227,9 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
             $order[$column + 1] = $direction === 'desc';
          }
       }
+//@ if grouped
+      $order = $this->GroupFirst($order, $fieldCount);
+//@ end
       if ($order && !isset($order[1]))
       {
          $order[1] = false;
@@ -231,6 +237,23 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
       return $order;
    }
 
+//@ if grouped
+   // Grouped rows: the group column comes first, in the direction asked for it (ascending
+   // when it is not asked for, or may not be ordered), so that each group's rows stay
+   // together within every page.
+   private function GroupFirst(array $order, $fieldCount)
+   {
+      if ($this->groupColumn >= $fieldCount)
+      {
+         return $order;
+      }
+      $position = $this->groupColumn + 1;
+      $first = array($position => isset($order[$position]) ? $order[$position] : false);
+      unset($order[$position]);
+      return $first + $order;
+   }
+
+//@ end
    private static function OrderBy(array $order, $backwards)
    {
       $terms = array();

@@ -126,6 +126,20 @@ int RunOnFile(const std::uint8_t* data, std::size_t size, std::size_t mostLines,
     return 0;
 }
 
+// A field as a body cell holds it: its markup as it is, but for the "$" of a typed "$ID$",
+// written "&#36;" so that the host, filling in its own placeholders, leaves it alone.
+inline Text AsBodyCell(std::u16string_view field) {
+    Text cell;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field.substr(i, 4) == std::u16string_view(u"$ID$")) cell += u"&#36;";
+        else cell += field[i];
+    }
+    return cell;
+}
+
+// Whether the host would take part of published rows for its placeholder.
+inline bool HoldsIdPlaceholder(std::u16string_view rows) { return rows.find(u"$ID$") != rows.npos; }
+
 // Moves text past part when it starts with it.
 inline bool Take(std::u16string_view& text, std::u16string_view part) {
     if (!text.starts_with(part)) return false;

@@ -2,7 +2,8 @@
 // input's first byte picks one, the rest is the file). The body must hold exactly the
 // file's non-blank lines, trimmed, each cut into cells at the separator and filled or cut
 // to the table's three columns; a cell is its field, or, when the field is a web address
-// and links are on, a link whose address and text are the field.
+// and links are on, a link whose address and text are the field, with a typed "$ID$" that
+// the host leaves alone.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -88,7 +89,8 @@ void CheckBody(std::u16string_view body, const std::vector<Text>& rows, const Se
         for (const std::u16string_view field : Fields(row, separator)) {
             if (!Take(rest, u"      <td>"sv)) Fail("a cell does not open where it should", setting, rest);
             // A field becomes a link exactly when it is a web address.
-            if (setting.detectUrls && IsWebAddress(field) ? !TakeLink(rest, field) : !Take(rest, field))
+            const Text cell = AsBodyCell(field);
+            if (setting.detectUrls && IsWebAddress(field) ? !TakeLink(rest, cell) : !Take(rest, cell))
                 Fail("a cell is not its field, or not its link", setting, rest);
             if (!Take(rest, u"</td>\r\n"sv)) Fail("a cell does not close after its field", setting, rest);
         }
@@ -108,6 +110,7 @@ void Publish(const Text& path, const std::vector<Text>& rows, const Setting& set
     table.GetDocumentReadyScript();
     const std::optional<std::u16string_view> body = Between(html, u"<tbody>\r\n"sv, u"</tbody>\r\n</table>\r\n"sv);
     if (!body) Fail("no table body", setting, html);
+    if (HoldsIdPlaceholder(*body)) Fail("a typed $ID$ would be filled in by the host", setting, *body);
     CheckBody(*body, rows, setting);
 }
 

@@ -152,7 +152,7 @@ void CheckBody(std::u16string_view rest, const std::vector<std::vector<Text>>& r
         for (const Text& field : row) {
             if (!Take(rest, u"      <td>"sv)) Fail("a cell does not open where it should", setting, rest);
             const std::size_t end = rest.find(u"</td>\r\n"sv);
-            if (end == rest.npos || !IsCellOf(rest.substr(0, end), field, setting.links))
+            if (end == rest.npos || !IsCellOf(rest.substr(0, end), AsBodyCell(field), setting.links))
                 Fail("a cell is not its field", setting, rest);
             rest.remove_prefix(end + 7);
         }
@@ -270,10 +270,12 @@ void Publish(const Text& path, const std::vector<std::vector<Text>>& rows, const
         const std::optional<std::u16string_view> data =
             Between(page, u"<script type=\"application/json\" id=\"$ID$_rows\">"sv, u"</script>\r\n"sv);
         if (!data) Fail("no rows element", setting, page);
+        if (HoldsIdPlaceholder(*data)) Fail("a typed $ID$ would be filled in by the host", setting, *data);
         CheckData(*data, rows, setting);
     } else {
         const std::optional<std::u16string_view> body = Between(page, u"<tbody>\r\n"sv, u"</tbody>\r\n</table>\r\n"sv);
         if (!body) Fail("no table body", setting, page);
+        if (HoldsIdPlaceholder(*body)) Fail("a typed $ID$ would be filled in by the host", setting, *body);
         CheckBody(*body, rows, setting);
     }
 }

@@ -2,7 +2,7 @@
 // script string must read back, by the language's own escape rules, as the input itself,
 // with "<" as "&lt;" for texts the plug-in shows as markup. The body may hold no quote, no
 // line terminator and no "<" of its own, so it can neither end the string nor the script
-// element around it.
+// element around it, and no "$ID$", which the host would fill in with the table's id.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -146,6 +146,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                  : std::nullopt;
         if (value != writer.expected(input)) {
             std::fprintf(stderr, "%s wrote a literal that does not read back as its text:\n%s\n", writer.name,
+                         ToUtf8(out).c_str());
+            std::abort();
+        }
+        if (out.find(u"$ID$") != Text::npos) {
+            std::fprintf(stderr, "%s wrote a literal in which the host would fill in the id:\n%s\n", writer.name,
                          ToUtf8(out).c_str());
             std::abort();
         }

@@ -1,10 +1,12 @@
 // A number format code and a value (the input's first eight bytes, a double): the shown
 // text has no blanks at its ends, comes out the same twice, is General's when the code is
-// General, and stays within a bound of the code's length.
+// General, and stays within a bound of the code's length; where the value's text as a file
+// writes it is shown without reading it, that is what reading it shows.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -33,6 +35,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (shown != again) Fail("two texts for one value");
         if (!shown.empty() && (shown.front() == ' ' || shown.back() == ' ')) Fail("blanks at an end");
         if (shown.size() > 400 + 40 * code.size()) Fail("a text far longer than its format");
+        char written[400];
+        for (int places = -1; places <= 3; ++places) {
+            const auto end = places < 0 ? std::to_chars(written, written + sizeof written, value)
+                                        : std::to_chars(written, written + sizeof written, value, std::chars_format::fixed, places);
+            if (end.ec != std::errc()) continue;
+            const std::string_view text(written, std::size_t(end.ptr - written));
+            std::string direct, read;
+            if (!format.AppendWritten(direct, text)) {
+                if (!direct.empty()) Fail("a text appended where the number must be read");
+                continue;
+            }
+            double back = 0;
+            std::from_chars(text.data(), text.data() + text.size(), back);
+            format.Append(read, back, system);
+            if (direct != read) Fail("the written number shown otherwise than the read one");
+        }
         if (format.IsGeneral()) {
             std::string general;
             AppendGeneralNumber(general, value);

@@ -1,7 +1,8 @@
 #pragma once
 // What the spreadsheet harnesses check of every sheet they read: each cell is text that
 // the markup can write as one cell (no control character but tab and line feed, never the
-// cells' separator), rows and cells within a sheet's size, and the same rows a second time.
+// cells' separator), rows and cells within a sheet's size, the same rows a second time, and
+// the same rows again when the reader joins each row's cells for publishing.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -40,7 +41,28 @@ public:
     }
 };
 
-// Reads the archive's bytes as a spreadsheet file twice, and lists its sheets.
+// Rows as the builder joins them, each as Collect writes it (a separator after each cell).
+class CollectJoined final : public SheetRowSink {
+public:
+    std::vector<std::u16string> rows;
+    bool JoinsCells() const override { return true; }
+    bool JoinedRow(std::string_view ascii) override {
+        std::u16string row;
+        for (const char c : ascii) {
+            if (static_cast<unsigned char>(c) >= 0x80) Fail("a row handed as ASCII that is not");
+            row += char16_t(c);
+        }
+        return JoinedRow(std::u16string_view(row));
+    }
+    bool JoinedRow(std::u16string_view text) override {
+        rows.emplace_back(text);
+        if (!text.empty()) rows.back() += kSheetCellSeparator;
+        return true;
+    }
+    bool Row(std::span<const SheetCell>) override { Fail("cells handed to a sink that joins them"); }
+};
+
+// Reads the archive's bytes as a spreadsheet file twice, once more joined, and lists its sheets.
 inline void Check(std::string_view archive) {
     Collect first, second;
     std::string reason, again;
@@ -49,6 +71,11 @@ inline void Check(std::string_view archive) {
         first.rows != second.rows)
         Fail("a second reading differs");
     if (!read && reason.empty()) Fail("a failure without its reason");
+    CollectJoined joined;
+    std::string joinedReason;
+    if (ReadSpreadsheet(ZipFileInMemory(archive), u"", joined, joinedReason) != read || joinedReason != reason ||
+        joined.rows != first.rows)
+        Fail("the joined rows differ from the cells");
     TextList names;
     std::string listed;
     if (!ListSpreadsheetSheets(ZipFileInMemory(archive), names, listed) && listed.empty())

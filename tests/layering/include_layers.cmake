@@ -22,7 +22,7 @@ set(kRules
   "resources" "\"(core|readers|output|dialogs|controls|host)/" "" "templates and files are data over the platform"
   "dialogs" "\"host/" "" "the host reaches the sheet only by loading the module"
   "host" "\"(core|output|dialogs|controls)/"
-         "\"core/(extension|table_settings|stored_layout|stored_codec|stored_values|data_sources|column_definition)\\.h\""
+         "\"core/(extension|table_settings|stored_layout|stored_codec|stored_values|data_sources|column_definition|color_rule|colors)\\.h\""
          "the host reaches the module only by loading it"
 )
 

@@ -24,7 +24,10 @@ inline void SetDistinctValue(TableSettings& settings, std::size_t k) {
                      },
                      [&](COLORREF& value) { value = 0x00AB0000u + static_cast<COLORREF>(DistinctNumber(k)); },
                      [&](Text& value) { value = text; },
-                     [&](TextList& value) { value = {text}; },
+                     // The host program takes a colour rule only when it is one.
+                     [&](TextList& value) {
+                         value = {field.name == "m_arrColorRules" ? text + u"|eq|" + text + u"|||1|cell" : text};
+                     },
                      [&](TextMap& value) { value = {{u"-1", text}, {IntToStr(DistinctNumber(k)), text}}; },
                  });
 }

@@ -71,6 +71,9 @@ inline const std::vector<QuotedCsvCase>& QuotedCsvCases() {
          {{u"a;b", u"", u""}, {u"x", u"y", u"z"}, {u"longer", u"and\nquoted", u""}}},
         // The first record is the titles, even where it spans lines.
         {"title_row", "\"Multi\nline\";\"B\";\"C\"\r\n1;\"2\";3\r\n", {{u"1", u"2", u"3"}}, u";", kLineEndCrLf, true},
+        // A "$ID$" that only the dropped quotes make is typed text too.
+        {"typed_id_placeholder_across_quotes", "\"$I\"D$;\"$\"\"ID$\";x$ID$\r\n\"$\"ID$;$\"ID$\";\"$ID\"\r\n",
+         {{u"$ID$", u"$\"ID$", u"x$ID$"}, {u"$ID$", u"$\"ID$\"", u"$ID"}}},
     };
     return cases;
 }

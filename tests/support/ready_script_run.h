@@ -38,7 +38,7 @@ inline NodeRun RunInNode(const std::string& script, const std::string& data, boo
     return run;
 }
 
-// JSON.stringify's form of a UTF-8 text without other control characters than these.
+// JSON.stringify's form of a UTF-8 text.
 inline std::string Json(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
@@ -46,6 +46,9 @@ inline std::string Json(const std::string& text) {
         else if (c == '\r') out += "\\r";
         else if (c == '\n') out += "\\n";
         else if (c == '\t') out += "\\t";
+        else if (c == '\b') out += "\\b";
+        else if (c == '\f') out += "\\f";
+        else if (static_cast<unsigned char>(c) < 0x20) out += "\\u00" + std::string{"0123456789abcdef"[c >> 4], "0123456789abcdef"[c & 15]};
         else out += c;
     }
     return out + "\"";
