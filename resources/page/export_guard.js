@@ -4,17 +4,18 @@
 //@ An export runs in one piece, so the text is put up before it starts, one frame ahead,
 //@ when the export is big enough to take a noticeable time: from the number of cells below
 //@ (rows times columns), which take 0.05 to 0.1 s in Chromium on a desktop machine (1,000
-//@ cells take under 1 ms to copy or write as CSV, 4 ms as Excel, 14 ms to print, 120 ms as a
-//@ PDF), so that on a machine five times slower every export of over half a second shows it. The table's own
-//@ processing element shows it where the table has one (server-side tables); the others get
-//@ one the plug-in's way the first time. The Excel file is packed after the action returns,
-//@ so its text stays until the button's processing ends.
+//@ cells take under 1 ms to copy or write as CSV, 4 ms as Excel, 14 ms to print, 120 ms as
+//@ a PDF), so that on a machine five times slower every export of over half a second shows
+//@ it. The table's own processing element shows it where the table has one (server-side
+//@ tables); the others get one the plug-in's way the first time. The Excel file is packed
+//@ after the action returns, so its text stays until the button's processing ends.
 //@
 //@ Past "most" cells the PDF and the print view stop being usable (measured at 8 columns: a
-//@ PDF of 5,000 rows takes 5 s and 0.5 GB, of 10,000 rows 13 s and 1 GB, of 20,000 rows
-//@ 31 s and 1.9 GB; a print view of 20,000 rows takes 4 s to lay out, of 100,000 rows 10 to
-//@ 14 s). A button that has a text for that (exportTooLarge, "_MAX_" for the most rows at
-//@ its columns) shows it instead.
+//@ PDF of 5,000 rows takes 5 to 7 s and 0.5 GB, of 10,000 rows 13 s and 1 GB, of 20,000 rows
+//@ 31 s and 1.9 GB, and at 100,000 rows the tab runs out of memory; a print view of 20,000
+//@ rows takes 2 to 4 s to lay out, of 100,000 rows 15 s, the page frozen meanwhile). A button
+//@ that has a text for that (exportTooLarge, "_MAX_" for the most rows at its columns)
+//@ shows it instead.
    (function(DataTable)
    {
       var kinds = [
@@ -91,6 +92,8 @@
             });
          }
          guard.guarded = true;
+//@ The mark of a program that made the action quick stays on, so that a later table's
+//@ programs find themselves installed.
          guard.quick = action.quick;
          return guard;
       }
