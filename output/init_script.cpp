@@ -18,6 +18,7 @@
 #include "output/page_program.h"
 #include "output/publishes_rows_as_data.h"
 #include "output/row_groups.h"
+#include "output/server_exports.h"
 #include "platform/int_text.h"
 #include "readers/csv_fields.h"
 
@@ -340,6 +341,7 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     out += u"   });\r\n";
     if (HasColumnFilters(*this)) AppendColumnFilterScript(out, *this);
     if (m_bSelectableRows) AppendProgram(out, PageProgram(u"row_selection.js"), {}, {});
+    if (HasServerExports(*this)) AppendServerExportScript(out);
     if (ownScope) out += kOwnScopeClose;
     return out;
 }

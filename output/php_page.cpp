@@ -8,8 +8,10 @@
 #include "output/page_program.h"
 #include "output/position_list.h"
 #include "output/row_groups.h"
+#include "output/server_exports.h"
 #include "platform/id_placeholder.h"
 #include "platform/int_text.h"
+#include "platform/quoted_name.h"
 
 using namespace std::string_view_literals;
 
@@ -47,13 +49,24 @@ Text Quoted(std::u16string_view text) {
     return out;
 }
 
+// A name as SQL names it whatever it holds ("order", "order-items").
+Text SqlIdentifier(std::u16string_view name) {
+    Text out;
+    AppendQuotedName(out, name, u'`', u'`');
+    return out;
+}
+
+Text Fields(const CCorvaneExtension& table) {
+    return table.m_strMySqlFields.empty() ? Text(u"*") : table.m_strMySqlFields;
+}
+
 // The designer's fields, filter and custom SQL are SQL by design: they go in as typed.
 Text Query(const CCorvaneExtension& table) {
     if (!table.m_strCustomSql.empty()) return table.m_strCustomSql;
     Text sql = u"SELECT ";
-    sql += table.m_strMySqlFields.empty() ? Text(u"*") : table.m_strMySqlFields;
+    sql += Fields(table);
     sql += u" FROM "sv;
-    sql += table.m_strMySqlTable;
+    sql += SqlIdentifier(table.m_strMySqlTable);
     if (!table.m_strMySqlFilter.empty()) {
         sql += u" WHERE "sv;
         sql += table.m_strMySqlFilter;
@@ -66,13 +79,29 @@ Text LinkTarget(const CCorvaneExtension& table) {
     return Quoted(table.m_strUrlTarget);
 }
 
+// The column titles as the table's header holds them, for the header of an exported file.
+Text Titles(const CCorvaneExtension& table) {
+    Text out;
+    for (const Text& column : table.m_arrColumns) {
+        if (!out.empty()) out += u", "sv;
+        out += Quoted(ColumnDefinition::Parse(column).Title());
+    }
+    return out;
+}
+
 std::vector<ProgramValue> Settings(const CCorvaneExtension& table) {
     std::vector<ProgramValue> values;
     for (const TextSetting& setting : kConnectionSettings) values.push_back({setting.name, Quoted(table.*setting.member)});
     values.push_back({u"sql"sv, Quoted(Query(table))});
+    // A plain table is read directly; custom SQL only as a whole.
+    const bool plain = table.m_strCustomSql.empty();
+    values.push_back({u"table"sv, plain ? Quoted(SqlIdentifier(table.m_strMySqlTable)) : Text(u"null")});
+    values.push_back({u"fields"sv, Quoted(plain ? Fields(table) : Text(u"*"))});
+    values.push_back({u"filter"sv, Quoted(plain ? table.m_strMySqlFilter : Text())});
     values.push_back({u"orderable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kOrderable))});
     values.push_back({u"searchable"sv, PositionList(ColumnsSwitchedOn(table.m_arrColumns, ColumnSwitch::kSearchable))});
     values.push_back({u"target"sv, LinkTarget(table)});
+    if (HasServerExports(table)) values.push_back({u"titles"sv, Titles(table)});
     values.push_back({u"groupColumn"sv, IntToStr(GroupColumn(table).value_or(0))});
     return values;
 }
@@ -81,7 +110,9 @@ std::vector<ProgramValue> Settings(const CCorvaneExtension& table) {
 
 void AppendPhpTableObject(Text& out, const CCorvaneExtension& table) {
     AppendProgram(out, PageProgram(u"table_object.php"),
-                  {{u"columnSearch"sv, HasColumnFilters(table)}, {u"grouped"sv, GroupColumn(table).has_value()}},
+                  {{u"columnSearch"sv, HasColumnFilters(table)},
+                   {u"exports"sv, HasServerExports(table)},
+                   {u"grouped"sv, GroupColumn(table).has_value()}},
                   Settings(table));
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/message_box.h"
 #include "platform/odbc.h"
+#include "platform/quoted_name.h"
 #include "platform/trim_space.h"
 
 namespace {
@@ -46,12 +47,8 @@ bool IsDatabaseFile(const Text& path) {
 Text AccessConnectionString(const Text& path) { return u"DRIVER={Microsoft Access Driver (*.mdb)};DBQ=" + path; }
 
 Text AccessTableQuery(const Text& table) {
-    Text query = u"SELECT * FROM [";
-    for (char16_t c : table) {
-        if (c == u']') query += u']';
-        query += c;
-    }
-    query += u']';
+    Text query = u"SELECT * FROM ";
+    AppendQuotedName(query, table, u'[', u']');
     return query;
 }
 

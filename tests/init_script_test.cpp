@@ -787,3 +787,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, InitScriptNodeTest, testing::ValuesIn(kNodeCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A MySQL table with a button that exports rows gets, after the table, the actions that take
+// every matching row from the page when the table turns out to be server-side; the column
+// menu alone and the other sources do not.
+TEST(InitScriptTest, MySqlExportButtonsTakeEveryRowServerSide) {
+    constexpr const char* kAllRows = "      if (!table.page.info().serverSide)\r\n";
+    struct Case {
+        int source;
+        int CCorvaneExtension::*button;
+        bool allRows;
+    };
+    const Case cases[] = {
+        {kMySql, &CCorvaneExtension::m_bButtonCsv, true},     {kMySql, &CCorvaneExtension::m_bButtonCopy, true},
+        {kMySql, &CCorvaneExtension::m_bButtonExcel, true},   {kMySql, &CCorvaneExtension::m_bButtonPdf, true},
+        {kMySql, &CCorvaneExtension::m_bButtonPrint, true},   {kMySql, &CCorvaneExtension::m_bButtonColVis, false},
+        {kAjaxJson, &CCorvaneExtension::m_bButtonCsv, false}, {kCsvLocal, &CCorvaneExtension::m_bButtonCsv, false},
+    };
+    for (const Case& c : cases) {
+        const std::string script = Script([&](CCorvaneExtension& table) {
+            table.m_nDataSource = c.source;
+            table.*c.button = 1;
+            table.m_bSelectableRows = 1;
+        });
+        const std::size_t at = script.find(kAllRows);
+        EXPECT_EQ(at != std::string::npos, c.allRows) << c.source;
+        if (!c.allRows) continue;
+        EXPECT_LT(script.find("      $(this).toggleClass('selected');\r\n"), at);
+        EXPECT_TRUE(script.ends_with("   })($('#$ID$').DataTable());\r\n")) << script.substr(script.size() - 100);
+    }
+}
+
+}  // namespace

@@ -27,6 +27,12 @@ export function SqlText(text) {
   return `'${text.replace(/\\/g, '\\\\').replace(/'/g, "''")}'`;
 }
 
+// The statement that puts these rows (arrays of numbers, texts and nulls) into the table.
+export function InsertSql(table, rows) {
+  const Value = (v) => (v === null ? 'NULL' : typeof v === 'number' ? String(v) : SqlText(v));
+  return `INSERT INTO ${table} VALUES ${rows.map((row) => `(${row.map(Value).join(', ')})`).join(',\n')};`;
+}
+
 // A table's statements: { name, definition: '(columns) options', rows: 'INSERT ...;' }.
 export function TableSql({ name, definition, rows }) {
   return `CREATE TABLE ${name} ${definition};\n${rows}`;

@@ -1,7 +1,7 @@
 // A MySQL table of more rows than a page carries, with the texts that a search, a link
 // or an escape can get wrong at known ids.
 import { env } from './env.mjs';
-import { CreateReadOnlyDatabase, SqlText, TableSql } from './mysql.mjs';
+import { CreateReadOnlyDatabase, InsertSql, TableSql } from './mysql.mjs';
 
 export const kItemsDatabase = 'fg_items';
 export const kItemsUser = 'fg_items_reader';
@@ -38,8 +38,7 @@ export const kItemsTable = {
   name: 'items',
   definition: '(id INT PRIMARY KEY, label VARCHAR(80), city VARCHAR(40), site VARCHAR(200), grade INT) CHARACTER SET utf8mb4',
   get rows() {
-    const Value = (v) => (v === null ? 'NULL' : typeof v === 'number' ? String(v) : SqlText(v));
-    return `INSERT INTO items VALUES ${kItems.map((row) => `(${row.map(Value).join(', ')})`).join(',\n')};`;
+    return InsertSql('items', kItems);
   },
 };
 

@@ -81,10 +81,8 @@ describe('MySQL (online) on a three-node replication cluster', () => {
   });
 
   // The server setting may name several servers, comma-separated, in order: the page tries the
-  // next one when a connection fails. Today it names one, so that these wait for that change.
-  const kOneServerToday = 'the server setting names one server today';
-
-  test('when no server named answers, the table is empty and each failure is logged', { todo: kOneServerToday }, async () => {
+  // next one when a connection fails.
+  test('when no server named answers, the table is empty and each failure is logged', async () => {
     const dead = (await FreePorts(2)).map((port) => `127.0.0.1:${port}`);
     const url = PublishTable(Folder('none-answers'), { ...kItemsConnection, m_strMySqlServer: dead.join(',') });
     assert.deepEqual(await Answer(url, DrawQuery({ draw: 2 })), { draw: 2, recordsTotal: 0, recordsFiltered: 0, data: [] });
@@ -95,7 +93,7 @@ describe('MySQL (online) on a three-node replication cluster', () => {
   });
 
   // Last: it stops node 3 for good.
-  test('with the first node named stopped, the page answers from the next', { todo: kOneServerToday }, async () => {
+  test('with the first node named stopped, the page answers from the next', async () => {
     const [, second, third] = galera.nodes;
     const settings = { ...kItemsConnection, m_strMySqlServer: `${Server(third)},${Server(second)}` };
     const url = PublishTable(Folder('failover'), settings);

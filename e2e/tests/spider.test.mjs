@@ -3,19 +3,24 @@
 // the same rows does (order, counts, searches, column filters and hostile input), and leave the
 // work of a page to the shards, so that each sends only its part of the page.
 import assert from 'node:assert/strict';
-import { before, describe, test } from 'node:test';
+import { execFileSync } from 'node:child_process';
+import { after, before, describe, test } from 'node:test';
 import { Cluster } from '../lib/clusters.mjs';
 import { PublishTable } from '../lib/foldgrid.mjs';
-import { RunSql } from '../lib/mysql.mjs';
+import { RunSql, SqlText } from '../lib/mysql.mjs';
+import { env } from '../lib/env.mjs';
 import { kColumnSearchCases, kColumnSearchIgnored, kHostilePaging, kHostileSearches, kItemsVariants, VariantRequests } from '../lib/mysql_checks.mjs';
 import { CellHtml, CreateItems, kItems, kItemsConnection, kItemsCount, kItemsDatabase, kItemsPassword, kItemsTable, kItemsUser } from '../lib/mysql_fixture.mjs';
 import { Answer, ColumnSearchQuery, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
 import { CreatePeople, PeopleConnection, kPeopleColumns, kPeopleDatabase, kPeoplePassword, kPeopleTable, kPeopleUser } from '../lib/people_fixture.mjs';
 import { CreateShardedDatabase, RowsSent, ShardCounts } from '../lib/spider.mjs';
+import { CountInPartsFromFewRows, DeepCells, DeepRequests, kDeepColumns, kDeepCount, kDeepRows, kDeepSearchOrders, kDeepSearches, kDeepTable } from '../lib/deep_fixture.mjs';
+import { Expected } from '../lib/mysql_protocol.mjs';
 
 // The one server's copies, of names of their own, so that no other test's set-up touches them.
 const kOneItems = { database: 'fg_spider_items', user: 'fg_spider_items' };
 const kOnePeople = { database: 'fg_spider_people', user: 'fg_spider_people' };
+const kDeep = { database: 'fg_spider_deep', user: 'fg_spider_deep', password: 'deep-pass' };
 const kTarget = "_blank' onclick='window.pwned=1";
 // A check that takes longer is a wrong answer too: the visitor has given up.
 const kAnswerTimeout = 20_000;
@@ -30,12 +35,23 @@ const kPushDowns = [
 ];
 const kMostRowsPerShard = 2 * 10 + 5;
 
-// What today's page answers wrongly or too late on the head, and why. Each is marked as to do,
-// so that the run goes on; once the page's queries are right for shards, they pass.
-const kWholeShard = 'the page reads a derived table (FROM (SELECT ...) AS fg_rows), which the head cannot push down, ' +
-  'and counts a search with SQL_CALC_FOUND_ROWS: each shard sends all of its rows (412) for a search or an order, ' +
-  'and the first page in chunks of 20 (41 rows)';
-const kTodayOnShards = Object.fromEntries(kPushDowns.map(({ name }) => [`${name}: each shard sends only its part of the page`, kWholeShard]));
+// A reader whose sessions read no backslash escapes in string literals (NO_BACKSLASH_ESCAPES),
+// on the one server and on the head alike: the page's searches must find the same rows.
+const kLiteralReader = { user: 'fg_spider_literal', password: 'literal-pass' };
+const kLiteralMode = `SET GLOBAL init_connect = ${SqlText(`SET SESSION sql_mode = IF(CURRENT_USER() = ${SqlText(`${kLiteralReader.user}@127.0.0.1`)}, ` +
+  "CONCAT(@@SESSION.sql_mode, ',NO_BACKSLASH_ESCAPES'), @@SESSION.sql_mode)")};`;
+
+function CreateLiteralReader(socket, databases) {
+  RunSql(`CREATE OR REPLACE USER ${SqlText(kLiteralReader.user)}@'127.0.0.1' IDENTIFIED BY ${SqlText(kLiteralReader.password)};
+    ${databases.map((database) => `GRANT SELECT ON \`${database}\`.* TO ${SqlText(kLiteralReader.user)}@'127.0.0.1';`).join('\n')}
+    ${kLiteralMode}`, socket);
+}
+
+// The session's mode as the reader gets it from a server.
+function LiteralReaderMode(port) {
+  return execFileSync('mariadb', ['--no-defaults', '-h', '127.0.0.1', '-P', String(port), '-u', kLiteralReader.user,
+    `-p${kLiteralReader.password}`, '--batch', '--skip-column-names', '-e', 'SELECT @@SESSION.sql_mode'], { encoding: 'utf8' });
+}
 
 const Folder = (side, name) => `spider-${side}-${name.replace(/\W+/g, '-')}`;
 
@@ -68,9 +84,9 @@ async function AssertSameAnswer(page, query, { unordered = false } = {}) {
   else assert.deepEqual(shards, one, query);
 }
 
-// A check as a test of its own, marked as to do where today's page fails it on the head.
+// A check as a test of its own.
 function Check(name, body) {
-  test(name, { todo: kTodayOnShards[name], timeout: 3 * kAnswerTimeout }, body);
+  test(name, { timeout: 3 * kAnswerTimeout }, body);
 }
 
 describe('MySQL (online) on a Spider head over three shards', () => {
@@ -91,6 +107,25 @@ describe('MySQL (online) on a Spider head over three shards', () => {
     }
     const people = { one: PeopleConnection(kOnePeople), shards: PeopleConnection() };
     pages.people = PublishBoth('people', people, { m_arrColumns: kPeopleColumns, m_bColumnFilters: 1 }, spider);
+
+    CreateShardedDatabase(spider, { ...kDeep, tables: [kDeepTable] });
+    pages.deep = PublishTable(Folder('shards', 'deep'), {
+      ...kItemsConnection, m_strMySqlServer: `127.0.0.1:${spider.head.port}`, m_strMySqlDatabase: kDeep.database,
+      m_strMySqlUser: kDeep.user, m_strMySqlPassword: kDeep.password, m_strMySqlTable: 'deep', m_arrColumns: kDeepColumns,
+    });
+    CountInPartsFromFewRows(Folder('shards', 'deep'));
+
+    CreateLiteralReader(env.mysqlSocket, [kOneItems.database, kOnePeople.database]);
+    CreateLiteralReader(spider.head.socket, [kItemsDatabase, kPeopleDatabase]);
+    const Literal = (connection) => ({ ...connection, m_strMySqlUser: kLiteralReader.user, m_strMySqlPassword: kLiteralReader.password });
+    pages.literalItems = PublishBoth('literal items', { one: Literal(items.one), shards: Literal(items.shards) },
+      { m_bDetectUrls: 1, m_strUrlTarget: kTarget }, spider);
+    pages.literalPeople = PublishBoth('literal people', { one: Literal(people.one), shards: Literal(people.shards) },
+      { m_arrColumns: kPeopleColumns, m_bColumnFilters: 1 }, spider);
+  });
+  after(() => {
+    RunSql("SET GLOBAL init_connect = '';", env.mysqlSocket);
+    RunSql("SET GLOBAL init_connect = '';", spider.head.socket);
   });
 
   test('the head holds every row, each backend about a third of them', () => {
@@ -117,6 +152,36 @@ describe('MySQL (online) on a Spider head over three shards', () => {
     Check(`search ${JSON.stringify(search)}`, () => AssertSameAnswer(pages['every field'], DrawQuery({ search, length: 50 })));
   }
 
+  test('a reader without backslash escapes finds what any reader finds, on one server and on the head', async () => {
+    for (const port of [env.mysqlPort, spider.head.port]) assert.match(LiteralReaderMode(port), /NO_BACKSLASH_ESCAPES/);
+    for (const search of kHostileSearches) {
+      const query = DrawQuery({ search, length: 50 });
+      await AssertSameAnswer(pages.literalItems, query);
+      assert.deepEqual(await Answer(pages.literalItems.shards, query), await Answer(pages['every field'].one, query), search);
+    }
+    for (const { columns, search } of kColumnSearchCases) {
+      const query = ColumnSearchQuery(columns, search);
+      await AssertSameAnswer(pages.literalPeople, query);
+      assert.deepEqual(await Answer(pages.literalPeople.shards, query), await Answer(pages.people.one, query), query);
+    }
+  });
+
+  test('pages deep into an ordered table hold the rows of the offset; a search counted in parts finds the rows of one count', async () => {
+    for (const request of DeepRequests()) {
+      const answer = await Answer(pages.deep, DrawQuery({ ...request, columns: 4 }), { timeout: kAnswerTimeout });
+      const want = Expected(kDeepRows, { searchable: [0, 1, 2, 3], ...request });
+      assert.deepEqual(answer, { draw: 1, recordsTotal: kDeepCount, recordsFiltered: kDeepCount, data: want.rows.map(DeepCells) },
+        JSON.stringify(request));
+    }
+    for (const [search, order] of kDeepSearches.flatMap((search) => kDeepSearchOrders.map((order) => [search, order]))) {
+      const request = { search, start: 5, length: 10, order };
+      const want = Expected(kDeepRows, { searchable: [0, 1, 2, 3], ...request });
+      assert.deepEqual(await Answer(pages.deep, DrawQuery({ ...request, columns: 4 })),
+        { draw: 1, recordsTotal: kDeepCount, recordsFiltered: want.recordsFiltered, data: want.rows.map(DeepCells) },
+        JSON.stringify(request));
+    }
+  });
+
   for (const { query, want } of kHostilePaging) {
     Check(`paging ${query}`, () =>
       AssertSameAnswer(pages['every field'], `foldgrid=grid1&${query}`, { unordered: want.order?.length === 0 }));
@@ -141,7 +206,8 @@ describe('MySQL (online) on a Spider head over three shards', () => {
   }
 
   test('no request made PHP warn', () => {
-    const folders = [...kItemsVariants.map(({ name }) => name), 'people'].flatMap((name) => [Folder('one', name), Folder('shards', name)]);
+    const folders = [...kItemsVariants.map(({ name }) => name), 'people', 'literal items', 'literal people']
+      .flatMap((name) => [Folder('one', name), Folder('shards', name)]).concat(Folder('shards', 'deep'));
     assert.deepEqual(folders.flatMap((folder) => PhpProblems(folder)), []);
   });
 });

@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
+import { Eventually } from '../lib/eventually.mjs';
 import { LocalFile, NewTable, PublishTableFile, RunFoldgrid } from '../lib/foldgrid.mjs';
 import { Column, FilterColumn, Info, Rows, Search, SortBy, kTable } from '../lib/table.mjs';
 import { Xlsx } from '../lib/xlsx.mjs';
@@ -92,15 +93,16 @@ for (const { form, count, data } of kForms) {
       const page = await session.Open(url);
       // A negative amount and a two-digit day, which no other cell holds inside its own.
       const negative = shown.findLastIndex((row) => row[2].startsWith('-'));
+      // The column fields search once typing pauses: the rows are looked at until they show it.
       await Search(page, shown[negative][2]);
-      assert.deepEqual(await Rows(page), [shown[negative]]);
+      await Eventually(async () => assert.deepEqual(await Rows(page), [shown[negative]]));
       await Search(page, '');
       const dated = shown.findLastIndex((row) => /^\d\d /.test(row[1]));
       await FilterColumn(page, 'Ordered', shown[dated][1]);
-      assert.deepEqual(await Rows(page), [shown[dated]]);
+      await Eventually(async () => assert.deepEqual(await Rows(page), [shown[dated]]));
       await FilterColumn(page, 'Ordered', '');
       await FilterColumn(page, 'Item', 'Item 0003');
-      assert.deepEqual(await Rows(page), [shown[3]]);
+      await Eventually(async () => assert.deepEqual(await Rows(page), [shown[3]]));
       session.AssertClean();
       await session.close();
     });
