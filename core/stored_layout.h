@@ -164,4 +164,5 @@ inline constexpr FontSizeAtBreakpoint kFontSizeAtBreakpoint{};
     V(kInt, m_nGroupColumn, kNoGroupColumn)              \
     V(kFlag, m_bGroupCount, 1)                           \
     V(kColor, m_clrGroupText, kStoredDefaultColor)       \
-    V(kColor, m_clrGroupBackground, kStoredDefaultColor)
+    V(kColor, m_clrGroupBackground, kStoredDefaultColor) \
+    V(kText, m_strLangExportTooLarge, u"Too many rows for this export: at most _MAX_.")

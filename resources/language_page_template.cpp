@@ -47,7 +47,7 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Edit, IDC_LANG_PREVIOUS, u"", 80, 271, 100, 14, kEdit, "m_strLangPrevious"},
     {ControlKind::Label, IDC_STATIC, u"Next:", 200, 273, 64, 8},
     {ControlKind::Edit, IDC_LANG_NEXT, u"", 266, 271, 100, 14, kEdit, "m_strLangNext"},
-    {ControlKind::GroupBox, IDC_STATIC, u"Buttons", 6, 294, 369, 68},
+    {ControlKind::GroupBox, IDC_STATIC, u"Buttons", 6, 294, 369, 86},
     {ControlKind::Label, IDC_STATIC, u"Columns:", 12, 308, 66, 8},
     {ControlKind::Edit, IDC_BUTTON_COLVIS, u"", 80, 306, 100, 14, kEdit, "m_strButtonColVis"},
     {ControlKind::Label, IDC_STATIC, u"CSV:", 200, 308, 64, 8},
@@ -60,11 +60,13 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Edit, IDC_BUTTON_PRINT, u"", 80, 342, 100, 14, kEdit, "m_strButtonPrint"},
     {ControlKind::Label, IDC_STATIC, u"PDF:", 200, 344, 64, 8},
     {ControlKind::Edit, IDC_BUTTON_PDF, u"", 266, 342, 100, 14, kEdit, "m_strButtonPdf"},
+    {ControlKind::Label, IDC_STATIC, u"Too many rows:", 12, 362, 66, 8},
+    {ControlKind::Edit, IDC_LANG_EXPORT_TOO_LARGE, u"", 80, 360, 286, 14, kEdit, "m_strLangExportTooLarge"},
 };
 
 }  // namespace
 
-const DialogTemplate kLanguagePageTemplate{u"Language", u"Language", 380, 369, kControls};
+const DialogTemplate kLanguagePageTemplate{u"Language", u"Language", 380, 387, kControls};
 
 namespace {
 const DialogTemplateRegistration kRegistration(kLanguagePageTemplate);

@@ -27,6 +27,7 @@ enum LanguagePageControl : int {
     IDC_BUTTON_PRINT,
     IDC_BUTTON_PDF,
     IDC_LANG_COLUMN_FILTER,
+    IDC_LANG_EXPORT_TOO_LARGE,
 };
 
 extern const DialogTemplate kLanguagePageTemplate;
