@@ -4,12 +4,17 @@
 // and, beside it, in the body-row form at the same size; the table shows the goals. The
 // shards case times a MySQL table on a Spider head over three backends beside the same rows
 // on one server, for more actions, and compares every answer of the two. The colour-rule case
-// times the same table with and without colour rules, the runs of the two taking turns.
+// times the same table with and without colour rules, the runs of the two taking turns. The
+// export buttons get a table of their own: each button from the click to its file, ours
+// beside the plug-in's own.
 //
 // Run by hand through bench/browser_bench.sh, which starts the servers of the browser tests:
 //   bench/browser_bench.sh [--runs N] [--timeout SECONDS] [--local-sizes 1000,10000,...]
 //                          [--online-sizes 100000] [--mysql-sizes 1000,1000000] [--shards-rows 10000000]
-//                          [--spider-bgs-mode 0|1] [--rules-sizes 100000] [--only local,online,mysql,shards,rules]
+//                          [--spider-bgs-mode 0|1] [--rules-sizes 100000]
+//                          [--export-sizes 10000,100000] [--export-sources local,online]
+//                          [--export-kinds copy,csv,excel,pdf,print]
+//                          [--only local,online,mysql,shards,rules,exports]
 import { execFileSync } from 'node:child_process';
 import os from 'node:os';
 import { parseArgs } from 'node:util';
@@ -18,6 +23,8 @@ import { env } from '../e2e/lib/env.mjs';
 import { kTableId } from '../e2e/lib/foldgrid.mjs';
 import { Cluster } from '../e2e/lib/clusters.mjs';
 import { ColorRulesCase, LocalCsvCase, MySqlCase, OnlineCsvCase } from './browser/cases.mjs';
+import { ExportReportLines } from './browser/export_report.mjs';
+import { ExportCase, TimeExport } from './browser/exports.mjs';
 import { CountOrderRows, CreateOrderTables } from './browser/orders_database.mjs';
 import { kSearchText } from './browser/orders.mjs';
 import { ReportLines, ShardsReportLines } from './browser/report.mjs';
@@ -35,7 +42,10 @@ const { values: options } = parseArgs({
     'shards-rows': { type: 'string', default: '10000000' },
     'spider-bgs-mode': { type: 'string', default: '0' },
     'rules-sizes': { type: 'string', default: '100000' },
-    only: { type: 'string', default: 'local,online,mysql,shards,rules' },
+    'export-sizes': { type: 'string', default: '10000,100000' },
+    'export-sources': { type: 'string', default: 'local,online' },
+    'export-kinds': { type: 'string', default: 'copy,csv,excel,pdf,print' },
+    only: { type: 'string', default: 'local,online,mysql,shards,rules,exports' },
   },
 });
 const kRuns = Number(options.runs);
@@ -138,6 +148,35 @@ async function MeasureActions(form, actions) {
   return { ...form, firstRows: Median(runs.map((r) => r.firstRows)), runs: runs.map((r) => r.firstRows), times, givenUp, answers: runs[0].answers };
 }
 
+// Each button of each form of an export case, runs in fresh sessions; the first that does
+// not finish, or whose tab runs out of memory, ends that button's runs on that form.
+async function MeasureExports(exportCase) {
+  const kinds = {};
+  for (const form of exportCase.Forms()) {
+    for (const kind of options['export-kinds'].split(',')) {
+      const times = [];
+      let last;
+      for (let run = 0; run < kRuns; run++) {
+        try {
+          last = await TimeExport(browser.current, form.url, kind, kTimeout);
+        } catch (error) {
+          if (!(error instanceof TimeoutError)) throw error;
+          await browser.Restart();
+          last = { timedOut: true };
+          break;
+        }
+        times.push(last.ms);
+        if (last.crashed) break;
+      }
+      const measured = last.timedOut ? last : { ...last, ms: Median(times), runs: times };
+      (kinds[kind] ??= {})[form.kind] = measured;
+      console.error(`browser_bench: export ${exportCase.title} ${exportCase.rows} ${kind} ${form.kind}: ` +
+        `${measured.timedOut ? 'not done' : `${Math.round(measured.ms)} ms`}`);
+    }
+  }
+  return { ...exportCase, kinds };
+}
+
 const only = new Set(options.only.split(','));
 const cases = [];
 if (only.has('local')) cases.push(...Sizes(options['local-sizes']).map(LocalCsvCase));
@@ -155,8 +194,16 @@ if (only.has('rules')) cases.push(...Sizes(options['rules-sizes']).map(ColorRule
 const shardRows = only.has('shards') ? Sizes(options['shards-rows']) : [];
 const spider = shardRows.length ? await Cluster('spider') : null;
 
+const exportCases = [];
+if (only.has('exports')) {
+  for (const source of options['export-sources'].split(',')) {
+    exportCases.push(...Sizes(options['export-sizes']).map((rows) => ExportCase(source, rows)));
+  }
+}
+
 const results = [];
 const shardResults = [];
+const exportResults = [];
 const loadAtStart = os.loadavg()[0];
 try {
   // The browser's own start-up is nobody's time.
@@ -182,6 +229,7 @@ try {
     }
     shardResults.push({ ...benchCase, actions, measured });
   }
+  for (const exportCase of exportCases) exportResults.push(await MeasureExports(exportCase));
 } finally {
   await browser.current.close();
 }
@@ -191,3 +239,4 @@ console.log(`${chromium.trim()}; ${kRuns} runs each; ${os.cpus().length} cores, 
   `${loadAtStart.toFixed(1)} at the start and ${os.loadavg()[0].toFixed(1)} at the end`);
 if (results.length) console.log(ReportLines(results, kTimeout).join('\n'));
 if (shardResults.length) console.log(`\n${ShardsReportLines(shardResults, kTimeout, kShardGoals).join('\n')}`);
+if (exportResults.length) console.log(`\n${ExportReportLines(exportResults, kTimeout).join('\n')}`);

@@ -1,7 +1,8 @@
 // The document-ready script: creates the DataTables table from the settings, with the
-// loader of an online CSV file and the renderer of fetched cells in front of it and the
-// column search fields and the row-selection handler after it. Those four are programs of
-// their own (resources/page/), written out with the table's values in them.
+// loader of an online CSV file, the renderer of fetched cells and the export buttons'
+// programs in front of it and the column search fields and the row-selection handler after
+// it. Those are programs of their own (resources/page/), written out with the table's
+// values in them.
 #include <optional>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "output/color_rules.h"
 #include "output/comma_sort_types.h"
 #include "output/column_filters.h"
+#include "output/fast_exports.h"
 #include "output/js_literal.h"
 #include "output/page_program.h"
 #include "output/publishes_rows_as_data.h"
@@ -138,6 +140,7 @@ struct ExportButton {
     int Ext::*enabled;
     std::u16string_view opening;
     Text Ext::*caption;
+    bool limited = false;  // refuses a table too large for it
 };
 
 // Written in this order whatever the order of the switches on the General page.
@@ -147,8 +150,8 @@ constexpr ExportButton kExportButtons[] = {
     // The byte-order mark tells spreadsheet programs that the file is UTF-8.
     {&Ext::m_bButtonCsv, u"               { extend: 'csv', bom: true, text: '", &Ext::m_strButtonCsv},
     {&Ext::m_bButtonExcel, u"               { extend: 'excel', text: '", &Ext::m_strButtonExcel},
-    {&Ext::m_bButtonPdf, u"               { extend: 'pdf', text: '", &Ext::m_strButtonPdf},
-    {&Ext::m_bButtonPrint, u"               { extend: 'print', text: '", &Ext::m_strButtonPrint},
+    {&Ext::m_bButtonPdf, u"               { extend: 'pdf', text: '", &Ext::m_strButtonPdf, true},
+    {&Ext::m_bButtonPrint, u"               { extend: 'print', text: '", &Ext::m_strButtonPrint, true},
 };
 
 void AppendButtons(Text& out, const Ext& table) {
@@ -162,7 +165,9 @@ void AppendButtons(Text& out, const Ext& table) {
         if (!(table.*button.enabled)) continue;
         out += button.opening;
         AppendJsMarkupLiteral(out, table.*button.caption);
-        out += u"' },\r\n";
+        out += u'\'';
+        if (button.limited) AppendExportTooLarge(out, table);
+        out += u" },\r\n";
     }
     TrimTrailing(out, u",\r\n");
     out += u"],\r\n";
@@ -324,6 +329,7 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     if (fetched) AppendCellRenderer(out, *this);
     AppendCommaSortTypes(out, *this);
     if (rowLooks) AppendCellText(out, data);
+    if (ExportsRows(*this)) AppendExportPrograms(out);
     AppendBeforeTable(out, *this, data);
     out += u"   $('#$ID$').DataTable(\r\n"
            u"   {\r\n"

@@ -53,7 +53,7 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Edit, IDC_LANG_PREVIOUS, u"", 80, 305, 100, 14, kEdit, "m_strLangPrevious"},
     {ControlKind::Label, IDC_STATIC, u"Next:", 200, 307, 64, 8},
     {ControlKind::Edit, IDC_LANG_NEXT, u"", 266, 305, 100, 14, kEdit, "m_strLangNext"},
-    {ControlKind::GroupBox, IDC_STATIC, u"Buttons", 6, 328, 369, 68},
+    {ControlKind::GroupBox, IDC_STATIC, u"Buttons", 6, 328, 369, 86},
     {ControlKind::Label, IDC_STATIC, u"Columns:", 12, 342, 66, 8},
     {ControlKind::Edit, IDC_BUTTON_COLVIS, u"", 80, 340, 100, 14, kEdit, "m_strButtonColVis"},
     {ControlKind::Label, IDC_STATIC, u"CSV:", 200, 342, 64, 8},
@@ -66,11 +66,13 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Edit, IDC_BUTTON_PRINT, u"", 80, 376, 100, 14, kEdit, "m_strButtonPrint"},
     {ControlKind::Label, IDC_STATIC, u"PDF:", 200, 378, 64, 8},
     {ControlKind::Edit, IDC_BUTTON_PDF, u"", 266, 376, 100, 14, kEdit, "m_strButtonPdf"},
+    {ControlKind::Label, IDC_STATIC, u"Too many rows:", 12, 396, 66, 8},
+    {ControlKind::Edit, IDC_LANG_EXPORT_TOO_LARGE, u"", 80, 394, 286, 14, kEdit, "m_strLangExportTooLarge"},
 };
 
 }  // namespace
 
-const DialogTemplate kLanguagePageTemplate{u"Language", u"Language", 380, 403, kControls};
+const DialogTemplate kLanguagePageTemplate{u"Language", u"Language", 380, 421, kControls};
 
 namespace {
 const DialogTemplateRegistration kRegistration(kLanguagePageTemplate);

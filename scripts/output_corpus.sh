@@ -141,6 +141,8 @@ add "m_nDataSource=1 m_strUrl=data.csv m_nLineEnding=2 $cols $rules m_nGroupColu
 add "m_nDataSource=2 m_strMySqlServer=localhost m_strMySqlTable=orders $cols m_nGroupColumn=2 m_bOrdering=0 m_bColumnFilters=1 m_clrGroupText=#FFFFFF m_clrGroupBackground=#336699"
 add "m_nDataSource=4 m_strUrl=https://example.com/api $cols $rules m_nGroupColumn=9 m_strLangThousands=. m_strLangDecimal=,"
 add "m_nDataSource=3 m_strFileName=$work/data/nwind.mdb m_strDbTable=Customers m_arrColumns= m_arrColumns+=CustomerID m_arrColumns+=CompanyName m_arrColumns+=Country m_nGroupColumn=2 m_arrColorRules+=Country|eq|Germany||#FFE4B5|0|row"
+# The line of a PDF or print button too large for the table.
+add "m_nDataSource=0 m_strFileName=$work/data/large.csv m_bButtonPdf=1 m_bButtonPrint=1 m_strLangExportTooLarge=$hostile"
 # Lists and ranges among the column filters, the row under the titles, the header that stays on
 # screen, and the generic family after the font.
 kinds='m_arrColumns= m_arrColumns+=Order|num|true|true|true|1|range m_arrColumns+=Customer|string|true|true|true|2|list m_arrColumns+=Date|date|false|true|true||range m_arrColumns+=Amount|num-fmt|true|true|false|x|range m_arrColumns+=City||||||list m_arrColumns+=Note|string|true|false|true||list m_arrColumns+=Text|string|true|true|true||range'

@@ -334,7 +334,7 @@ const FragmentCase kFragmentCases[] = {
       "      dom: 'Blfrtip',\r\n"
       "      buttons: [\r\n"
       "               { extend: 'copy', text: 'Copy' },\r\n"
-      "               { extend: 'print', text: 'Print' }],\r\n"
+      "               { extend: 'print', text: 'Print', exportTooLarge: 'Too many rows for this export: at most _MAX_.' }],\r\n"
       "      info: true,\r\n"},
      {}},
     {"ButtonsWithoutTheLengthMenu",
@@ -355,9 +355,20 @@ const FragmentCase kFragmentCases[] = {
       "               { extend: 'copy', text: 'Copy' },\r\n"
       "               { extend: 'csv', bom: true, text: 'CSV' },\r\n"
       "               { extend: 'excel', text: 'Excel' },\r\n"
-      "               { extend: 'pdf', text: 'PDF' },\r\n"
-      "               { extend: 'print', text: 'Print' }],\r\n"},
+      "               { extend: 'pdf', text: 'PDF', exportTooLarge: 'Too many rows for this export: at most _MAX_.' },\r\n"
+      "               { extend: 'print', text: 'Print', exportTooLarge: 'Too many rows for this export: at most _MAX_.' }],\r\n"},
      {}},
+    // Installed before the table is made, so that its buttons take the programs' actions.
+    {"ExportProgramsBeforeTheTable",
+     [](auto& t) { t.m_bButtonCsv = 1; },
+     {"      if (!Buttons || Buttons.stripData.quick) return;\r\n",
+      "      if (!button || button.action.quick) return;\r\n",
+      "         if (base && !base.action.guarded) base.action = guarded(kinds[i], base.action);\r\n"
+      "      }\r\n"
+      "   })($.fn.dataTable);\r\n"
+      "   $('#$ID$').DataTable(\r\n"},
+     {"//@"}},
+    {"ColumnButtonAloneExportsNothing", [](auto& t) { t.m_bButtonColVis = 1; }, {"{ extend: 'colvis', "}, {"stripData", "exportTooLarge"}},
     {"AjaxWritesServerSideLinesOnly",
      [](auto& t) {
          t.m_nDataSource = kAjaxJson;
@@ -569,7 +580,8 @@ void SetQuotedTexts(CCorvaneExtension& t, const Text& value) {
                        &t.m_strLangZeroRecords, &t.m_strLangProcessing, &t.m_strLangSortAscending,
                        &t.m_strLangSortDescending, &t.m_strLangThousands, &t.m_strLangDecimal,
                        &t.m_strButtonColVis, &t.m_strButtonPrint, &t.m_strButtonCopy, &t.m_strButtonExcel,
-                       &t.m_strButtonPdf, &t.m_strButtonCsv, &t.m_strUrl, &t.m_strUrlTarget}) {
+                       &t.m_strButtonPdf, &t.m_strButtonCsv, &t.m_strUrl, &t.m_strUrlTarget,
+                       &t.m_strLangExportTooLarge}) {
         *text = value;
     }
 }
@@ -591,7 +603,8 @@ TEST(InitScriptTest, QuotedSettingsAreEscaped) {
         std::vector<std::string> lines = {
             "         decimal: '" + kHostileAsMarkupInScript + "',\r\n",
             "               last:     '" + kHostileInScript + "'\r\n",
-            "               { extend: 'print', text: '" + kHostileAsMarkupInScript + "' }],\r\n",
+            "               { extend: 'print', text: '" + kHostileAsMarkupInScript + "', exportTooLarge: '" +
+                kHostileAsMarkupInScript + "' }],\r\n",
             "      columns: [{ type: 'x\\'y', orderable: ",
             "   var linkTarget = escapeHtml('" + kHostileInScript + "');\r\n",
         };
@@ -662,7 +675,8 @@ const NodeCase kNodeCases[] = {
       "options.language.aria.sortDescending = " + Json(kHostileUtf8),
       "options.language.aria.paginate.last = " + Json(kHostileUtf8),
       "options.buttons.0.text = " + Json(kHostileMarkupUtf8), "options.buttons.5.extend = \"print\"",
-      "options.buttons.5.text = " + Json(kHostileMarkupUtf8), "options.ajax = " + Json(kHostileUtf8),
+      "options.buttons.5.text = " + Json(kHostileMarkupUtf8),
+      "options.buttons.5.exportTooLarge = " + Json(kHostileMarkupUtf8), "options.ajax = " + Json(kHostileUtf8),
       "options.columns.0.type = \"x'y\"", "options.scrollX = true", "options.paging = false"},
      {"fetch"}},
     {"OnlineCsvCellsAreText",

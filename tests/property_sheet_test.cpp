@@ -124,6 +124,7 @@ TEST(LanguagePage, EveryEditSitsBesideItsLabelAndShowsItsSetting) {
         {u"Print:", "m_strButtonPrint", &CCorvaneExtension::m_strButtonPrint},
         {u"PDF:", "m_strButtonPdf", &CCorvaneExtension::m_strButtonPdf},
         {u"Column filter:", "m_strLangColumnFilter", &CCorvaneExtension::m_strLangColumnFilter},
+        {u"Too many rows:", "m_strLangExportTooLarge", &CCorvaneExtension::m_strLangExportTooLarge},
         {u"List, all:", "m_strLangFilterAll", &CCorvaneExtension::m_strLangFilterAll},
         {u"Range, from:", "m_strLangFilterFrom", &CCorvaneExtension::m_strLangFilterFrom},
         {u"To:", "m_strLangFilterTo", &CCorvaneExtension::m_strLangFilterTo},
@@ -133,7 +134,7 @@ TEST(LanguagePage, EveryEditSitsBesideItsLabelAndShowsItsSetting) {
         ShowPage(sheet, QStringLiteral("Language"));
         auto* page = sheet->findChild<CLanguagePage*>();
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->findChildren<QLineEdit*>().size(), 27);
+        EXPECT_EQ(page->findChildren<QLineEdit*>().size(), 28);
         for (const Row& row : rows) {
             QLineEdit* field = Field(sheet, row.setting);
             ASSERT_NE(field, nullptr) << row.setting;
@@ -167,6 +168,7 @@ TEST(PropertySheet, OkKeepsTheTextsAsTypedAndFilesTheSizeUnderTheCurrentBreakpoi
     expected.m_strLangThousands = u"";
     expected.m_strButtonPdf = u" PDF";
     expected.m_strLangColumnFilter = u"Filtern ";
+    expected.m_strLangExportTooLarge = u"Zu viele Zeilen: _MAX_ ";
     expected.m_mapBreakpointData[u"768"] = u"17";
 
     WhenModalShown([&](QWidget* sheet) {
@@ -175,6 +177,7 @@ TEST(PropertySheet, OkKeepsTheTextsAsTypedAndFilesTheSizeUnderTheCurrentBreakpoi
         Retype(Field(sheet, "m_strLangThousands"), QString());
         Retype(Field(sheet, "m_strButtonPdf"), QStringLiteral(" PDF"));
         Retype(Field(sheet, "m_strLangColumnFilter"), QStringLiteral("Filtern "));
+        Retype(Field(sheet, "m_strLangExportTooLarge"), QStringLiteral("Zu viele Zeilen: _MAX_ "));
         QTest::mouseClick(Button(sheet, "IDOK"), Qt::LeftButton);
     });
     EXPECT_EQ(RunPropertySheet(table, nullptr), IDOK);
