@@ -201,16 +201,25 @@ describe('Colour rules', () => {
     });
     const session = await browser.NewSession();
     const page = await session.Open(url);
+    let shown = null;
     for (const step of [null, 'next']) {
       if (step) await Paginate(page, '2');
-      await Eventually(async () => assert.equal((await Rows(page)).length, 10));
-      const painted = await Painted(page);
-      for (const [code, , city, amount] of painted) {
-        assert.equal(amount.color, Number(amount.text) < 100 ? kRed : kBlack, `${code.text} ${amount.text}`);
-        if (city.text === 'Oslo') assert.equal(code.background, kAmber, code.text);
-        else assert.notEqual(code.background, kAmber, code.text);
-      }
-      assert.ok(painted.some(([, , city]) => city.text === 'Oslo'), 'a page holds an Oslo row');
+      // The next page's rows arrive from the endpoint: until then the last page's stay on show.
+      await Eventually(async () => {
+        const rows = await Rows(page);
+        assert.equal(rows.length, 10);
+        assert.notEqual(rows[0][0], shown);
+      });
+      await Eventually(async () => {
+        const painted = await Painted(page);
+        for (const [code, , city, amount] of painted) {
+          assert.equal(amount.color, Number(amount.text) < 100 ? kRed : kBlack, `${code.text} ${amount.text}`);
+          if (city.text === 'Oslo') assert.equal(code.background, kAmber, code.text);
+          else assert.notEqual(code.background, kAmber, code.text);
+        }
+        assert.ok(painted.some(([, , city]) => city.text === 'Oslo'), 'a page holds an Oslo row');
+      });
+      shown = (await Rows(page))[0][0];
     }
     session.AssertClean();
     await session.close();
