@@ -31,3 +31,7 @@ void BarFields::Set(std::size_t at, Text text) {
     if (at >= m_fields.size()) m_fields.resize(at + 1);
     m_fields[at] = std::move(text);
 }
+
+void BarFields::KeepFirst(std::size_t count) {
+    if (count < m_fields.size()) m_fields.resize(count == 0 ? 1 : count);
+}

@@ -23,6 +23,8 @@ public:
     const Text& At(std::size_t at) const;
     // Fields missing before it are written empty.
     void Set(std::size_t at, Text text);
+    // Keeps the first count fields, and one at least.
+    void KeepFirst(std::size_t count);
 
     bool operator==(const BarFields&) const = default;
 

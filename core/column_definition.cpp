@@ -45,6 +45,18 @@ std::optional<int> ColumnDefinition::Priority() const {
     return value;
 }
 
+ColumnFilterKind ColumnDefinition::FilterKind() const { return ValueNamed(kColumnFilterKinds, Field(ColumnField::kFilter)); }
+
+void ColumnDefinition::SetFilterKind(ColumnFilterKind kind) {
+    const std::size_t at = PositionOf(ColumnField::kFilter);
+    if (kind == ColumnFilterKind::kText && m_fields.Count() == at + 1) {
+        m_fields.KeepFirst(at);
+        return;
+    }
+    if (kind == ColumnFilterKind::kText && m_fields.Count() <= at) return;
+    SetField(ColumnField::kFilter, Text(NameOf(kColumnFilterKinds, kind)));
+}
+
 void ColumnDefinition::SetType(ColumnType type) { SetField(ColumnField::kType, Text(NameOf(kColumnTypes, type))); }
 
 void ColumnDefinition::SetSwitch(ColumnSwitch which, bool on) { SetField(FieldOf(which), Text(on ? kOn : kOff)); }

@@ -1,5 +1,6 @@
 #pragma once
-// One column of a table as m_arrColumns stores it: "Title|type|orderable|searchable|visible|priority",
+// One column of a table as m_arrColumns stores it: "Title|type|orderable|searchable|visible|priority"
+// and, for a column whose filter is not a text field, "|list" or "|range" after them,
 // its fields cut at "|" with no escaping. Parse keeps every field as written, a missing one
 // reading as empty text and one past those this build knows kept as it is, so Format gives
 // the stored text back byte for byte until a setter writes a field. Everything that reads or
@@ -21,7 +22,7 @@ inline constexpr char16_t kColumnFieldSeparator = u'|';
 // at the end. A field added later reads, when missing, as what a column without it always
 // meant, and is left out when it holds that: so columns that do not use it are stored as
 // before, and older builds, which read fields by position, ignore it.
-enum class ColumnField : int { kTitle, kType, kOrderable, kSearchable, kVisible, kPriority };
+enum class ColumnField : int { kTitle, kType, kOrderable, kSearchable, kVisible, kPriority, kFilter };
 
 // The stored name of a value of an enumerated field, one entry of that field's table.
 template <class Value>
@@ -52,6 +53,14 @@ enum class ColumnType { kAuto, kDate, kNum, kNumFmt, kString };
 inline constexpr FieldName<ColumnType> kColumnTypes[] = {
     {ColumnType::kAuto, u"auto"}, {ColumnType::kDate, u"date"},     {ColumnType::kNum, u"num"},
     {ColumnType::kNumFmt, u"num-fmt"}, {ColumnType::kString, u"string"},
+};
+
+// What a visitor filters the column with when the table has column filters.
+enum class ColumnFilterKind { kText, kList, kRange };
+
+// "text" is what a column without the field always had, so it is never written.
+inline constexpr FieldName<ColumnFilterKind> kColumnFilterKinds[] = {
+    {ColumnFilterKind::kText, u"text"}, {ColumnFilterKind::kList, u"list"}, {ColumnFilterKind::kRange, u"range"},
 };
 
 enum class ColumnSwitch : int {
@@ -92,11 +101,15 @@ public:
     // What the page collapses the column by: the whole number the field holds ("-3", "007"),
     // none for anything else ("", "2.5", " 1", "+1", one past an int's range).
     std::optional<int> Priority() const;
+    // kText for a missing field and for a name kColumnFilterKinds does not hold.
+    ColumnFilterKind FilterKind() const;
 
     void SetTitle(Text title) { SetField(ColumnField::kTitle, std::move(title)); }
     void SetType(ColumnType type);
     void SetSwitch(ColumnSwitch which, bool on);
     void SetPriority(Text priority) { SetField(ColumnField::kPriority, std::move(priority)); }
+    // kText leaves the field out when it is the last one, so that the column reads as before.
+    void SetFilterKind(ColumnFilterKind kind);
 
     bool operator==(const ColumnDefinition&) const = default;
 

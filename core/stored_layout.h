@@ -165,4 +165,10 @@ inline constexpr FontSizeAtBreakpoint kFontSizeAtBreakpoint{};
     V(kFlag, m_bGroupCount, 1)                           \
     V(kColor, m_clrGroupText, kStoredDefaultColor)       \
     V(kColor, m_clrGroupBackground, kStoredDefaultColor) \
-    V(kText, m_strLangExportTooLarge, u"Too many rows for this export: at most _MAX_.")
+    V(kText, m_strLangExportTooLarge, u"Too many rows for this export: at most _MAX_.") \
+    V(kInt, m_nColumnFilterPlace, kColumnFilterPlaceFooter) \
+    V(kFlag, m_bFixedHeader, 0)                          \
+    V(kInt, m_nFixedHeaderOffset, 0)                     \
+    V(kText, m_strLangFilterAll, u"All")                 \
+    V(kText, m_strLangFilterFrom, u"from")               \
+    V(kText, m_strLangFilterTo, u"to")

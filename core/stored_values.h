@@ -78,6 +78,16 @@ inline constexpr StoredLabel kLargeTablesLabels[] = {
     {kLargeTablesAlwaysData, "Always data"},
 };
 
+// m_nColumnFilterPlace: where the column filters sit; a table stored without it keeps the footer.
+enum ColumnFilterPlace : int {
+    kColumnFilterPlaceFooter = 0,
+    kColumnFilterPlaceHeader = 1,  // a second header row, under the titles
+};
+inline constexpr StoredLabel kColumnFilterPlaceLabels[] = {
+    {kColumnFilterPlaceFooter, "In the footer"},
+    {kColumnFilterPlaceHeader, "Under the titles"},
+};
+
 // A colour setting holding this shows the colour button's default: transparent in the page.
 constexpr COLORREF kDefaultColor = CLR_DEFAULT;
 // The same as a stored default of the layout, which holds 32-bit numbers.

@@ -1,5 +1,8 @@
 #include "dialogs/advanced_page.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+
 #include "core/stored_values.h"
 #include "platform/int_text.h"
 #include "platform/message_box.h"
@@ -16,6 +19,20 @@ constexpr PageControl<CAdvancedPage> kControls[] = {
     {IDC_CELLS_AS_TEXT, Exchange::Check, &TableSettings::m_bCellsAsText},
     {IDC_LARGE_TABLES, Exchange::ListIndex, &TableSettings::m_nLargeTables, StoredLabels<kLargeTablesLabels>},
     {IDC_COLUMN_FILTERS, Exchange::Check, &TableSettings::m_bColumnFilters},
+    {IDC_COLUMN_FILTER_PLACE, Exchange::ListIndex, &TableSettings::m_nColumnFilterPlace,
+     StoredLabels<kColumnFilterPlaceLabels>},
+    {IDC_FIXED_HEADER, Exchange::Check, &TableSettings::m_bFixedHeader},
+    {IDC_FIXED_HEADER_OFFSET, Exchange::Number, &TableSettings::m_nFixedHeaderOffset},
+};
+
+struct DependentChoice {
+    int box;
+    int controls[3];
+};
+
+constexpr DependentChoice kDependentChoices[] = {
+    {IDC_COLUMN_FILTERS, {IDC_COLUMN_FILTER_PLACE_LABEL, IDC_COLUMN_FILTER_PLACE, 0}},
+    {IDC_FIXED_HEADER, {IDC_FIXED_HEADER_OFFSET_LABEL, IDC_FIXED_HEADER_OFFSET, IDC_FIXED_HEADER_OFFSET_NOTE}},
 };
 
 Text CountOfColumns(std::size_t count) {
@@ -35,6 +52,8 @@ PageControls<CAdvancedPage> CAdvancedPage::Controls() { return kControls; }
 std::span<const MessageEntry> CAdvancedPage::GetMessageMap() const {
     static const MessageEntry kMap[] = {
         OnEvent(IDC_READ_COLUMNS, ControlEvent::Clicked, &CAdvancedPage::OnReadColumns),
+        OnEvent(IDC_COLUMN_FILTERS, ControlEvent::Clicked, &CAdvancedPage::OnColumnFilters),
+        OnEvent(IDC_FIXED_HEADER, ControlEvent::Clicked, &CAdvancedPage::OnFixedHeader),
     };
     return kMap;
 }
@@ -42,6 +61,7 @@ std::span<const MessageEntry> CAdvancedPage::GetMessageMap() const {
 bool CAdvancedPage::OnInitDialog() {
     CTablePage::OnInitDialog();
     EnableForSource();
+    EnableDependentChoices();
     return true;
 }
 
@@ -61,6 +81,24 @@ void CAdvancedPage::EnableReadColumns() {
     EnableDlgItem(IDC_READ_COLUMNS, readable);
     EnableDlgItem(IDC_READ_COLUMNS_NOTE, readable);
 }
+
+void CAdvancedPage::EnableDependentChoices() {
+    for (const DependentChoice& choice : kDependentChoices) {
+        const auto* box = GetDlgItemAs<QCheckBox>(choice.box);
+        for (int id : choice.controls)
+            if (id && box) EnableDlgItem(id, box->isChecked());
+    }
+}
+
+// Filters just turned on are proposed under the titles, where a visitor sees them first.
+void CAdvancedPage::OnColumnFilters() {
+    const auto* box = GetDlgItemAs<QCheckBox>(IDC_COLUMN_FILTERS);
+    auto* place = GetDlgItemAs<QComboBox>(IDC_COLUMN_FILTER_PLACE);
+    if (box && place && box->isChecked()) place->setCurrentIndex(kColumnFilterPlaceHeader);
+    EnableDependentChoices();
+}
+
+void CAdvancedPage::OnFixedHeader() { EnableDependentChoices(); }
 
 void CAdvancedPage::OnReadColumns() {
     // The CSV boxes as they are ticked now, not as they were when the page was last left;

@@ -1,7 +1,8 @@
 #pragma once
 // CAdvancedPage: the sheet's "Advanced" page: how a CSV file is read and whether its cells
-// are text, how the rows of a large table reach the page, column filters, and the button
-// that reads the column definitions from the data source chosen on the General page.
+// are text, how the rows of a large table reach the page, column filters and where they
+// sit, the header that stays on screen, and the button that reads the column definitions
+// from the data source chosen on the General page.
 #include "dialogs/table_page.h"
 
 class CAdvancedPage : public CTablePage<CAdvancedPage> {
@@ -24,4 +25,8 @@ private:
     void OnReadColumns();
     void EnableReadColumns();
     void EnableForSource();
+    void OnColumnFilters();
+    void OnFixedHeader();
+    // Each choice that depends on a box only while the box is ticked.
+    void EnableDependentChoices();
 };

@@ -15,7 +15,10 @@ struct ListColumn {
 constexpr ListColumn kListColumns[kColumnCellCount] = {
     {ColumnField::kTitle, "Title"},          {ColumnField::kType, "Type"},       {ColumnField::kOrderable, "Orderable"},
     {ColumnField::kSearchable, "Searchable"}, {ColumnField::kVisible, "Visible"}, {ColumnField::kPriority, "Priority"},
+    {ColumnField::kFilter, "Filter"},
 };
+// The cells every definition writes; the filter's follows only when it says something.
+constexpr int kAlwaysWritten = 6;
 constexpr int kMinColumnWidth = 10;
 
 struct SwitchBox {
@@ -29,6 +32,19 @@ constexpr SwitchBox kSwitchBoxes[] = {
     {ColumnSwitch::kVisible, &EditFieldValues::m_bVisible},
 };
 
+// A dialog list's position of an enumerated field's value, and back; outside the list, the first.
+template <class Value, std::size_t N>
+Value AtIndex(const FieldName<Value> (&names)[N], int index) {
+    return index >= 0 && index < static_cast<int>(N) ? names[index].value : names[0].value;
+}
+
+template <class Value, std::size_t N>
+int IndexOf(const FieldName<Value> (&names)[N], Value value) {
+    for (int i = 0; i < static_cast<int>(N); ++i)
+        if (names[i].value == value) return i;
+    return 0;
+}
+
 QTreeWidgetItem* MakeItem(const ColumnCells& cells) {
     auto* item = new QTreeWidgetItem;
     for (int i = 0; i < kColumnCellCount; ++i)
@@ -38,16 +54,9 @@ QTreeWidgetItem* MakeItem(const ColumnCells& cells) {
 
 }  // namespace
 
-ColumnType TypeAtIndex(int index) {
-    if (index < 0 || index >= static_cast<int>(std::size(kColumnTypes))) return ColumnType::kAuto;
-    return kColumnTypes[index].value;
-}
+ColumnType TypeAtIndex(int index) { return AtIndex(kColumnTypes, index); }
 
-int IndexOfType(ColumnType type) {
-    for (int i = 0; i < static_cast<int>(std::size(kColumnTypes)); ++i)
-        if (kColumnTypes[i].value == type) return i;
-    return 0;
-}
+int IndexOfType(ColumnType type) { return IndexOf(kColumnTypes, type); }
 
 ColumnCells CellsOf(const ColumnDefinition& column) {
     ColumnCells cells;
@@ -57,7 +66,10 @@ ColumnCells CellsOf(const ColumnDefinition& column) {
 
 ColumnDefinition DefinitionOf(const ColumnCells& cells) {
     ColumnDefinition column;
-    for (int i = 0; i < kColumnCellCount; ++i) column.SetField(kListColumns[i].field, cells[i]);
+    for (int i = 0; i < kAlwaysWritten; ++i) column.SetField(kListColumns[i].field, cells[i]);
+    const Text& filter = cells[kAlwaysWritten];
+    if (!filter.empty() && filter != NameOf(kColumnFilterKinds, ColumnFilterKind::kText))
+        column.SetField(ColumnField::kFilter, filter);
     return column;
 }
 
@@ -67,6 +79,7 @@ EditFieldValues ValuesOf(const ColumnDefinition& column) {
     values.m_nType = IndexOfType(column.Type());
     for (const SwitchBox& box : kSwitchBoxes) values.*box.checked = column.IsWrittenOn(box.which) ? 1 : 0;
     values.m_strPriority = column.PriorityText();
+    values.m_nFilter = IndexOf(kColumnFilterKinds, column.FilterKind());
     return values;
 }
 
@@ -74,6 +87,7 @@ ColumnDefinition EditedDefinition(const EditFieldValues& values) {
     ColumnDefinition column(values.m_strTitle, TypeAtIndex(values.m_nType));
     for (const SwitchBox& box : kSwitchBoxes) column.SetSwitch(box.which, values.*box.checked == 1);
     column.SetPriority(values.m_strPriority);
+    column.SetFilterKind(AtIndex(kColumnFilterKinds, values.m_nFilter));
     return column;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The column list of the General page: one row of six cells per column definition, each
-// cell one field as stored, and the Edit Field dialog's values of one column.
+// The column list of the General page: one row of seven cells per column definition, each
+// cell one field as stored (the seventh the column's filter), and the Edit Field dialog's
+// values of one column.
 #include <array>
 
 #include "core/column_definition.h"
@@ -8,7 +9,7 @@
 
 class QTreeWidget;
 
-inline constexpr int kColumnCellCount = 6;
+inline constexpr int kColumnCellCount = 7;
 using ColumnCells = std::array<Text, kColumnCellCount>;
 
 // What the Edit Field dialog shows for one column.
@@ -19,17 +20,20 @@ struct EditFieldValues {
     int m_bSearchable = 1;
     int m_bVisible = 1;
     Text m_strPriority;
+    int m_nFilter = 0;  // the position in the dialog's list, which is kColumnFilterKinds' order
 };
 
 // The type at a position of the dialog's list; kAuto at any other.
 ColumnType TypeAtIndex(int index);
 int IndexOfType(ColumnType type);
 
-// Missing fields come back as empty cells; fields beyond the sixth are not shown.
+// Missing fields come back as empty cells; fields beyond the seventh are not shown.
 ColumnCells CellsOf(const ColumnDefinition& column);
-// Always six fields, an empty priority leaving a trailing "|".
+// Always six fields, an empty priority leaving a trailing "|"; the filter after them only
+// when it is not a search field ("" or "text"), so that such a column is stored as before.
 ColumnDefinition DefinitionOf(const ColumnCells& cells);
-// Only an exact "true" checks a box, and a type the list does not hold shows as "auto".
+// Only an exact "true" checks a box, and a type or filter the list does not hold shows as
+// its first entry ("auto", "text").
 EditFieldValues ValuesOf(const ColumnDefinition& column);
 // Every field the dialog edits, as it writes them: a box checked (1) as "true", else "false".
 ColumnDefinition EditedDefinition(const EditFieldValues& values);

@@ -12,6 +12,8 @@ CEditFieldDlg::CEditFieldDlg(QWidget* parent) : CDialog(kEditFieldTemplate, pare
 bool CEditFieldDlg::OnInitDialog() {
     auto* types = GetDlgItemAs<QComboBox>(IDC_FIELD_TYPE);
     for (const FieldName<ColumnType>& type : kColumnTypes) ComboAddString(types, Text(type.name));
+    auto* filters = GetDlgItemAs<QComboBox>(IDC_FIELD_FILTER);
+    for (const FieldName<ColumnFilterKind>& kind : kColumnFilterKinds) ComboAddString(filters, Text(kind.name));
     return CDialog::OnInitDialog();
 }
 
@@ -22,4 +24,5 @@ void CEditFieldDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_FIELD_SEARCHABLE, m_bSearchable);
     DDX_Check(pDX, IDC_FIELD_VISIBLE, m_bVisible);
     DDX_Text(pDX, IDC_FIELD_PRIORITY, m_strPriority);
+    DDX_CBIndex(pDX, IDC_FIELD_FILTER, m_nFilter);
 }

@@ -30,6 +30,9 @@ constexpr PageControl<CLanguagePage> kControls[] = {
     {IDC_BUTTON_PDF, Exchange::Text, &TableSettings::m_strButtonPdf},
     {IDC_LANG_COLUMN_FILTER, Exchange::Text, &TableSettings::m_strLangColumnFilter},
     {IDC_LANG_EXPORT_TOO_LARGE, Exchange::Text, &TableSettings::m_strLangExportTooLarge},
+    {IDC_LANG_FILTER_ALL, Exchange::Text, &TableSettings::m_strLangFilterAll},
+    {IDC_LANG_FILTER_FROM, Exchange::Text, &TableSettings::m_strLangFilterFrom},
+    {IDC_LANG_FILTER_TO, Exchange::Text, &TableSettings::m_strLangFilterTo},
 };
 
 }  // namespace

@@ -28,16 +28,21 @@ struct DemoColumn {
     bool orderable;
     bool searchable;
     const char16_t* priority;
+    ColumnFilterKind filter;
 };
 
 // The order number and customer stay on the narrowest screens, the rest folds into child
-// rows in the order of the priorities.
+// rows in the order of the priorities. Countries and statuses are picked from a list, dates
+// and amounts by a range, the rest searched as text.
+constexpr ColumnFilterKind kText = ColumnFilterKind::kText;
+constexpr ColumnFilterKind kList = ColumnFilterKind::kList;
+constexpr ColumnFilterKind kRange = ColumnFilterKind::kRange;
 constexpr DemoColumn kDemoColumns[] = {
-    {u"Order", ColumnType::kNum, true, true, u"1"},         {u"Customer", ColumnType::kString, true, true, u"2"},
-    {u"City", ColumnType::kString, true, true, u"6"},       {u"Country", ColumnType::kString, true, true, u"7"},
-    {u"Date", ColumnType::kDate, true, true, u"3"},         {u"Product", ColumnType::kString, true, true, u"5"},
-    {u"Qty", ColumnType::kNum, true, false, u"9"},          {u"Amount", ColumnType::kNumFmt, true, true, u"4"},
-    {u"Status", ColumnType::kString, true, true, u"8"},     {u"Details", ColumnType::kString, false, false, u"10"},
+    {u"Order", ColumnType::kNum, true, true, u"1", kText},        {u"Customer", ColumnType::kString, true, true, u"2", kText},
+    {u"City", ColumnType::kString, true, true, u"6", kText},      {u"Country", ColumnType::kString, true, true, u"7", kList},
+    {u"Date", ColumnType::kDate, true, true, u"3", kRange},       {u"Product", ColumnType::kString, true, true, u"5", kText},
+    {u"Qty", ColumnType::kNum, true, false, u"9", kText},         {u"Amount", ColumnType::kNumFmt, true, true, u"4", kRange},
+    {u"Status", ColumnType::kString, true, true, u"8", kList},    {u"Details", ColumnType::kString, false, false, u"10", kText},
 };
 
 TextList DemoColumnList() {
@@ -47,6 +52,7 @@ TextList DemoColumnList() {
         column.SetSwitch(ColumnSwitch::kOrderable, demo.orderable);
         column.SetSwitch(ColumnSwitch::kSearchable, demo.searchable);
         column.SetPriority(demo.priority);
+        column.SetFilterKind(demo.filter);
         columns.push_back(column.Format());
     }
     return columns;
@@ -57,8 +63,9 @@ constexpr int TableSettings::*kDemoButtons[] = {
     &TableSettings::m_bButtonExcel,  &TableSettings::m_bButtonPdf,   &TableSettings::m_bButtonCsv,
 };
 
-// A new table's settings with the sample's file, columns, links, paging, every button and
-// smaller type on narrow screens.
+// A new table's settings with the sample's file, columns, links, paging, every button, the
+// column filters under the titles, the header that stays on screen and smaller type on
+// narrow screens.
 TableSettings DemoSettings(const fs::path& csv) {
     TableSettings settings;
     SetDefaults(settings);
@@ -72,6 +79,9 @@ TableSettings DemoSettings(const fs::path& csv) {
     settings.m_nPagingType = kPagingFullNumbers;
     settings.m_bSelectableRows = 1;
     for (int TableSettings::*button : kDemoButtons) settings.*button = 1;
+    settings.m_bColumnFilters = 1;
+    settings.m_nColumnFilterPlace = kColumnFilterPlaceHeader;
+    settings.m_bFixedHeader = 1;
     settings.m_strFontName = u"Arial";
     settings.m_mapBreakpointData[u"768"] = u"9";
     settings.m_mapBreakpointData[u"480"] = u"8";

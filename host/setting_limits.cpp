@@ -40,6 +40,7 @@ constexpr ListedSetting kListedSettings[] = {
     {&S::m_nPagingType, kPagingTypeLabels},
     {&S::m_nLineEnding, kLineEndingLabels},
     {&S::m_nLargeTables, kLargeTablesLabels},
+    {&S::m_nColumnFilterPlace, kColumnFilterPlaceLabels},
 };
 
 struct Range {
@@ -74,6 +75,7 @@ constexpr RangedSetting kRangedSettings[] = {
     {&S::m_nButtonSpacing, kPixels},
     {&S::m_nButtonRadius, kPixels},
     {&S::m_nGroupColumn, {0, kNoMost, &kNoGroup}},
+    {&S::m_nFixedHeaderOffset, kPixels},
 };
 
 // Breakpoint keys: -1, the breakpoint the editor starts on, or a width in pixels.

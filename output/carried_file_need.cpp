@@ -15,6 +15,7 @@ bool IsNeeded(const CCorvaneExtension& t, Need need) {
         case Need::Html5Export: return t.m_bButtonExcel || t.m_bButtonPdf || t.m_bButtonCsv || t.m_bButtonCopy;
         case Need::Print: return t.m_bButtonPrint;
         case Need::RowGroups: return GroupColumn(t).has_value();
+        case Need::FixedHeader: return t.m_bFixedHeader;
     }
     return false;
 }

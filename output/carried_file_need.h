@@ -3,6 +3,6 @@
 // features the table uses.
 class CCorvaneExtension;
 
-enum class Need { Always, AnyButton, Excel, Pdf, ColumnVisibility, Html5Export, Print, RowGroups };
+enum class Need { Always, AnyButton, Excel, Pdf, ColumnVisibility, Html5Export, Print, RowGroups, FixedHeader };
 
 bool IsNeeded(const CCorvaneExtension& table, Need need);

@@ -22,6 +22,7 @@ constexpr CarriedFile kScripts[] = {
     {u"buttons.html5.min.js", Need::Html5Export},
     {u"buttons.print.min.js", Need::Print},
     {u"datatables.rowgroup.min.js", Need::RowGroups},
+    {u"datatables.fixedheader.min.js", Need::FixedHeader},
 };
 
 constexpr CarriedFile kStyleSheets[] = {
@@ -29,6 +30,7 @@ constexpr CarriedFile kStyleSheets[] = {
     {u"responsive.datatables.min.css", Need::Always},
     {u"buttons.datatables.min.css", Need::AnyButton},
     {u"rowgroup.datatables.min.css", Need::RowGroups},
+    {u"fixedheader.datatables.min.css", Need::FixedHeader},
 };
 
 // False when any needed file could not be written; one that fails does not stop the others.

@@ -19,6 +19,7 @@ constexpr HeaderLine kHeaderLines[] = {
     {Tag::StyleSheet, u"responsive.datatables.min.css", Need::Always},
     {Tag::StyleSheet, u"buttons.datatables.min.css", Need::AnyButton},
     {Tag::StyleSheet, u"rowgroup.datatables.min.css", Need::RowGroups},
+    {Tag::StyleSheet, u"fixedheader.datatables.min.css", Need::FixedHeader},
     {Tag::Script, u"jszip.min.js", Need::Excel},
     {Tag::Script, u"pdfmake.min.js", Need::Pdf},
     {Tag::Script, u"vfs_fonts.js", Need::Pdf},
@@ -29,6 +30,7 @@ constexpr HeaderLine kHeaderLines[] = {
     {Tag::Script, u"buttons.html5.min.js", Need::Html5Export},
     {Tag::Script, u"buttons.print.min.js", Need::Print},
     {Tag::Script, u"datatables.rowgroup.min.js", Need::RowGroups},
+    {Tag::Script, u"datatables.fixedheader.min.js", Need::FixedHeader},
 };
 
 Text Prefix(const Text& subFolder) { return subFolder.empty() ? Text() : subFolder + u'/'; }

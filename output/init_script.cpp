@@ -158,8 +158,9 @@ void AppendButtons(Text& out, const Ext& table) {
     bool any = false;
     for (const ExportButton& button : kExportButtons) any = any || table.*button.enabled;
     if (!any) return;
-    out += u"      dom: 'Bfrtip',\r\n"
-           u"      buttons: [\r\n";
+    // The length menu beside the buttons: a layout without "l" would drop it.
+    out += table.m_bLengthChange ? u"      dom: 'Blfrtip',\r\n" : u"      dom: 'Bfrtip',\r\n";
+    out += u"      buttons: [\r\n";
     for (const ExportButton& button : kExportButtons) {
         if (!(table.*button.enabled)) continue;
         out += button.opening;
@@ -291,6 +292,22 @@ void AppendPaging(Text& out, const Ext& table) {
     }
 }
 
+// Titles that sort on a click, with filters under them that never do; the header that
+// stays on screen, below the site's own bar of that height.
+void AppendHeaderOptions(Text& out, const Ext& table) {
+    if (HasFiltersUnderTitles(table)) out += u"      orderCellsTop: true,\r\n";
+    if (!table.m_bFixedHeader) return;
+    out += u"      fixedHeader: { header: true, headerOffset: ";
+    out += IntToStr(table.m_nFixedHeaderOffset);
+    out += u" },\r\n";
+}
+
+// Before the table is made, which sends its first request for rows as it is made.
+void AppendBeforeTable(Text& out, const Ext& table, PageData data) {
+    if ((data == PageData::kServer || data == PageData::kPhpQuery) && HasListsOrRanges(table))
+        AppendFilterRequestScript(out, table);
+}
+
 void AppendFlagLine(Text& out, std::u16string_view opening, int flag, std::u16string_view closing) {
     out += opening;
     out += Bool(flag);
@@ -313,12 +330,14 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     AppendCommaSortTypes(out, *this);
     if (rowLooks) AppendCellText(out, data);
     if (ExportsRows(*this)) AppendExportPrograms(out);
+    AppendBeforeTable(out, *this, data);
     out += u"   $('#$ID$').DataTable(\r\n"
            u"   {\r\n"
            u"      responsive: true,\r\n";
     AppendColumns(out, *this);
     AppendColumnDefs(out, *this, fetched);
     AppendButtons(out, *this);
+    AppendHeaderOptions(out, *this);
     if (data == PageData::kCsvLoader) AppendCsvFetch(out);
     if (data == PageData::kServer) AppendServerSide(out, *this);
     if (PublishesRowsAsData(*this)) AppendLocalData(out);
@@ -340,6 +359,7 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     }
     out += u"   });\r\n";
     if (HasColumnFilters(*this)) AppendColumnFilterScript(out, *this);
+    if (m_bFixedHeader) AppendProgram(out, PageProgram(u"fixed_header.js"), {}, {});
     if (m_bSelectableRows) AppendProgram(out, PageProgram(u"row_selection.js"), {}, {});
     if (HasServerExports(*this)) AppendServerExportScript(out);
     if (ownScope) out += kOwnScopeClose;

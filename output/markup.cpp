@@ -49,7 +49,8 @@ void AppendTableStart(Text& out, const CCorvaneExtension& table, PageData data) 
     out += u">\r\n"sv;
 }
 
-void AppendHeader(Text& out, const TextList& columns) {
+// The titles, then the row of filters when they sit under them.
+void AppendHeader(Text& out, const TextList& columns, std::u16string_view filterRow) {
     out += u"<thead>\r\n"
            u"   <tr>\r\n"sv;
     for (const Text& column : columns) {
@@ -57,8 +58,9 @@ void AppendHeader(Text& out, const TextList& columns) {
         out += ColumnDefinition::Parse(column).Title();
         out += u"</th>\r\n"sv;
     }
-    out += u"   </tr>\r\n"
-           u"</thead>\r\n"
+    out += u"   </tr>\r\n"sv;
+    out += filterRow;
+    out += u"</thead>\r\n"
            u"<tbody>\r\n"sv;
 }
 
@@ -97,8 +99,9 @@ Text TableMarkup(const CCorvaneExtension& table, RowList& rows, RowForm form) {
     const DataSourceTraits& source = DataSourceOf(table.m_nDataSource);
     Text out;
     AppendTableStart(out, table, source.data);
-    AppendHeader(out, table.m_arrColumns);
-    const Text footer = HasColumnFilters(table) ? ColumnFilterFooter(table) : Text();
+    const bool underTitles = HasFiltersUnderTitles(table);
+    AppendHeader(out, table.m_arrColumns, underTitles ? ColumnFilterRow(table) : Text());
+    const Text footer = HasColumnFilters(table) && !underTitles ? ColumnFilterFooter(table) : Text();
     if (source.data == PageData::kMarkup) {
         AppendLocalRows(out, table, source, rows, form, footer);
         return out;

@@ -79,6 +79,26 @@ Text LinkTarget(const CCorvaneExtension& table) {
     return Quoted(table.m_strUrlTarget);
 }
 
+// The list columns' positions, and each range column's position with how it compares.
+void AddFilterKinds(std::vector<ProgramValue>& values, const CCorvaneExtension& table) {
+    std::vector<int> lists;
+    Text ranges;
+    for (std::size_t i = 0; i < table.m_arrColumns.size(); ++i) {
+        const ColumnDefinition column = ColumnDefinition::Parse(table.m_arrColumns[i]);
+        const ColumnFilterKind kind = FilterKindShown(column);
+        if (kind == ColumnFilterKind::kList) lists.push_back(int(i));
+        if (kind != ColumnFilterKind::kRange) continue;
+        if (!ranges.empty()) ranges += u", "sv;
+        ranges += IntToStr(int(i));
+        ranges += u" => '"sv;
+        ranges += ComparedAs(column);
+        ranges += u'\'';
+    }
+    values.push_back({u"lists"sv, PositionList(lists)});
+    values.push_back({u"ranges"sv, ranges});
+    values.push_back({u"decimal"sv, Quoted(table.m_strLangDecimal)});
+}
+
 // The column titles as the table's header holds them, for the header of an exported file.
 Text Titles(const CCorvaneExtension& table) {
     Text out;
@@ -103,6 +123,7 @@ std::vector<ProgramValue> Settings(const CCorvaneExtension& table) {
     values.push_back({u"target"sv, LinkTarget(table)});
     if (HasServerExports(table)) values.push_back({u"titles"sv, Titles(table)});
     values.push_back({u"groupColumn"sv, IntToStr(GroupColumn(table).value_or(0))});
+    if (HasListsOrRanges(table)) AddFilterKinds(values, table);
     return values;
 }
 
@@ -112,7 +133,8 @@ void AppendPhpTableObject(Text& out, const CCorvaneExtension& table) {
     AppendProgram(out, PageProgram(u"table_object.php"),
                   {{u"columnSearch"sv, HasColumnFilters(table)},
                    {u"exports"sv, HasServerExports(table)},
-                   {u"grouped"sv, GroupColumn(table).has_value()}},
+                   {u"grouped"sv, GroupColumn(table).has_value()},
+                   {u"kinds"sv, HasListsOrRanges(table)}},
                   Settings(table));
 }
 

@@ -8,9 +8,10 @@
 #include "core/extension.h"
 #include "core/pixel_size.h"
 #include "core/stored_values.h"
+#include "output/carried_file_need.h"
 #include "output/color_rules.h"
 #include "output/column_filters.h"
-#include "output/css_text.h"
+#include "output/font_family_list.h"
 #include "output/font_style.h"
 #include "output/row_groups.h"
 #include "platform/int_text.h"
@@ -22,13 +23,23 @@ using Ext = CCorvaneExtension;
 constexpr COLORREF kWhite = 0x00FFFFFF;
 
 // What a rule or a declaration needs to be written at all.
-enum class Need : unsigned char { kAlways, kLine, kNoWrap, kNoButtonSpacing, kColumnFilters };
+enum class Need : unsigned char {
+    kAlways,
+    kLine,
+    kNoWrap,
+    kNoButtonSpacing,
+    kColumnFilters,  // in the footer
+    kFilterFields,  // filters under the titles, lists or ranges
+    kFixedHeader,
+    kLengthBesideButtons,
+};
 
 enum class Value : unsigned char {
     kEnd,                 // no declaration: the rest of the rule's slots are empty
     kFixed,               // the fragment alone
     kColor,               // ColorToHex of a colour
     kColorOrTransparent,  // as kColor, but the default colour writes "transparent"
+    kOpaqueBackground,    // the background, white where it is transparent
     kBlend,               // a colour with the sorted colour mixed in
     kFontName,
     kFontSize,
@@ -79,7 +90,7 @@ constexpr Declaration kPadding = Other(u"padding: ", Value::kPadding);
 constexpr Declaration kButtonHover[] = {Hex(u"background: ", &Ext::m_clrButtonHover),
                                         Hex(u"border-color: ", &Ext::m_clrButtonHover)};
 
-constexpr std::size_t kMostDeclarations = 7;
+constexpr std::size_t kMostDeclarations = 8;
 
 struct Rule {
     std::u16string_view selectors;  // every selector line with its line end
@@ -200,13 +211,73 @@ constexpr Rule kRules[] = {
               Need::kColumnFilters},
 };
 
+// The length menu a little apart from the buttons it stands beside. The filters under the
+// titles and their lists and ranges take the look of the search box, which writes in the
+// table's font with them. The header that stays on screen floats in a copy of the table
+// without its id, in the wrapper, and is given the header's own look.
+constexpr Rule kFieldRules[] = {
+    {u"#cv_$ID$ div.dt-buttons + .dataTables_length\r\n", {Fixed(u"margin-left: 12px")}, Need::kLengthBesideButtons},
+    {u"#cv_$ID$ .column-filter,\r\n#cv_$ID$ .dataTables_wrapper .dataTables_filter input\r\n",
+     {Fixed(u"box-sizing: border-box"), Fixed(u"height: calc(1.25em + 12px)"), Fixed(u"padding: 5px"),
+      Fixed(u"border-radius: 3px"), Fixed(u"font-family: inherit"), Fixed(u"font-size: inherit"),
+      Weight(&Ext::m_nFontStyle), Style(&Ext::m_nFontStyle)},
+     Need::kFilterFields},
+    {u"#cv_$ID$ .column-filter\r\n", {Fixed(u"width: 100%"), Fixed(u"min-width: 0"), Fixed(u"margin: 0")},
+     Need::kFilterFields},
+    // Side by side, or one above the other in a narrow column.
+    {u"#cv_$ID$ .column-range\r\n", {Fixed(u"display: flex"), Fixed(u"flex-wrap: wrap"), Fixed(u"gap: 4px")},
+     Need::kFilterFields},
+    {u"#cv_$ID$ .column-range > .column-filter\r\n", {Fixed(u"flex: 1 1 3em")}, Need::kFilterFields},
+    // A bound the range cannot read.
+    {u"#cv_$ID$ .column-filter[aria-invalid=\"true\"]\r\n", {Fixed(u"border-style: dashed")}, Need::kFilterFields},
+    {u"#cv_$ID$ table.fixedHeader-floating\r\n", {Other(u"background-color: ", Value::kOpaqueBackground)},
+     Need::kFixedHeader},
+    {u"#cv_$ID$ table.fixedHeader-floating thead th\r\n",
+     {Hex(u"color: ", &Ext::m_clrHeaderText), Weight(&Ext::m_nHeaderFontStyle), Style(&Ext::m_nHeaderFontStyle)},
+     Need::kFixedHeader},
+    {u"#cv_$ID$ table.fixedHeader-floating thead th,\r\n#cv_$ID$ table.fixedHeader-floating thead td\r\n",
+     {kPadding, Line(u"border-bottom: 1px solid ")}, Need::kFixedHeader},
+};
+
+// At a phone's width the buttons share one row and the length menu and the search box the
+// next, and every control is at least a finger's height.
+constexpr std::u16string_view kPhoneOpen = u"@media (max-width: 640px)\r\n{\r\n";
+constexpr std::u16string_view kPhoneClose = u"}\r\n";
+constexpr Rule kPhoneRules[] = {
+    {u"#cv_$ID$ div.dt-buttons + .dataTables_length\r\n", {Fixed(u"margin-left: 0")}},
+    {u"#cv_$ID$ div.dt-buttons\r\n",
+     {Fixed(u"display: flex"), Fixed(u"float: none"), Fixed(u"width: 100%"), Fixed(u"margin-bottom: 6px")}},
+    {u"#cv_$ID$ div.dt-buttons > .dt-button\r\n",
+     {Fixed(u"flex: 1 1 auto"), Fixed(u"min-width: 0"), Fixed(u"min-height: 40px"), Fixed(u"padding: 4px"),
+      Fixed(u"overflow: hidden"), Fixed(u"text-overflow: ellipsis")}},
+    {u"#cv_$ID$ div.dt-buttons > .dt-button:last-child\r\n", {Fixed(u"margin-right: 0")}},
+    {u"#cv_$ID$ .dataTables_wrapper .dataTables_length\r\n", {Fixed(u"float: left"), Fixed(u"text-align: left")}},
+    {u"#cv_$ID$ .dataTables_wrapper .dataTables_filter\r\n",
+     {Fixed(u"float: right"), Fixed(u"text-align: right"), Fixed(u"margin-top: 0")}},
+    {u"#cv_$ID$ .dataTables_wrapper .dataTables_filter input\r\n", {Fixed(u"width: 8em")}},
+    {u"#cv_$ID$ input,\r\n#cv_$ID$ select,\r\n#cv_$ID$ .dataTables_wrapper .dataTables_paginate .paginate_button\r\n",
+     {Fixed(u"min-height: 40px"), Fixed(u"box-sizing: border-box")}},
+    {u"#cv_$ID$ .dataTables_wrapper .dataTables_paginate .paginate_button\r\n",
+     {Fixed(u"display: inline-flex"), Fixed(u"align-items: center"), Fixed(u"justify-content: center"),
+      Fixed(u"min-width: 40px")}},
+};
+
+bool HasAnyButton(const Ext& table) { return IsNeeded(table, ::Need::AnyButton); }
+
+// The phone's layout comes with the controls that crowd its width: the buttons beside the
+// length menu and the search box, and the filters of this build.
+bool HasPhoneLayout(const Ext& table) { return HasAnyButton(table) || HasFilterFields(table); }
+
 bool Met(const Ext& table, Need need) {
     switch (need) {
         case Need::kAlways: return true;
         case Need::kLine: return table.m_clrLine != kNoLine;
         case Need::kNoWrap: return table.m_bNoWrap != 0;
         case Need::kNoButtonSpacing: return table.m_nButtonSpacing == 0;
-        case Need::kColumnFilters: return HasColumnFilters(table);
+        case Need::kColumnFilters: return HasColumnFilters(table) && !HasFiltersUnderTitles(table);
+        case Need::kFilterFields: return HasFilterFields(table);
+        case Need::kFixedHeader: return table.m_bFixedHeader != 0;
+        case Need::kLengthBesideButtons: return HasAnyButton(table) && table.m_bLengthChange;
     }
     return true;
 }
@@ -247,7 +318,10 @@ void AppendValue(Text& out, const Ext& table, const Declaration& declaration) {
             out += ColorToHex(BlendColor(BlendBase(table, table.*declaration.color), table.m_clrSorted, alpha));
             break;
         }
-        case Value::kFontName: AppendCssText(out, table.m_strFontName); break;
+        case Value::kOpaqueBackground:
+            out += table.m_clrBackground == kDefaultColor ? Text(u"#FFFFFF") : ColorToHex(table.m_clrBackground);
+            break;
+        case Value::kFontName: AppendFontFamilyList(out, table.m_strFontName); break;
         case Value::kFontSize:
             out += PointSizeToPixels(table.m_nFontSize);
             out += u"px";
@@ -281,6 +355,17 @@ void AppendRowLookStyles(Text& out, const Ext& table) {
     AppendColorRuleStyles(out, table);
 }
 
+// The filters' fields, the floating header and the phone's layout, after the rules every table has.
+void AppendVisitorRules(Text& out, const Ext& table) {
+    for (const Rule& rule : kFieldRules) {
+        if (Met(table, rule.need)) AppendRule(out, table, rule);
+    }
+    if (!HasPhoneLayout(table)) return;
+    out += kPhoneOpen;
+    for (const Rule& rule : kPhoneRules) AppendRule(out, table, rule);
+    out += kPhoneClose;
+}
+
 }  // namespace
 
 Text CCorvaneExtension::GetCSS() {
@@ -288,6 +373,7 @@ Text CCorvaneExtension::GetCSS() {
     for (const Rule& rule : kRules) {
         if (Met(*this, rule.need)) AppendRule(out, *this, rule);
     }
+    AppendVisitorRules(out, *this);
     AppendRowLookStyles(out, *this);
     return out;
 }

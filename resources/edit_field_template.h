@@ -12,6 +12,8 @@ enum EditFieldControl {
     IDC_FIELD_VISIBLE,
     IDC_FIELD_PRIORITY_LABEL,
     IDC_FIELD_PRIORITY,
+    IDC_FIELD_FILTER_LABEL,
+    IDC_FIELD_FILTER,
 };
 
 extern const DialogTemplate kEditFieldTemplate;

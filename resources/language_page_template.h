@@ -28,6 +28,9 @@ enum LanguagePageControl : int {
     IDC_BUTTON_PDF,
     IDC_LANG_COLUMN_FILTER,
     IDC_LANG_EXPORT_TOO_LARGE,
+    IDC_LANG_FILTER_ALL,
+    IDC_LANG_FILTER_FROM,
+    IDC_LANG_FILTER_TO,
 };
 
 extern const DialogTemplate kLanguagePageTemplate;

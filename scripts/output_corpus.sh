@@ -143,6 +143,19 @@ add "m_nDataSource=4 m_strUrl=https://example.com/api $cols $rules m_nGroupColum
 add "m_nDataSource=3 m_strFileName=$work/data/nwind.mdb m_strDbTable=Customers m_arrColumns= m_arrColumns+=CustomerID m_arrColumns+=CompanyName m_arrColumns+=Country m_nGroupColumn=2 m_arrColorRules+=Country|eq|Germany||#FFE4B5|0|row"
 # The line of a PDF or print button too large for the table.
 add "m_nDataSource=0 m_strFileName=$work/data/large.csv m_bButtonPdf=1 m_bButtonPrint=1 m_strLangExportTooLarge=$hostile"
+# Lists and ranges among the column filters, the row under the titles, the header that stays on
+# screen, and the generic family after the font.
+kinds='m_arrColumns= m_arrColumns+=Order|num|true|true|true|1|range m_arrColumns+=Customer|string|true|true|true|2|list m_arrColumns+=Date|date|false|true|true||range m_arrColumns+=Amount|num-fmt|true|true|false|x|range m_arrColumns+=City||||||list m_arrColumns+=Note|string|true|false|true||list m_arrColumns+=Text|string|true|true|true||range'
+add "m_nDataSource=0 m_strFileName=$work/data/orders.csv m_bHeaderRow=1 m_bColumnFilters=1 m_nColumnFilterPlace=1 $kinds"
+add "m_nDataSource=0 m_strFileName=$work/data/large.csv m_bHeaderRow=1 m_bColumnFilters=1 $kinds m_bFixedHeader=1 m_nFixedHeaderOffset=48 $buttons"
+add "m_nDataSource=1 m_strUrl=data.csv m_bColumnFilters=1 m_nColumnFilterPlace=1 $kinds m_strLangFilterAll=$hostile m_strLangFilterFrom=von m_strLangFilterTo=bis"
+add "m_nDataSource=2 m_strMySqlTable=orders m_bColumnFilters=1 $kinds m_strLangDecimal=, m_bStateSave=1"
+add "m_nDataSource=4 m_strUrl=api.php m_bColumnFilters=1 m_nColumnFilterPlace=1 $kinds m_bFixedHeader=1 m_bSelectableRows=1"
+add "m_nDataSource=3 m_strFileName=$work/data/dates.mdb m_strDbTable=DateTest m_bColumnFilters=1 $kinds m_clrBackground=0xFF000000"
+add "m_bFixedHeader=1 m_nColumnFilterPlace=1 m_strLangFilterAll=Alle"
+add "m_nDataSource=2 m_strMySqlTable=orders m_bColumnFilters=1 m_nColumnFilterPlace=1 $cols"
+add "m_strFontName=Courier_New m_nHeaderFontStyle=1"
+add "m_strFontName=Georgia,_serif"
 
 n=0
 for c in "${cases[@]}"; do

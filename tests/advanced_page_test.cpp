@@ -128,6 +128,9 @@ TEST_F(AdvancedPage, EachControlShowsItsSettingAndStoresOnlyOnOk) {
         expected.m_bCellsAsText = 1;
         expected.m_nLargeTables = kLargeTablesAlwaysData;
         expected.m_bColumnFilters = 1;
+        expected.m_nColumnFilterPlace = kColumnFilterPlaceHeader;
+        expected.m_bFixedHeader = 1;
+        expected.m_nFixedHeaderOffset = 56;
         expected.StoreBreakpointData();
         const TableSnapshot before = Snapshot(m_table);
 
@@ -145,14 +148,54 @@ TEST_F(AdvancedPage, EachControlShowsItsSettingAndStoresOnlyOnOk) {
                 EXPECT_EQ(largeTables->itemText(2), QStringLiteral("Always data"));
                 EXPECT_EQ(largeTables->currentIndex(), kLargeTablesAlwaysRows);
                 EXPECT_TRUE(Find<QCheckBox>(page, IDC_HEADER_ROW)->isChecked());
-                for (int id : {IDC_HEADER_ROW, IDC_QUOTED_FIELDS, IDC_CELLS_AS_TEXT, IDC_COLUMN_FILTERS})
+                for (int id : {IDC_HEADER_ROW, IDC_QUOTED_FIELDS, IDC_CELLS_AS_TEXT, IDC_COLUMN_FILTERS, IDC_FIXED_HEADER})
                     Find<QCheckBox>(page, id)->click();
                 largeTables->setCurrentIndex(kLargeTablesAlwaysData);
+                Find<QLineEdit>(page, IDC_FIXED_HEADER_OFFSET)->setText(QStringLiteral("56"));
             },
             close);
         const bool ok = close == std::string("IDOK");
         EXPECT_EQ(result, ok ? IDOK : IDCANCEL);
         EXPECT_EQ(Snapshot(m_table), ok ? Snapshot(expected) : before) << close;
+    }
+}
+
+// Ticking the filters proposes them under the titles; a table that had them keeps its place,
+// and what depends on a box can be chosen only while it is ticked.
+TEST_F(AdvancedPage, FiltersTurnedOnAreProposedUnderTheTitles) {
+    const struct {
+        int filters, place;
+        bool click;
+        int placeAfter;
+    } cases[] = {
+        {0, kColumnFilterPlaceFooter, true, kColumnFilterPlaceHeader},
+        {1, kColumnFilterPlaceFooter, false, kColumnFilterPlaceFooter},
+        // Off again: the place stays as it was proposed, for when they come back.
+        {1, kColumnFilterPlaceFooter, true, kColumnFilterPlaceFooter},
+    };
+    for (const auto& c : cases) {
+        m_table.m_bColumnFilters = c.filters;
+        m_table.m_nColumnFilterPlace = c.place;
+        m_table.m_bFixedHeader = 0;
+        RunSheet(
+            [&](QWidget* sheet) {
+                ShowPage(sheet, "Advanced");
+                auto* page = sheet->findChild<CAdvancedPage*>();
+                auto* place = Find<QComboBox>(page, IDC_COLUMN_FILTER_PLACE);
+                ASSERT_EQ(place->count(), 2);
+                EXPECT_EQ(place->itemText(0), QStringLiteral("In the footer"));
+                EXPECT_EQ(place->itemText(1), QStringLiteral("Under the titles"));
+                EXPECT_EQ(place->isEnabled(), c.filters == 1);
+                EXPECT_FALSE(Find<QLineEdit>(page, IDC_FIXED_HEADER_OFFSET)->isEnabled());
+                if (c.click) Find<QCheckBox>(page, IDC_COLUMN_FILTERS)->click();
+                EXPECT_EQ(place->isEnabled(), (c.filters == 1) != c.click);
+                Find<QCheckBox>(page, IDC_FIXED_HEADER)->click();
+                EXPECT_TRUE(Find<QLineEdit>(page, IDC_FIXED_HEADER_OFFSET)->isEnabled());
+            },
+            "IDOK");
+        EXPECT_EQ(m_table.m_nColumnFilterPlace, c.placeAfter) << c.filters << c.click;
+        EXPECT_EQ(m_table.m_bColumnFilters, (c.filters == 1) != c.click);
+        EXPECT_EQ(m_table.m_bFixedHeader, 1);
     }
 }
 

@@ -142,24 +142,66 @@ TEST(ColumnDefinition, SettersWriteTheirFieldAlone) {
     }
 }
 
-// A field a later build adds reads and writes by position like the six known ones, and a
+// The filter kind is the seventh field: read by name, written only when it is not a text
+// field, and after the six fields an older build reads by position, which it leaves as they were.
+TEST(ColumnDefinition, TheFilterKindIsASeventhFieldThatOlderReadersPassOver) {
+    const struct {
+        Text text;
+        ColumnFilterKind kind;
+    } reads[] = {
+        {u"A|num|true|true|true|1", ColumnFilterKind::kText},   {u"A", ColumnFilterKind::kText},
+        {u"A|num|true|true|true|1|list", ColumnFilterKind::kList}, {u"A|num|||||range", ColumnFilterKind::kRange},
+        {u"A|num|true|true|true|1|text", ColumnFilterKind::kText}, {u"A|num|true|true|true|1|List", ColumnFilterKind::kText},
+        {u"A|num|true|true|true|1|slider|x", ColumnFilterKind::kText},
+    };
+    for (const auto& c : reads) EXPECT_EQ(ColumnDefinition::Parse(c.text).FilterKind(), c.kind) << ToUtf8(c.text);
+
+    const struct {
+        Text before;
+        ColumnFilterKind kind;
+        Text after;
+    } writes[] = {
+        {u"A|num|true|true|true|1", ColumnFilterKind::kList, u"A|num|true|true|true|1|list"},
+        {u"A|date|true|true|true|", ColumnFilterKind::kRange, u"A|date|true|true|true||range"},
+        {u"A|num", ColumnFilterKind::kRange, u"A|num|||||range"},
+        {u"A|num|true|true|true|1|list", ColumnFilterKind::kRange, u"A|num|true|true|true|1|range"},
+        // Back to a text field: the column reads as one that never had the field.
+        {u"A|num|true|true|true|1|list", ColumnFilterKind::kText, u"A|num|true|true|true|1"},
+        {u"A|num|true|true|true|1", ColumnFilterKind::kText, u"A|num|true|true|true|1"},
+        {u"A|num", ColumnFilterKind::kText, u"A|num"},
+        // With fields of a later build after it, the field stays to keep them in place.
+        {u"A|num|true|true|true|1|list|later", ColumnFilterKind::kText, u"A|num|true|true|true|1|text|later"},
+        {u"A|num|true|true|true|1||later", ColumnFilterKind::kList, u"A|num|true|true|true|1|list|later"},
+    };
+    for (const auto& c : writes) {
+        ColumnDefinition column = ColumnDefinition::Parse(c.before);
+        column.SetFilterKind(c.kind);
+        EXPECT_EQ(column.Format(), c.after) << ToUtf8(c.before);
+        EXPECT_EQ(ColumnDefinition::Parse(column.Format()).FilterKind(), c.kind) << ToUtf8(c.before);
+        // What a build that knows six fields reads of it.
+        const ColumnDefinition before = ColumnDefinition::Parse(c.before);
+        for (int i = 0; i <= int(ColumnField::kPriority); ++i)
+            EXPECT_EQ(column.Field(ColumnField(i)), before.Field(ColumnField(i))) << ToUtf8(c.before) << " #" << i;
+    }
+    for (std::size_t i = 0; i < std::size(kColumnFilterKinds); ++i)
+        EXPECT_EQ(ValueNamed(kColumnFilterKinds, NameOf(kColumnFilterKinds, kColumnFilterKinds[i].value)),
+                  kColumnFilterKinds[i].value);
+}
+
+// A field a later build adds after the known ones reads and writes by position, and a
 // column that leaves it out keeps its text.
 TEST(ColumnDefinition, FieldsBeyondTheKnownOnesAreKept) {
-    constexpr ColumnField kSeventh = ColumnField(int(ColumnField::kPriority) + 1);
-    ColumnDefinition column = ColumnDefinition::Parse(u"A|num|true|true|true|1|list");
-    EXPECT_EQ(column.Field(kSeventh), u"list");
-    EXPECT_EQ(column.Priority(), 1);
+    constexpr ColumnField kEighth = ColumnField(int(ColumnField::kFilter) + 1);
+    ColumnDefinition column = ColumnDefinition::Parse(u"A|num|true|true|true|1|list|later");
+    EXPECT_EQ(column.Field(kEighth), u"later");
     column.SetSwitch(ColumnSwitch::kOrderable, false);
-    EXPECT_EQ(column.Format(), u"A|num|false|true|true|1|list");
+    EXPECT_EQ(column.Format(), u"A|num|false|true|true|1|list|later");
 
     ColumnDefinition plain = ColumnDefinition::Parse(u"A|num|true|true|true|1");
-    EXPECT_EQ(plain.Field(kSeventh), u"");
-    plain.SetField(kSeventh, u"range");
-    EXPECT_EQ(plain.Format(), u"A|num|true|true|true|1|range");
-    // A build that reads the six fields by position sees them unchanged.
-    const ColumnDefinition older = ColumnDefinition::Parse(u"A|num|true|true|true|1");
-    for (int i = 0; i <= int(ColumnField::kPriority); ++i)
-        EXPECT_EQ(plain.Field(ColumnField(i)), older.Field(ColumnField(i))) << i;
+    EXPECT_EQ(plain.Field(kEighth), u"");
+    plain.SetField(kEighth, u"x");
+    EXPECT_EQ(plain.Format(), u"A|num|true|true|true|1||x");
+    EXPECT_EQ(plain.FilterKind(), ColumnFilterKind::kText);
 }
 
 TEST(ColumnDefinition, ColumnsSwitchedOnAreListedInOrder) {

@@ -8,6 +8,7 @@
 
 #include "core/extension.h"
 #include "core/stored_values.h"
+#include "output/column_filters.h"
 
 namespace {
 
@@ -194,6 +195,155 @@ TEST(ColumnFiltersTest, StyleSheetEndsInTheFieldRuleInTheTablesFont) {
                                                        "   font-family: inherit;\r\n"
                                                        "   font-size: inherit;\r\n" +
                                                        font + "}\r\n");
+    }
+}
+
+// ---- the filters of this build: lists, ranges and the row under the titles ---------------
+
+// A number, a text of few values, an amount, a date, a text that may not be searched and one
+// whose range its type does not allow.
+const Adjust kKinds = [](CCorvaneExtension& t) {
+    t.m_arrColumns = {u"Id|num|true|true|true|1|range", u"State|string|true|true|true|2|list",
+                      u"Amount|num-fmt|true|true|true||range", u"Day|date|true|true|true||range",
+                      u"Note|string|true|false|true||list", u"Name|auto|true|true|true||range"};
+};
+
+const Adjust kUnderTitles = [](CCorvaneExtension& t) { t.m_nColumnFilterPlace = kColumnFilterPlaceHeader; };
+
+Adjust Both(const Adjust& a, const Adjust& b) {
+    return [=](CCorvaneExtension& t) {
+        a(t);
+        b(t);
+    };
+}
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(FilterKinds, ARangeIsForNumbersAndDatesAndOnlyASearchableColumnHasAFilter) {
+    const struct {
+        const char16_t* column;
+        ColumnFilterKind shown;
+    } cases[] = {
+        {u"A|num|true|true|true||range", ColumnFilterKind::kRange},
+        {u"A|num-fmt|true|true|true||range", ColumnFilterKind::kRange},
+        {u"A|date|true|true|true||range", ColumnFilterKind::kRange},
+        {u"A|string|true|true|true||range", ColumnFilterKind::kText},
+        {u"A|auto|true|true|true||range", ColumnFilterKind::kText},
+        {u"A|auto|true|true|true||list", ColumnFilterKind::kList},
+        {u"A|num|true|false|true||list", ColumnFilterKind::kText},
+        {u"A|num|true|true|true||slider", ColumnFilterKind::kText},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FilterKindShown(ColumnDefinition::Parse(c.column)), c.shown) << ToUtf8(c.column);
+}
+
+// The row of empty cells under the titles takes the footer's place.
+TEST(FilterKinds, UnderTheTitlesTheHeaderHasASecondRowAndTheTableNoFooter) {
+    const std::string html = Publish(kCsvOnline, Both(kThreeColumns, kUnderTitles)).html;
+    EXPECT_EQ(html.substr(html.find("<thead>")),
+              "<thead>\r\n   <tr>\r\n      <th>Name</th>\r\n      <th>Kind</th>\r\n      <th>Price</th>\r\n   </tr>\r\n"
+              "   <tr class=\"column-filters\">\r\n      <td></td>\r\n      <td></td>\r\n      <td></td>\r\n   </tr>\r\n"
+              "</thead>\r\n<tbody>\r\n</tbody>\r\n</table>\r\n");
+    // Lists and ranges in the footer keep the footer.
+    EXPECT_TRUE(Holds(Publish(kCsvOnline, kKinds).html, "</tbody>\r\n<tfoot>\r\n"));
+}
+
+// The values each page's filters are written with.
+TEST(FilterKinds, TheScriptIsGivenEachColumnsKindAndComparisonAndTheTexts) {
+    const std::string script = Publish(kCsvLocal, Both(kKinds, [](CCorvaneExtension& t) {
+                                           t.m_strLangFilterAll = u"(alle)";
+                                           t.m_strLangFilterFrom = u"von '";
+                                           t.m_strLangFilterTo = u"</script>";
+                                           t.m_strLangDecimal = u",";
+                                           t.m_strLangThousands = u".";
+                                       })).script;
+    for (const char* line : {
+             "      var kinds = ['range', 'list', 'range', 'range', 'text', 'text'];\r\n",
+             "      var compared = ['number', 'text', 'number', 'date', 'text', 'text'];\r\n",
+             "      var texts = { all: '(alle)', from: 'von \\'', to: '\\x3C/script>' };\r\n",
+             "      var decimal = ',' || '.', thousands = '.';\r\n",
+             "      table.columns([0, 1, 2, 3, 5]).every(function()\r\n",
+             "            .each(function() { field = $(this); })\r\n",
+             "         placeField(column, field);\r\n",
+         })
+        EXPECT_TRUE(Holds(script, line)) << line;
+    // A local table's cells are markup, read for their text; the footer holds the fields.
+    EXPECT_TRUE(Holds(script, "      var reader = document.implementation.createHTMLDocument('').createElement('div');\r\n"));
+    EXPECT_TRUE(Holds(script, "         return column.footer();\r\n"));
+    EXPECT_FALSE(Holds(script, "aoHeader"));
+    // Neither a table that holds its rows nor its options need the requests' kinds.
+    EXPECT_FALSE(Holds(script, "preXhr"));
+    EXPECT_FALSE(Holds(script, "orderCellsTop"));
+}
+
+TEST(FilterKinds, FetchedCellsAreTextAndTheRowUnderTheTitlesFollowsTheFoldedColumns) {
+    const std::string script = Publish(kCsvOnline, Both(kKinds, kUnderTitles)).script;
+    EXPECT_FALSE(Holds(script, "createHTMLDocument"));
+    EXPECT_TRUE(Holds(script, "         return settings.aoHeader[1][column.index()].cell;\r\n"));
+    EXPECT_TRUE(Holds(script, "      table.on('responsive-resize', function(e, dt, shown)\r\n"));
+    // The titles sort; a click in the row under them never does.
+    EXPECT_TRUE(Holds(script, "      orderCellsTop: true,\r\n"));
+}
+
+const std::string kRequests =
+    "   $('#$ID$').on('preXhr.dt', function(e, settings, data)\r\n"
+    "   {\r\n"
+    "      var kinds = { 0: 'range', 1: 'list', 2: 'range', 3: 'range' };\r\n"
+    "      var asText = $(this).data('filterAsText') || {};\r\n"
+    "      var lists = [];\r\n"
+    "      for (var index in kinds)\r\n"
+    "      {\r\n"
+    "         var column = data.columns && data.columns[index];\r\n"
+    "         if (!column || asText[index]) continue;\r\n"
+    "         if (kinds[index] === 'list') lists.push(index);\r\n"
+    "         if (column.search && column.search.value !== '') column.search.kind = kinds[index];\r\n"
+    "      }\r\n"
+    "      if (data.draw === 1 && lists.length) data.lists = lists.join(',');\r\n"
+    "   });\r\n";
+
+// A server's requests name the lists and ranges from the first, which the table sends while
+// it is made: so the handler comes before it.
+TEST(FilterKinds, AServersRequestsNameTheKindsFromTheFirst) {
+    for (int source : {int(kAjaxJson), int(kMySql)}) {
+        const std::string script = Publish(source, kKinds).script;
+        const std::size_t at = script.find(kRequests);
+        ASSERT_NE(at, std::string::npos) << source << "\n" << script;
+        EXPECT_LT(at, script.find("   $('#$ID$').DataTable(\r\n")) << source;
+    }
+    for (int source : {int(kCsvLocal), int(kCsvOnline), int(kAccessLocal)})
+        EXPECT_FALSE(Holds(Publish(source, kKinds).script, "preXhr")) << source;
+    // Without lists and ranges a server is asked as before.
+    EXPECT_FALSE(Holds(Publish(kAjaxJson, Both(kThreeColumns, kUnderTitles)).script, "preXhr"));
+}
+
+TEST(FilterKinds, TheMySqlPagesObjectKnowsTheListsRangesAndDecimalMark) {
+    const std::string start = Publish(kMySql, Both(kKinds, [](CCorvaneExtension& t) { t.m_strLangDecimal = u","; })).start;
+    for (const char* line : {"   const MOST_LIST_VALUES = 500;\r\n", "   private $lists = array(1);\r\n",
+                             "   private $ranges = array(0 => 'number', 2 => 'number', 3 => 'date');\r\n",
+                             "   private $decimal = ',';\r\n", "   private function Lists($asked, array $source)\r\n",
+                             "            $tests[] = $names[$column] . ' = ?';\r\n"})
+        EXPECT_TRUE(Holds(start, line)) << line;
+    // The search fields alone, under the titles or not, ask the database as before.
+    for (const Adjust& plain : {kThreeColumns, Both(kThreeColumns, kUnderTitles)}) {
+        const std::string before = Publish(kMySql, plain).start;
+        EXPECT_FALSE(Holds(before, "MOST_LIST_VALUES"));
+        EXPECT_FALSE(Holds(before, "kind"));
+        EXPECT_TRUE(Holds(before, "ColumnConditions"));
+    }
+}
+
+// A table without lists, ranges or the row under the titles publishes its search fields as
+// it did; a table without filters publishes nothing of them, whatever their settings say.
+TEST(FilterKinds, TheSettingsOfTheKindsChangeNothingWithoutThem) {
+    const Adjust texts = [](CCorvaneExtension& t) {
+        t.m_strLangFilterAll = u"x";
+        t.m_strLangFilterFrom = u"y";
+        t.m_strLangFilterTo = u"z";
+    };
+    for (int source : {int(kCsvOnline), int(kMySql), int(kAjaxJson)}) {
+        EXPECT_EQ(Publish(source, Both(kThreeColumns, texts)), Publish(source, kThreeColumns)) << source;
+        const Adjust off = [](CCorvaneExtension& t) { t.m_bColumnFilters = 0; };
+        EXPECT_EQ(Publish(source, Both(Both(kKinds, kUnderTitles), off)), Publish(source, Both(kKinds, off))) << source;
     }
 }
 

@@ -34,6 +34,8 @@ const std::map<std::string, std::string> kNpmSource = {
     {"buttons.datatables.min.css", "datatables.net-buttons-dt/css/buttons.dataTables.min.css"},
     {"datatables.rowgroup.min.js", "datatables.net-rowgroup/js/dataTables.rowGroup.min.js"},
     {"rowgroup.datatables.min.css", "datatables.net-rowgroup-dt/css/rowGroup.dataTables.min.css"},
+    {"datatables.fixedheader.min.js", "datatables.net-fixedheader/js/dataTables.fixedHeader.min.js"},
+    {"fixedheader.datatables.min.css", "datatables.net-fixedheader-dt/css/fixedHeader.dataTables.min.css"},
 };
 
 // The carried files join the resources as they do when the module is loaded.
@@ -90,6 +92,10 @@ const CopyCase kCopyCases[] = {
       "js/jszip.min.js", "js/pdfmake.min.js", "js/vfs_fonts.js", "js/buttons.colvis.min.js",
       "js/buttons.html5.min.js", "js/buttons.print.min.js", "css/", "css/jquery.datatables.min.css",
       "css/responsive.datatables.min.css", "css/buttons.datatables.min.css"}},
+    {"FixedHeader", {u"js|js", u"css|css"}, kCsv | kFixedHeader, true,
+     {"js/", "js/jquery.datatables.min.js", "js/datatables.responsive.min.js", "js/datatables.buttons.min.js",
+      "js/buttons.html5.min.js", "js/datatables.fixedheader.min.js", "css/", "css/jquery.datatables.min.css",
+      "css/responsive.datatables.min.css", "css/buttons.datatables.min.css", "css/fixedheader.datatables.min.css"}},
 };
 
 class CopyFiles : public testing::TestWithParam<CopyCase> {};

@@ -607,20 +607,24 @@ TEST_F(GeneralPageTest, SheetStoresThePickedSheetOnOkAndNothingOnCancel) {
 
 // ---- column list -----------------------------------------------------------------------
 
-TEST_F(GeneralPageTest, ColumnListShowsTheDefinitionsInSixColumns) {
-    Open([](CCorvaneExtension& object) { object.m_arrColumns.push_back(u"Price|num|false|true|false|2"); });
+TEST_F(GeneralPageTest, ColumnListShowsTheDefinitionsInSevenColumns) {
+    Open([](CCorvaneExtension& object) {
+        object.m_arrColumns.push_back(u"Price|num|false|true|false|2");
+        object.m_arrColumns.push_back(u"State|string|true|true|true||list");
+    });
     QTreeWidget* list = List();
-    ASSERT_EQ(list->columnCount(), 6);
-    const char* headers[] = {"Title", "Type", "Orderable", "Searchable", "Visible", "Priority"};
-    for (int col = 0; col < 6; ++col) {
+    ASSERT_EQ(list->columnCount(), 7);
+    const char* headers[] = {"Title", "Type", "Orderable", "Searchable", "Visible", "Priority", "Filter"};
+    for (int col = 0; col < 7; ++col) {
         EXPECT_EQ(list->headerItem()->text(col), QString::fromUtf8(headers[col]));
         EXPECT_GE(list->columnWidth(col), list->header()->sectionSizeHint(col)) << col;
     }
     EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_EQ(RowTitles(), (TextList{u"Column1", u"Column2", u"Column3", u"Price"}));
-    EXPECT_EQ(Row(0), (ColumnCells{u"Column1", u"auto", u"true", u"true", u"true", u""}));
-    EXPECT_EQ(Row(3), (ColumnCells{u"Price", u"num", u"false", u"true", u"false", u"2"}));
+    EXPECT_EQ(RowTitles(), (TextList{u"Column1", u"Column2", u"Column3", u"Price", u"State"}));
+    EXPECT_EQ(Row(0), (ColumnCells{u"Column1", u"auto", u"true", u"true", u"true", u"", u""}));
+    EXPECT_EQ(Row(3), (ColumnCells{u"Price", u"num", u"false", u"true", u"false", u"2", u""}));
+    EXPECT_EQ(Row(4), (ColumnCells{u"State", u"string", u"true", u"true", u"true", u"", u"list"}));
     EXPECT_EQ(SelectedRow(list), -1);
 }
 
@@ -686,6 +690,44 @@ TEST_F(GeneralPageTest, EditShowsTheRowAndRewritesItOnlyOnOk) {
     AnswerEditField(capture, true);
     emit List()->doubleClicked(List()->model()->index(0, 0));
     EXPECT_EQ(Row(0), (ColumnCells{u"When", u"auto", u"false", u"true", u"false", u"7"}));
+}
+
+// The filter is edited in the dialog like the other fields, survives an edit of another
+// field and the move of its row, and a column whose filter is a search field is stored as
+// one that never had the field.
+TEST_F(GeneralPageTest, TheFilterKindSurvivesEditingAndIsStoredOnlyWhenItIsNoSearchField) {
+    Open([](CCorvaneExtension& object) {
+        object.m_arrColumns = {u"Amount|num-fmt|true|true|true|1|range", u"State|string|true|true|true|2|list",
+                               u"Later|num|true|true|true|3|slider"};
+    });
+    int shownFilter = -1;
+    SelectRow(0);
+    AnswerEditField(
+        [&](QWidget* modal) {
+            auto* filters = Find<QComboBox>(modal, IDC_FIELD_FILTER);
+            ASSERT_EQ(filters->count(), 3);
+            EXPECT_EQ(filters->itemText(0), QStringLiteral("text"));
+            EXPECT_EQ(filters->itemText(2), QStringLiteral("range"));
+            shownFilter = filters->currentIndex();
+            Find<QLineEdit>(modal, IDC_FIELD_TITLE)->setText(QStringLiteral("Total"));
+        },
+        true);
+    Click(IDC_COLUMN_EDIT);
+    EXPECT_EQ(shownFilter, 2);
+    SelectRow(1);
+    AnswerEditField([](QWidget* modal) { Find<QComboBox>(modal, IDC_FIELD_FILTER)->setCurrentIndex(0); }, true);
+    Click(IDC_COLUMN_EDIT);
+    SelectRow(2);
+    Click(IDC_COLUMN_UP);
+    m_page.OnOK();
+    // A filter this build does not know stays as it is until the dialog writes the column.
+    EXPECT_EQ(m_settings.m_arrColumns, (TextList{u"Total|num-fmt|true|true|true|1|range",
+                                                u"Later|num|true|true|true|3|slider", u"State|string|true|true|true|2"}));
+    SelectRow(1);
+    AnswerEditField([](QWidget*) {}, true);
+    Click(IDC_COLUMN_EDIT);
+    m_page.OnOK();
+    EXPECT_EQ(m_settings.m_arrColumns[1], u"Later|num|true|true|true|3");
 }
 
 TEST_F(GeneralPageTest, ButtonsWithoutASelectionDoNothing) {

@@ -51,6 +51,20 @@ const HeaderCase kHeaderCases[] = {
      JS_LINE(u"js/jquery.datatables.min.js") JS_LINE(u"js/datatables.responsive.min.js")
      JS_LINE(u"js/datatables.buttons.min.js") JS_LINE(u"js/buttons.colvis.min.js")
      JS_LINE(u"js/buttons.html5.min.js") JS_LINE(u"js/buttons.print.min.js")},
+    // The plug-in's extension after every file the buttons need, its style after theirs.
+    {"FixedHeaderAlone", {}, kFixedHeader,
+     CSS_LINE(u"jquery.datatables.min.css") CSS_LINE(u"responsive.datatables.min.css")
+     CSS_LINE(u"fixedheader.datatables.min.css")
+     JS_LINE(u"jquery.datatables.min.js") JS_LINE(u"datatables.responsive.min.js")
+     JS_LINE(u"datatables.fixedheader.min.js")},
+    {"FixedHeaderWithEveryButton", {u"js|js"}, kAllButtons | kFixedHeader,
+     CSS_LINE(u"jquery.datatables.min.css") CSS_LINE(u"responsive.datatables.min.css")
+     CSS_LINE(u"buttons.datatables.min.css") CSS_LINE(u"fixedheader.datatables.min.css")
+     JS_LINE(u"js/jszip.min.js") JS_LINE(u"js/pdfmake.min.js") JS_LINE(u"js/vfs_fonts.js")
+     JS_LINE(u"js/jquery.datatables.min.js") JS_LINE(u"js/datatables.responsive.min.js")
+     JS_LINE(u"js/datatables.buttons.min.js") JS_LINE(u"js/buttons.colvis.min.js")
+     JS_LINE(u"js/buttons.html5.min.js") JS_LINE(u"js/buttons.print.min.js")
+     JS_LINE(u"js/datatables.fixedheader.min.js")},
 };
 
 class HeaderHtml : public testing::TestWithParam<HeaderCase> {};

@@ -82,7 +82,9 @@ TEST_F(HostProgram, GetPrintsEveryValueInStoredOrder) {
         "m_clrControlCollapsed=0x0031B131\nm_bHeaderRow=0\nm_bQuotedFields=0\nm_nLargeTables=0\n"
         "m_bColumnFilters=0\nm_strLangColumnFilter=Search\nm_bCellsAsText=0\nm_arrColorRules=\nm_nGroupColumn=-1\n"
         "m_bGroupCount=1\nm_clrGroupText=0xFF000000\nm_clrGroupBackground=0xFF000000\n"
-        "m_strLangExportTooLarge=Too many rows for this export: at most _MAX_.\n";
+        "m_strLangExportTooLarge=Too many rows for this export: at most _MAX_.\nm_nColumnFilterPlace=0\n"
+        "m_bFixedHeader=0\nm_nFixedHeaderOffset=0\nm_strLangFilterAll=All\nm_strLangFilterFrom=from\n"
+        "m_strLangFilterTo=to\n";
     ASSERT_GT(out.size(), tail.size());
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
 }

@@ -327,13 +327,25 @@ const FragmentCase kFragmentCases[] = {
       "                { responsivePriority: 1, targets: 2}],\r\n"},
      {}},
     {"NoButtonNoDom", [](auto& t) { SetAllButtons(t, 0); }, {}, {"dom:", "buttons:"}},
+    // The length menu keeps its place beside the buttons.
     {"PrintAndCopyInTableOrder",
      [](auto& t) { t.m_bButtonPrint = t.m_bButtonCopy = 1; },
      {"      columnDefs: [],\r\n"
-      "      dom: 'Bfrtip',\r\n"
+      "      dom: 'Blfrtip',\r\n"
       "      buttons: [\r\n"
       "               { extend: 'copy', text: 'Copy' },\r\n"
       "               { extend: 'print', text: 'Print', exportTooLarge: 'Too many rows for this export: at most _MAX_.' }],\r\n"
+      "      info: true,\r\n"},
+     {}},
+    {"ButtonsWithoutTheLengthMenu",
+     [](auto& t) {
+         t.m_bButtonCsv = 1;
+         t.m_bLengthChange = 0;
+     },
+     {"      columnDefs: [],\r\n"
+      "      dom: 'Bfrtip',\r\n"
+      "      buttons: [\r\n"
+      "               { extend: 'csv', bom: true, text: 'CSV' }],\r\n"
       "      info: true,\r\n"},
      {}},
     {"AllButtons",

@@ -125,13 +125,16 @@ TEST(LanguagePage, EveryEditSitsBesideItsLabelAndShowsItsSetting) {
         {u"PDF:", "m_strButtonPdf", &CCorvaneExtension::m_strButtonPdf},
         {u"Column filter:", "m_strLangColumnFilter", &CCorvaneExtension::m_strLangColumnFilter},
         {u"Too many rows:", "m_strLangExportTooLarge", &CCorvaneExtension::m_strLangExportTooLarge},
+        {u"List, all:", "m_strLangFilterAll", &CCorvaneExtension::m_strLangFilterAll},
+        {u"Range, from:", "m_strLangFilterFrom", &CCorvaneExtension::m_strLangFilterFrom},
+        {u"To:", "m_strLangFilterTo", &CCorvaneExtension::m_strLangFilterTo},
     };
     CCorvaneExtension table;
     WhenModalShown([&](QWidget* sheet) {
         ShowPage(sheet, QStringLiteral("Language"));
         auto* page = sheet->findChild<CLanguagePage*>();
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->findChildren<QLineEdit*>().size(), 25);
+        EXPECT_EQ(page->findChildren<QLineEdit*>().size(), 28);
         for (const Row& row : rows) {
             QLineEdit* field = Field(sheet, row.setting);
             ASSERT_NE(field, nullptr) << row.setting;

@@ -260,7 +260,7 @@ TEST_F(PublishTest, TypedIdPlaceholdersInDataAndSettingsStayAsTyped) {
         ASSERT_EQ(published.exitCode, 0) << published.err;
         const std::string page = ReadBytes(Site() / "index.html");
         for (const std::string& part : cells) EXPECT_NE(page.find(part), std::string::npos) << form << ": " << part;
-        for (const std::string part : {"<title>a&#36;ID$b</title>", "   font-family: F\\24 ID$ Sans;\r\n",
+        for (const std::string part : {"<title>a&#36;ID$b</title>", "   font-family: F\\24 ID$ Sans, sans-serif;\r\n",
                                        " id=\"zz\" width=\"100%\"", "#cv_zz\r\n"})
             EXPECT_NE(page.find(part), std::string::npos) << form << ": " << part;
         for (const char* filled : {"azzb", "/zz", "tzz", "Fzz", "Czz", "Szz"})

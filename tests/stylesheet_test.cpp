@@ -20,7 +20,7 @@ std::string Css(const Adjust& adjust) {
 const char kDefaultCss[] =
     // 1
     "#cv_$ID$\r\n{\r\n"
-    "   color: #000000;\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
+    "   color: #000000;\r\n   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
     "   font-style: normal;\r\n   overflow: hidden;\r\n}\r\n"
     // 2
     "#$ID$ thead th,\r\n#$ID$ tfoot th \r\n{\r\n"
@@ -241,7 +241,7 @@ const RuleCase kRuleCases[] = {
          t.m_nFontSize = 7;
      },
      56,
-     {{kWrapper, "   color: #000000;\r\n   font-family: Times New Roman;\r\n   font-weight: bold;\r\n"
+     {{kWrapper, "   color: #000000;\r\n   font-family: Times New Roman, serif;\r\n   font-weight: bold;\r\n"
                  "   font-size: 9.3px;\r\n   font-style: italic;\r\n"}},
      {}},
     {"ItalicAndEmptyFontName",
@@ -259,7 +259,7 @@ const RuleCase kRuleCases[] = {
          t.m_nHeaderFontStyle = 7;
      },
      56,
-     {{kWrapper, "   color: #000000;\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
+     {{kWrapper, "   color: #000000;\r\n   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
                  "   font-style: normal;\r\n   overflow: hidden;\r\n"},
       {kHeader, "   color: #000000;\r\n   font-weight: bold;\r\n   font-style: normal;\r\n"}},
      {}},
@@ -317,7 +317,9 @@ const RuleCase kRuleCases[] = {
          t.m_bSelectableRows = 1;
          t.m_bButtonCsv = 1;
      },
-     56,
+     // A button brings the length menu's rule beside it, and the phone's layout: its media
+     // rule and the nine rules in it.
+     67,
      {{kRule43, "   font-size: 0;\r\n"}},
      {kRule44}},
 };
@@ -347,7 +349,83 @@ TEST(StylesheetTest, SameSettingsSameSheet) {
     CCorvaneExtension table;
     table.m_strFontName = u"Fira Sans \u00e4";
     EXPECT_EQ(table.GetCSS(), table.GetCSS());
-    EXPECT_NE(ToUtf8(table.GetCSS()).find("   font-family: Fira Sans \u00e4;\r\n"), std::string::npos);
+    EXPECT_NE(ToUtf8(table.GetCSS()).find("   font-family: Fira Sans \u00e4, sans-serif;\r\n"), std::string::npos);
+}
+
+// ---- the filters' fields, the floating header and the phone's layout -------------------
+
+const std::string kPhoneMedia = "@media (max-width: 640px)\r\n{\r\n";
+
+TEST(StylesheetTest, FiltersUnderTheTitlesTakeTheSearchBoxsLookInTheTablesFont) {
+    const std::string css = Css([](auto& t) {
+        t.m_bColumnFilters = 1;
+        t.m_nColumnFilterPlace = kColumnFilterPlaceHeader;
+        t.m_nFontStyle = kFontItalic;
+    });
+    EXPECT_EQ(Block(css, "#cv_$ID$ .column-filter,\r\n#cv_$ID$ .dataTables_wrapper .dataTables_filter input\r\n"),
+              "   box-sizing: border-box;\r\n   height: calc(1.25em + 12px);\r\n   padding: 5px;\r\n"
+              "   border-radius: 3px;\r\n   font-family: inherit;\r\n   font-size: inherit;\r\n"
+              "   font-weight: normal;\r\n   font-style: italic;\r\n");
+    EXPECT_EQ(Block(css, "#cv_$ID$ .column-filter\r\n"), "   width: 100%;\r\n   min-width: 0;\r\n   margin: 0;\r\n");
+    EXPECT_EQ(Block(css, "#cv_$ID$ .column-range\r\n"), "   display: flex;\r\n   flex-wrap: wrap;\r\n   gap: 4px;\r\n");
+    EXPECT_EQ(Block(css, "#cv_$ID$ .column-filter[aria-invalid=\"true\"]\r\n"), "   border-style: dashed;\r\n");
+    // No footer, so none of its rule; the fields crowd a phone.
+    EXPECT_EQ(css.find("#$ID$ tfoot input"), std::string::npos);
+    EXPECT_NE(css.find(kPhoneMedia), std::string::npos);
+    EXPECT_EQ(css.find("fixedHeader"), std::string::npos);
+}
+
+TEST(StylesheetTest, TheFloatingHeaderHasTheHeadersLookOverAnOpaqueBackground) {
+    const struct {
+        COLORREF background;
+        COLORREF line;
+        const char* shown;
+        const char* lineDeclaration;
+    } cases[] = {
+        {0x00FFFFFF, 0x00000000, "#FFFFFF", "   border-bottom: 1px solid #000000;\r\n"},
+        {kDefaultColor, kNoLine, "#FFFFFF", ""},
+        {0x00332211, 0x00FFFFFF, "#112233", "   border-bottom: 1px solid #FFFFFF;\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string css = Css([&](auto& t) {
+            t.m_bFixedHeader = 1;
+            t.m_clrBackground = c.background;
+            t.m_clrLine = c.line;
+            t.m_clrHeaderText = 0x00030201;
+            t.m_nHeaderFontStyle = kFontBoldItalic;
+        });
+        EXPECT_EQ(Block(css, "#cv_$ID$ table.fixedHeader-floating\r\n"),
+                  std::string("   background-color: ") + c.shown + ";\r\n");
+        EXPECT_EQ(Block(css, "#cv_$ID$ table.fixedHeader-floating thead th\r\n"),
+                  "   color: #010203;\r\n   font-weight: bold;\r\n   font-style: italic;\r\n");
+        EXPECT_EQ(Block(css, "#cv_$ID$ table.fixedHeader-floating thead th,\r\n"
+                             "#cv_$ID$ table.fixedHeader-floating thead td\r\n"),
+                  "   padding: 8px 10px 8px 10px;\r\n" + std::string(c.lineDeclaration));
+        EXPECT_EQ(css.find(kPhoneMedia), std::string::npos);
+    }
+}
+
+// The buttons crowd a phone's width, and the length menu stands beside them; without them
+// and the filters' fields the sheet ends as it always did.
+TEST(StylesheetTest, ThePhonesLayoutComesWithTheButtonsAndEndsTheSheet) {
+    const std::string plain = Css(nullptr);
+    EXPECT_EQ(plain, kDefaultCss);
+    for (const bool lengthChange : {true, false}) {
+        const std::string css = Css([&](auto& t) {
+            t.m_bButtonPrint = 1;
+            t.m_bLengthChange = lengthChange;
+        });
+        const std::string beside = "#cv_$ID$ div.dt-buttons + .dataTables_length\r\n{\r\n   margin-left: 12px;\r\n}\r\n";
+        EXPECT_EQ(css.find(beside) != std::string::npos, lengthChange);
+        const std::size_t media = css.find(kPhoneMedia);
+        ASSERT_NE(media, std::string::npos);
+        EXPECT_EQ(css.substr(media + kPhoneMedia.size(), 40), "#cv_$ID$ div.dt-buttons + .dataTables_le");
+        const std::string end = "   justify-content: center;\r\n   min-width: 40px;\r\n}\r\n}\r\n";
+        EXPECT_EQ(css.substr(css.size() - end.size()), end);
+        EXPECT_EQ(Block(css.substr(media), "#cv_$ID$ input,\r\n#cv_$ID$ select,\r\n"
+                                           "#cv_$ID$ .dataTables_wrapper .dataTables_paginate .paginate_button\r\n"),
+                  "   min-height: 40px;\r\n   box-sizing: border-box;\r\n");
+    }
 }
 
 // The font list is the designer's as typed; only a typed "$ID$" is escaped, so that the host

@@ -31,15 +31,16 @@ export function ColumnSearchQuery(columnSearches, search = '') {
   return DrawQuery({ search, columns: 4, length: 50 }) + extra;
 }
 
-// Fetches one answer and checks that it is JSON and nothing else; timeout: milliseconds to give up after.
-export async function Answer(pageUrl, query, { timeout } = {}) {
+// Fetches one answer and checks that it is JSON and nothing else; timeout: milliseconds to give
+// up after; with lists, one that holds the lists' values the query asked for.
+export async function Answer(pageUrl, query, { timeout, lists = false } = {}) {
   const response = await fetch(`${pageUrl}?${query}`, timeout ? { signal: AbortSignal.timeout(timeout) } : {});
   const body = await response.text();
   assert.equal(response.status, 200, body);
   assert.match(response.headers.get('content-type'), /^application\/json/);
   assert.match(body, /^\{"draw":/, 'the answer begins with anything but its JSON');
   const answer = JSON.parse(body);
-  assert.deepEqual(Object.keys(answer), ['draw', 'recordsTotal', 'recordsFiltered', 'data']);
+  assert.deepEqual(Object.keys(answer), ['draw', 'recordsTotal', 'recordsFiltered', 'data', ...(lists ? ['lists'] : [])]);
   assert.ok(Number.isInteger(answer.draw), `draw ${answer.draw} is no integer`);
   return answer;
 }

@@ -22,6 +22,9 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
    // every row, as the page writes them while it reads them.
    const MOST_ROWS_PER_EXPORT = 100000;
 //@ end
+//@ if kinds
+   const MOST_LIST_VALUES = 500;
+//@ end
    // A count of at least MANY_ROWS rows that takes longer than SLOW_COUNT seconds is kept for
    // COUNT_KEPT seconds, so that paging a very large table does not count it again each time.
    const MANY_ROWS = 100000;
@@ -52,6 +55,13 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
 //@ end
 //@ if grouped
    private $groupColumn = /*=groupColumn*/0/*=*/;
+//@ end
+//@ if kinds
+//@ The columns whose filter is a list, those whose filter is a range with how they compare,
+//@ and the decimal mark of the texts that hold numbers.
+   private $lists = array(/*=lists*/1/*=*/);
+   private $ranges = array(/*=ranges*/2 => 'number'/*=*/);
+   private $decimal = /*=decimal*/'.'/*=*/;
 //@ end
    private $id;
    private $db = null;
@@ -309,7 +319,16 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
       {
          $data[] = array_map(array($this, 'Cell'), $row);
       }
+//@ if kinds
+      $answer = array('recordsTotal' => $total, 'recordsFiltered' => $filtered, 'data' => $data);
+      if (isset($request['lists']) && is_string($request['lists']))
+      {
+         $answer['lists'] = $this->Lists($request['lists'], $source);
+      }
+      return $answer;
+//@ else
       return array('recordsTotal' => $total, 'recordsFiltered' => $filtered, 'data' => $data);
+//@ end
    }
 
    // The rows of the whole query, counted again only when the last count was quick or is old.
@@ -874,6 +893,22 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
          {
             continue;
          }
+//@ if kinds
+         $kind = isset($columns[$column]['search']['kind']) && is_string($columns[$column]['search']['kind']) ? $columns[$column]['search']['kind'] : '';
+         if ($kind === 'list' && in_array($column, $this->lists, true))
+         {
+            // The entry as it is, never a pattern.
+            $tests[] = $names[$column] . ' = ?';
+            $values[] = $search;
+            continue;
+         }
+         if ($kind === 'range' && isset($this->ranges[$column]))
+         {
+            $source = isset($source) ? $source : $this->Source();
+            $tests = array_merge($tests, $this->RangeTests($names[$column], $source['fields'][$column]->type, $this->ranges[$column] === 'date', $search, $values));
+            continue;
+         }
+//@ end
          foreach (self::Words($search) as $word)
          {
             $tests[] = $this->Like($names[$column]);
@@ -1041,6 +1076,85 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
       $text = preg_replace('/\A' . self::BLANKS . '+|' . self::BLANKS . '+\z/u', '', (string)$text);
       $text = html_entity_decode(strtr((string)$text, "\n", ' '), ENT_QUOTES | ENT_HTML5, 'UTF-8');
       return strtr(str_replace("\r\n", "\n", $text), array("\r" => "\n", "\0" => "\xEF\xBF\xBD"));
+   }
+//@ end
+//@ if kinds
+
+   // A range "FROM~TO" as the table sends it: plain numbers, or dates as year-month-day with
+   // a time after a "T"; a bound that is missing or written otherwise leaves the range open
+   // at that end, and an upper date without a time takes in its whole day. A column of the
+   // database's numbers or dates compares as it is, a column of text as what it reads as.
+   private function RangeTests($name, $type, $date, $range, array &$values)
+   {
+      $bounds = explode('~', $range);
+      if (count($bounds) !== 2)
+      {
+         return array();
+      }
+      $form = $date ? '/\A[0-9]{4}-[0-9]{2}-[0-9]{2}(T[0-9]{2}:[0-9]{2}:[0-9]{2})?\z/' : '/\A-?[0-9]+(\.[0-9]+)?\z/';
+      $value = $this->Compared($name, $type, $date);
+      $tests = array();
+      foreach ($bounds as $end => $bound)
+      {
+         if (!preg_match($form, $bound))
+         {
+            continue;
+         }
+         if ($date && $end === 1 && strlen($bound) === 10)
+         {
+            $tests[] = $value . ' < DATE_ADD(CAST(? AS DATE), INTERVAL 1 DAY)';
+         }
+         else
+         {
+            $tests[] = $value . ($end === 0 ? ' >= ' : ' <= ') . ($date ? 'CAST(? AS DATETIME)' : 'CAST(? AS DECIMAL(65,10))');
+         }
+         $values[] = str_replace('T', ' ', $bound);
+      }
+      return $tests;
+   }
+
+   // "$1,234.50" in a column of text is 1234.5: all but the digits, the minus and the
+   // decimal mark is left out, as the table reads it.
+   private function Compared($name, $type, $date)
+   {
+      $dates = array(MYSQLI_TYPE_DATE, MYSQLI_TYPE_NEWDATE, MYSQLI_TYPE_DATETIME, MYSQLI_TYPE_TIMESTAMP);
+      $numbers = array(MYSQLI_TYPE_DECIMAL, MYSQLI_TYPE_NEWDECIMAL, MYSQLI_TYPE_TINY, MYSQLI_TYPE_SHORT, MYSQLI_TYPE_INT24, MYSQLI_TYPE_LONG, MYSQLI_TYPE_LONGLONG, MYSQLI_TYPE_FLOAT, MYSQLI_TYPE_DOUBLE, MYSQLI_TYPE_YEAR);
+      if (in_array($type, $date ? $dates : $numbers, true))
+      {
+         return $name;
+      }
+      if ($date)
+      {
+         return 'CAST(' . $name . ' AS DATETIME)';
+      }
+      $digits = $this->decimal === ',' ? "REPLACE(REGEXP_REPLACE(" . $name . ", '[^0-9,-]', ''), ',', '.')" : "REGEXP_REPLACE(" . $name . ", '[^0-9.-]', '')";
+      return "CAST(NULLIF(" . $digits . ", '') AS DECIMAL(65,10))";
+   }
+
+   // The values of each list the request names ("1,4"), as texts in the database's order,
+   // empty ones left out: at most MOST_LIST_VALUES, false for a column that holds more.
+   private function Lists($asked, array $source)
+   {
+      $lists = array();
+      foreach (explode(',', $asked) as $position)
+      {
+         $column = preg_match('/\A[0-9]+\z/', $position) ? (int)$position : -1;
+         if (!in_array($column, $this->lists, true) || $column >= count($source['names']) || isset($lists[$column]))
+         {
+            continue;
+         }
+         $sql = 'SELECT DISTINCT ' . $source['names'][$column] . $source['from'] . self::Where($source['base']) . ' ORDER BY 1';
+         $values = array();
+         foreach ($this->Fetch($sql, array(), 0, self::MOST_LIST_VALUES + 2) as $row)
+         {
+            if ($row[0] !== null && (string)$row[0] !== '')
+            {
+               $values[] = (string)$row[0];
+            }
+         }
+         $lists[$column] = count($values) > self::MOST_LIST_VALUES ? false : $values;
+      }
+      return (object)$lists;
    }
 //@ end
 

@@ -1,5 +1,6 @@
 #pragma once
-// The export buttons a test case turns on, applied to a fresh table object.
+// The export buttons a test case turns on, applied to a fresh table object, and the header
+// that stays on screen, which needs carried files of its own too.
 #include "core/extension.h"
 
 enum ButtonChoice : unsigned {
@@ -11,6 +12,7 @@ enum ButtonChoice : unsigned {
     kPdf = 1 << 4,
     kCsv = 1 << 5,
     kAllButtons = kColVis | kPrint | kCopy | kExcel | kPdf | kCsv,
+    kFixedHeader = 1 << 6,
 };
 
 inline void ChooseButtons(CCorvaneExtension& table, unsigned buttons) {
@@ -20,4 +22,5 @@ inline void ChooseButtons(CCorvaneExtension& table, unsigned buttons) {
     table.m_bButtonExcel = (buttons & kExcel) != 0;
     table.m_bButtonPdf = (buttons & kPdf) != 0;
     table.m_bButtonCsv = (buttons & kCsv) != 0;
+    table.m_bFixedHeader = (buttons & kFixedHeader) != 0;
 }
