@@ -31,18 +31,6 @@ constexpr char16_t kAnyColumnLabel[] = u"(any column)";
 // The rule's own text goes with its row.
 constexpr int kRuleRole = Qt::UserRole;
 
-template <class Value, std::size_t N>
-int PositionOf(const FieldName<Value> (&names)[N], Value value) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (names[i].value == value) return int(i);
-    return 0;
-}
-
-template <class Value, std::size_t N>
-Value AtPosition(const FieldName<Value> (&names)[N], int position) {
-    return position >= 0 && std::size_t(position) < N ? names[position].value : names[0].value;
-}
-
 // A named colour by its name in lower case, any other as #RRGGBB.
 Text ColorWords(COLORREF color) {
     for (const NamedColor& named : NamedColors) {
@@ -79,7 +67,7 @@ Text TestLabel(RuleTest test) {
     return kTestWords[0].label;
 }
 
-RuleTest TestAtIndex(int index) { return AtPosition(kRuleTests, index); }
+RuleTest TestAtIndex(int index) { return ValueAtIndex(kRuleTests, index); }
 
 TextList ColumnChoices(const TextList& columns, const ColorRule& rule) {
     TextList choices = {Text(kAnyColumn)};
@@ -102,7 +90,7 @@ RuleDialogValues ValuesOf(const ColorRule& rule, const TextList& choices) {
     const auto column = std::find(choices.begin(), choices.end(), rule.Column());
     values.m_nColumn = column == choices.end() ? 0 : int(column - choices.begin());
     const RuleTest test = rule.Test().value_or(RuleTest::kEquals);
-    values.m_nTest = PositionOf(kRuleTests, test);
+    values.m_nTest = IndexOfValue(kRuleTests, test);
     if (test == RuleTest::kBetween) {
         std::tie(values.m_strValue, values.m_strHigh) = rule.Range();
     } else {
@@ -111,7 +99,7 @@ RuleDialogValues ValuesOf(const ColorRule& rule, const TextList& choices) {
     values.m_clrText = rule.TextColor().value_or(CLR_DEFAULT);
     values.m_clrBackground = rule.Background().value_or(CLR_DEFAULT);
     values.m_bBold = rule.Bold() ? 1 : 0;
-    values.m_nScope = PositionOf(kRuleScopes, rule.Scope());
+    values.m_nScope = IndexOfValue(kRuleScopes, rule.Scope());
     return values;
 }
 
@@ -128,7 +116,7 @@ ColorRule EditedRule(const RuleDialogValues& values, const TextList& choices, Co
     rule.SetTextColor(Chosen(values.m_clrText));
     rule.SetBackground(Chosen(values.m_clrBackground));
     rule.SetBold(values.m_bBold == 1);
-    rule.SetScope(AtPosition(kRuleScopes, values.m_nScope));
+    rule.SetScope(ValueAtIndex(kRuleScopes, values.m_nScope));
     return rule;
 }
 

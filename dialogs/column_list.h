@@ -23,6 +23,20 @@ struct EditFieldValues {
     int m_nFilter = 0;  // the position in the dialog's list, which is kColumnFilterKinds' order
 };
 
+// A dialog list that shows an enumerated field's table in its order: the value at a position,
+// and the position of a value; outside the table, its first.
+template <class Value, std::size_t N>
+Value ValueAtIndex(const FieldName<Value> (&names)[N], int index) {
+    return index >= 0 && index < static_cast<int>(N) ? names[index].value : names[0].value;
+}
+
+template <class Value, std::size_t N>
+int IndexOfValue(const FieldName<Value> (&names)[N], Value value) {
+    for (int i = 0; i < static_cast<int>(N); ++i)
+        if (names[i].value == value) return i;
+    return 0;
+}
+
 // The type at a position of the dialog's list; kAuto at any other.
 ColumnType TypeAtIndex(int index);
 int IndexOfType(ColumnType type);
