@@ -1,6 +1,5 @@
 #include "dialogs/color_rule_list.h"
 
-#include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <iterator>
@@ -143,16 +142,7 @@ Text RuleWords(const ColorRule& rule) {
 }
 
 void SetUpRuleList(QTreeWidget* list, const TextList& rules) {
-    list->setColumnCount(1);
-    list->setHeaderLabels({QStringLiteral("Rule")});
-    list->setRootIsDecorated(false);
-    list->setItemsExpandable(false);
-    list->setSortingEnabled(false);
-    list->header()->setSectionsClickable(false);
-    list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->clear();
+    SetUpReportList(list, {QStringLiteral("Rule")});
     for (const Text& rule : rules) list->addTopLevelItem(MakeItem(rule));
     AutoSizeColumns(list);
 }

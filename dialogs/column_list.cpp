@@ -77,20 +77,24 @@ ColumnDefinition EditedDefinition(const EditFieldValues& values) {
     return column;
 }
 
-void SetUpColumnList(QTreeWidget* list, const TextList& columns) {
-    QStringList headers;
-    for (const ListColumn& column : kListColumns) headers << QString::fromLatin1(column.header);
-    list->setColumnCount(kColumnCellCount);
+void SetUpReportList(QTreeWidget* list, const QStringList& headers) {
+    list->setColumnCount(int(headers.size()));
     list->setHeaderLabels(headers);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setSortingEnabled(false);
     list->header()->setSectionsClickable(false);
-    list->header()->setStretchLastSection(false);
     list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->clear();
+}
+
+void SetUpColumnList(QTreeWidget* list, const TextList& columns) {
+    QStringList headers;
+    for (const ListColumn& column : kListColumns) headers << QString::fromLatin1(column.header);
+    SetUpReportList(list, headers);
+    list->header()->setStretchLastSection(false);
     for (const Text& column : columns) list->addTopLevelItem(MakeItem(CellsOf(ColumnDefinition::Parse(column))));
     AutoSizeColumns(list);
 }

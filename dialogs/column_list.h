@@ -4,6 +4,8 @@
 // values of one column.
 #include <array>
 
+#include <QStringList>
+
 #include "core/column_definition.h"
 #include "platform/text.h"
 
@@ -53,8 +55,10 @@ EditFieldValues ValuesOf(const ColumnDefinition& column);
 ColumnDefinition EditedDefinition(const EditFieldValues& values);
 
 // Operations on the report-style list; rows are addressed by index, -1 meaning none.
-// AutoSizeColumns, SelectedRow, DeleteSelectedRow and the two moves serve any such list (the
-// Rows page's rule list too).
+// SetUpReportList, AutoSizeColumns, SelectedRow, DeleteSelectedRow and the two moves serve any
+// such list (the Rows page's rule list too).
+// Empties the list and makes it one of single whole-row selection under fixed headers.
+void SetUpReportList(QTreeWidget* list, const QStringList& headers);
 void SetUpColumnList(QTreeWidget* list, const TextList& columns);
 TextList ReadColumnList(QTreeWidget* list);
 void AutoSizeColumns(QTreeWidget* list);
