@@ -245,8 +245,7 @@ void CGeneralPage::ShowSourceControls() {
     const int dataSource = m_settings.m_nDataSource;
     const unsigned source = dataSource >= 0 && dataSource < 32 ? 1u << dataSource : 0;
     for (const SourceControl& control : kSourceControls) ShowDlgItem(control.id, control.shownFor & source);
-    const bool url = dataSource == kCsvOnline || dataSource == kAjaxJson;
-    SetDlgItemText(IDC_SOURCE_LABEL, url ? u"URL:" : u"Filename:");
+    SetDlgItemText(IDC_SOURCE_LABEL, kUrlSources & source ? u"URL:" : u"Filename:");
     if (const TableListing* listing = TableListingOf(dataSource)) SetDlgItemText(IDC_TABLE_LABEL, listing->label);
 }
 
