@@ -439,10 +439,7 @@ TEST_F(GeneralPageTest, PathsThatNameNoFileGiveAnEmptyListAndNoBox) {
     for (const Text& path : paths) {
         TableSettings settings;
         CGeneralPage page(settings);
-        m_object.m_nDataSource = kAccessLocal;
-        m_object.m_strFileName = path;
-        settings = m_object;
-        page.CreateAndInit();
+        OpenOnTable(page, settings, kAccessLocal, path, u"");
         auto* tables = Find<QComboBox>(&page, IDC_TABLE);
         EXPECT_EQ(tables->count(), 0) << ToUtf8(path);
         EXPECT_EQ(tables->currentIndex(), -1) << ToUtf8(path);
