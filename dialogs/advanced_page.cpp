@@ -53,7 +53,7 @@ std::span<const MessageEntry> CAdvancedPage::GetMessageMap() const {
     static const MessageEntry kMap[] = {
         OnEvent(IDC_READ_COLUMNS, ControlEvent::Clicked, &CAdvancedPage::OnReadColumns),
         OnEvent(IDC_COLUMN_FILTERS, ControlEvent::Clicked, &CAdvancedPage::OnColumnFilters),
-        OnEvent(IDC_FIXED_HEADER, ControlEvent::Clicked, &CAdvancedPage::OnFixedHeader),
+        OnEvent(IDC_FIXED_HEADER, ControlEvent::Clicked, &CAdvancedPage::EnableDependentChoices),
     };
     return kMap;
 }
@@ -97,8 +97,6 @@ void CAdvancedPage::OnColumnFilters() {
     if (box && place && box->isChecked()) place->setCurrentIndex(kColumnFilterPlaceHeader);
     EnableDependentChoices();
 }
-
-void CAdvancedPage::OnFixedHeader() { EnableDependentChoices(); }
 
 void CAdvancedPage::OnReadColumns() {
     // The CSV boxes as they are ticked now, not as they were when the page was last left;

@@ -26,7 +26,6 @@ private:
     void EnableReadColumns();
     void EnableForSource();
     void OnColumnFilters();
-    void OnFixedHeader();
-    // Each choice that depends on a box only while the box is ticked.
+    // Each choice that depends on a box only while the box is ticked; also the fixed header's handler.
     void EnableDependentChoices();
 };

@@ -1,6 +1,5 @@
 #include "dialogs/color_rule_list.h"
 
-#include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <iterator>
@@ -30,18 +29,6 @@ static_assert(std::size(kTestWords) == std::size(kRuleTests));
 constexpr char16_t kAnyColumnLabel[] = u"(any column)";
 // The rule's own text goes with its row.
 constexpr int kRuleRole = Qt::UserRole;
-
-template <class Value, std::size_t N>
-int PositionOf(const FieldName<Value> (&names)[N], Value value) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (names[i].value == value) return int(i);
-    return 0;
-}
-
-template <class Value, std::size_t N>
-Value AtPosition(const FieldName<Value> (&names)[N], int position) {
-    return position >= 0 && std::size_t(position) < N ? names[position].value : names[0].value;
-}
 
 // A named colour by its name in lower case, any other as #RRGGBB.
 Text ColorWords(COLORREF color) {
@@ -79,7 +66,7 @@ Text TestLabel(RuleTest test) {
     return kTestWords[0].label;
 }
 
-RuleTest TestAtIndex(int index) { return AtPosition(kRuleTests, index); }
+RuleTest TestAtIndex(int index) { return ValueAtIndex(kRuleTests, index); }
 
 TextList ColumnChoices(const TextList& columns, const ColorRule& rule) {
     TextList choices = {Text(kAnyColumn)};
@@ -102,7 +89,7 @@ RuleDialogValues ValuesOf(const ColorRule& rule, const TextList& choices) {
     const auto column = std::find(choices.begin(), choices.end(), rule.Column());
     values.m_nColumn = column == choices.end() ? 0 : int(column - choices.begin());
     const RuleTest test = rule.Test().value_or(RuleTest::kEquals);
-    values.m_nTest = PositionOf(kRuleTests, test);
+    values.m_nTest = IndexOfValue(kRuleTests, test);
     if (test == RuleTest::kBetween) {
         std::tie(values.m_strValue, values.m_strHigh) = rule.Range();
     } else {
@@ -111,7 +98,7 @@ RuleDialogValues ValuesOf(const ColorRule& rule, const TextList& choices) {
     values.m_clrText = rule.TextColor().value_or(CLR_DEFAULT);
     values.m_clrBackground = rule.Background().value_or(CLR_DEFAULT);
     values.m_bBold = rule.Bold() ? 1 : 0;
-    values.m_nScope = PositionOf(kRuleScopes, rule.Scope());
+    values.m_nScope = IndexOfValue(kRuleScopes, rule.Scope());
     return values;
 }
 
@@ -128,7 +115,7 @@ ColorRule EditedRule(const RuleDialogValues& values, const TextList& choices, Co
     rule.SetTextColor(Chosen(values.m_clrText));
     rule.SetBackground(Chosen(values.m_clrBackground));
     rule.SetBold(values.m_bBold == 1);
-    rule.SetScope(AtPosition(kRuleScopes, values.m_nScope));
+    rule.SetScope(ValueAtIndex(kRuleScopes, values.m_nScope));
     return rule;
 }
 
@@ -155,16 +142,7 @@ Text RuleWords(const ColorRule& rule) {
 }
 
 void SetUpRuleList(QTreeWidget* list, const TextList& rules) {
-    list->setColumnCount(1);
-    list->setHeaderLabels({QStringLiteral("Rule")});
-    list->setRootIsDecorated(false);
-    list->setItemsExpandable(false);
-    list->setSortingEnabled(false);
-    list->header()->setSectionsClickable(false);
-    list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->clear();
+    SetUpReportList(list, {QStringLiteral("Rule")});
     for (const Text& rule : rules) list->addTopLevelItem(MakeItem(rule));
     AutoSizeColumns(list);
 }

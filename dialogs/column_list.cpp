@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -32,19 +31,6 @@ constexpr SwitchBox kSwitchBoxes[] = {
     {ColumnSwitch::kVisible, &EditFieldValues::m_bVisible},
 };
 
-// A dialog list's position of an enumerated field's value, and back; outside the list, the first.
-template <class Value, std::size_t N>
-Value AtIndex(const FieldName<Value> (&names)[N], int index) {
-    return index >= 0 && index < static_cast<int>(N) ? names[index].value : names[0].value;
-}
-
-template <class Value, std::size_t N>
-int IndexOf(const FieldName<Value> (&names)[N], Value value) {
-    for (int i = 0; i < static_cast<int>(N); ++i)
-        if (names[i].value == value) return i;
-    return 0;
-}
-
 QTreeWidgetItem* MakeItem(const ColumnCells& cells) {
     auto* item = new QTreeWidgetItem;
     for (int i = 0; i < kColumnCellCount; ++i)
@@ -54,9 +40,9 @@ QTreeWidgetItem* MakeItem(const ColumnCells& cells) {
 
 }  // namespace
 
-ColumnType TypeAtIndex(int index) { return AtIndex(kColumnTypes, index); }
+ColumnType TypeAtIndex(int index) { return ValueAtIndex(kColumnTypes, index); }
 
-int IndexOfType(ColumnType type) { return IndexOf(kColumnTypes, type); }
+int IndexOfType(ColumnType type) { return IndexOfValue(kColumnTypes, type); }
 
 ColumnCells CellsOf(const ColumnDefinition& column) {
     ColumnCells cells;
@@ -79,7 +65,7 @@ EditFieldValues ValuesOf(const ColumnDefinition& column) {
     values.m_nType = IndexOfType(column.Type());
     for (const SwitchBox& box : kSwitchBoxes) values.*box.checked = column.IsWrittenOn(box.which) ? 1 : 0;
     values.m_strPriority = column.PriorityText();
-    values.m_nFilter = IndexOf(kColumnFilterKinds, column.FilterKind());
+    values.m_nFilter = IndexOfValue(kColumnFilterKinds, column.FilterKind());
     return values;
 }
 
@@ -87,24 +73,28 @@ ColumnDefinition EditedDefinition(const EditFieldValues& values) {
     ColumnDefinition column(values.m_strTitle, TypeAtIndex(values.m_nType));
     for (const SwitchBox& box : kSwitchBoxes) column.SetSwitch(box.which, values.*box.checked == 1);
     column.SetPriority(values.m_strPriority);
-    column.SetFilterKind(AtIndex(kColumnFilterKinds, values.m_nFilter));
+    column.SetFilterKind(ValueAtIndex(kColumnFilterKinds, values.m_nFilter));
     return column;
 }
 
-void SetUpColumnList(QTreeWidget* list, const TextList& columns) {
-    QStringList headers;
-    for (const ListColumn& column : kListColumns) headers << QString::fromLatin1(column.header);
-    list->setColumnCount(kColumnCellCount);
+void SetUpReportList(QTreeWidget* list, const QStringList& headers) {
+    list->setColumnCount(int(headers.size()));
     list->setHeaderLabels(headers);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setSortingEnabled(false);
     list->header()->setSectionsClickable(false);
-    list->header()->setStretchLastSection(false);
     list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->clear();
+}
+
+void SetUpColumnList(QTreeWidget* list, const TextList& columns) {
+    QStringList headers;
+    for (const ListColumn& column : kListColumns) headers << QString::fromLatin1(column.header);
+    SetUpReportList(list, headers);
+    list->header()->setStretchLastSection(false);
     for (const Text& column : columns) list->addTopLevelItem(MakeItem(CellsOf(ColumnDefinition::Parse(column))));
     AutoSizeColumns(list);
 }

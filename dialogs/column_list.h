@@ -4,6 +4,8 @@
 // values of one column.
 #include <array>
 
+#include <QStringList>
+
 #include "core/column_definition.h"
 #include "platform/text.h"
 
@@ -23,6 +25,20 @@ struct EditFieldValues {
     int m_nFilter = 0;  // the position in the dialog's list, which is kColumnFilterKinds' order
 };
 
+// A dialog list that shows an enumerated field's table in its order: the value at a position,
+// and the position of a value; outside the table, its first.
+template <class Value, std::size_t N>
+Value ValueAtIndex(const FieldName<Value> (&names)[N], int index) {
+    return index >= 0 && index < static_cast<int>(N) ? names[index].value : names[0].value;
+}
+
+template <class Value, std::size_t N>
+int IndexOfValue(const FieldName<Value> (&names)[N], Value value) {
+    for (int i = 0; i < static_cast<int>(N); ++i)
+        if (names[i].value == value) return i;
+    return 0;
+}
+
 // The type at a position of the dialog's list; kAuto at any other.
 ColumnType TypeAtIndex(int index);
 int IndexOfType(ColumnType type);
@@ -39,8 +55,10 @@ EditFieldValues ValuesOf(const ColumnDefinition& column);
 ColumnDefinition EditedDefinition(const EditFieldValues& values);
 
 // Operations on the report-style list; rows are addressed by index, -1 meaning none.
-// AutoSizeColumns, SelectedRow, DeleteSelectedRow and the two moves serve any such list (the
-// Rows page's rule list too).
+// SetUpReportList, AutoSizeColumns, SelectedRow, DeleteSelectedRow and the two moves serve any
+// such list (the Rows page's rule list too).
+// Empties the list and makes it one of single whole-row selection under fixed headers.
+void SetUpReportList(QTreeWidget* list, const QStringList& headers);
 void SetUpColumnList(QTreeWidget* list, const TextList& columns);
 TextList ReadColumnList(QTreeWidget* list);
 void AutoSizeColumns(QTreeWidget* list);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <optional>
 
 #include "core/data_sources.h"
 #include "core/folder_paths.h"
@@ -169,6 +170,14 @@ private:
     QString m_text;
 };
 
+// The Edit Field dialog over values; the edited column's cells, or none when the designer cancels.
+std::optional<ColumnCells> EditInDialog(const EditFieldValues& values, QWidget* parent) {
+    CEditFieldDlg dialog(parent);
+    static_cast<EditFieldValues&>(dialog) = values;
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    return CellsOf(EditedDefinition(dialog));
+}
+
 }  // namespace
 
 CGeneralPage::CGeneralPage(TableSettings& settings) : CTablePage(kGeneralPageTemplate, settings) {}
@@ -236,8 +245,7 @@ void CGeneralPage::ShowSourceControls() {
     const int dataSource = m_settings.m_nDataSource;
     const unsigned source = dataSource >= 0 && dataSource < 32 ? 1u << dataSource : 0;
     for (const SourceControl& control : kSourceControls) ShowDlgItem(control.id, control.shownFor & source);
-    const bool url = dataSource == kCsvOnline || dataSource == kAjaxJson;
-    SetDlgItemText(IDC_SOURCE_LABEL, url ? u"URL:" : u"Filename:");
+    SetDlgItemText(IDC_SOURCE_LABEL, kUrlSources & source ? u"URL:" : u"Filename:");
     if (const TableListing* listing = TableListingOf(dataSource)) SetDlgItemText(IDC_TABLE_LABEL, listing->label);
 }
 
@@ -285,19 +293,18 @@ void CGeneralPage::OnCustomSql() {
 }
 
 void CGeneralPage::OnAddColumn() {
-    CEditFieldDlg dialog(this);
-    if (dialog.DoModal() != IDOK) return;
-    InsertRow(m_listColumns, m_listColumns->topLevelItemCount(), CellsOf(EditedDefinition(dialog)));
+    const std::optional<ColumnCells> cells = EditInDialog(EditFieldValues(), this);
+    if (!cells) return;
+    InsertRow(m_listColumns, m_listColumns->topLevelItemCount(), *cells);
     StoreColumns();
 }
 
 void CGeneralPage::OnEditColumn() {
     const int row = SelectedRow(m_listColumns);
     if (row < 0) return;
-    CEditFieldDlg dialog(this);
-    static_cast<EditFieldValues&>(dialog) = ValuesOf(DefinitionOf(RowCells(m_listColumns, row)));
-    if (dialog.DoModal() != IDOK) return;
-    SetRowCells(m_listColumns, row, CellsOf(EditedDefinition(dialog)));
+    const std::optional<ColumnCells> cells = EditInDialog(ValuesOf(DefinitionOf(RowCells(m_listColumns, row))), this);
+    if (!cells) return;
+    SetRowCells(m_listColumns, row, *cells);
     StoreColumns();
 }
 

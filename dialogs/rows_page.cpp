@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QTreeWidget>
+#include <optional>
 
 #include "core/stored_values.h"
 #include "dialogs/color_rule_dlg.h"
@@ -20,6 +21,15 @@ constexpr PageControl<CRowsPage> kControls[] = {
 };
 
 constexpr char16_t kNoGroup[] = u"(none)";
+
+// The Color Rule dialog over rule; the edited rule's text, or none when the designer cancels.
+std::optional<Text> EditInDialog(const TextList& columns, const ColorRule& rule, QWidget* parent) {
+    const TextList choices = ColumnChoices(columns, rule);
+    CColorRuleDlg dialog(choices, parent);
+    static_cast<RuleDialogValues&>(dialog) = ValuesOf(rule, choices);
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    return EditedRule(dialog, choices, rule).Format();
+}
 
 }  // namespace
 
@@ -79,24 +89,19 @@ void CRowsPage::OnSelChangeGroupColumn() {
 }
 
 void CRowsPage::OnAddRule() {
-    const ColorRule rule;
-    const TextList choices = ColumnChoices(m_settings.m_arrColumns, rule);
-    CColorRuleDlg dialog(choices, this);
-    static_cast<RuleDialogValues&>(dialog) = ValuesOf(rule, choices);
-    if (dialog.DoModal() != IDOK) return;
-    InsertRule(m_listRules, m_listRules->topLevelItemCount(), EditedRule(dialog, choices, rule).Format());
+    const std::optional<Text> rule = EditInDialog(m_settings.m_arrColumns, ColorRule(), this);
+    if (!rule) return;
+    InsertRule(m_listRules, m_listRules->topLevelItemCount(), *rule);
     StoreRules();
 }
 
 void CRowsPage::OnEditRule() {
     const int row = SelectedRow(m_listRules);
     if (row < 0) return;
-    const ColorRule rule = ColorRule::Parse(RuleAt(m_listRules, row));
-    const TextList choices = ColumnChoices(m_settings.m_arrColumns, rule);
-    CColorRuleDlg dialog(choices, this);
-    static_cast<RuleDialogValues&>(dialog) = ValuesOf(rule, choices);
-    if (dialog.DoModal() != IDOK) return;
-    SetRule(m_listRules, row, EditedRule(dialog, choices, rule).Format());
+    const ColorRule stored = ColorRule::Parse(RuleAt(m_listRules, row));
+    const std::optional<Text> rule = EditInDialog(m_settings.m_arrColumns, stored, this);
+    if (!rule) return;
+    SetRule(m_listRules, row, *rule);
     StoreRules();
 }
 

@@ -24,6 +24,7 @@
 #include "resources/advanced_page_template.h"
 #include "resources/edit_field_template.h"
 #include "resources/general_page_template.h"
+#include "support/dialog_items.h"
 #include "support/modal.h"
 #include "support/sheet_tabs.h"
 #include "support/table_snapshot.h"
@@ -35,16 +36,9 @@ const Text kNwind = FromUtf8(FOLDGRID_TESTDATA "/access/nwind.mdb");
 const TextList kDefaultRows = {u"Column1|auto|true|true|true|", u"Column2|auto|true|true|true|",
                                u"Column3|auto|true|true|true|"};
 
-template <class Widget>
-Widget* Find(CDialog* page, int id) {
-    return qobject_cast<Widget*>(page->GetDlgItem(id));
-}
-
 void PickSource(QWidget* sheet, int source) {
     ShowPage(sheet, "General");
-    auto* combo = Find<QComboBox>(sheet->findChild<CGeneralPage*>(), IDC_DATA_SOURCE);
-    combo->setCurrentIndex(source);
-    emit combo->activated(source);
+    PickItem(sheet->findChild<CGeneralPage*>(), IDC_DATA_SOURCE, source);
 }
 
 QPushButton* ReadButton(QWidget* sheet) {
@@ -66,10 +60,6 @@ TextList Titles(const TextList& columns) {
     TextList titles;
     for (const Text& column : columns) titles.push_back(ColumnDefinition::Parse(column).Title());
     return titles;
-}
-
-void Press(QWidget* sheet, const char* button) {
-    QTest::mouseClick(sheet->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
 }
 
 class AdvancedPage : public ::testing::Test {
@@ -284,10 +274,8 @@ TEST_F(AdvancedPage, AnAccessTablesColumnsComeFromItsCatalogAndTheTablePickedNow
     RunSheet(
         [](QWidget* sheet) {
             ShowPage(sheet, "General");
-            auto* tables = Find<QComboBox>(sheet->findChild<CGeneralPage*>(), IDC_TABLE);
-            const int shippers = tables->findText(QStringLiteral("Shippers"));
-            tables->setCurrentIndex(shippers);
-            emit tables->activated(shippers);
+            auto* general = sheet->findChild<CGeneralPage*>();
+            PickItem(general, IDC_TABLE, Find<QComboBox>(general, IDC_TABLE)->findText(QStringLiteral("Shippers")));
             PressReadColumns(sheet);
         },
         "IDOK");

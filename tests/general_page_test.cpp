@@ -24,6 +24,7 @@
 #include "resources/custom_sql_template.h"
 #include "resources/edit_field_template.h"
 #include "resources/general_page_template.h"
+#include "support/dialog_items.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
 
@@ -34,21 +35,6 @@ const TextList kNwindTables = {u"Order Details", u"Orders",    u"Products",  u"S
                                u"Customers",     u"Employees", u"Suppliers", u"Umsätze"};
 const Text kWorkbook = FromUtf8(FOLDGRID_FIXTURES "/spreadsheet/libreoffice.ods");
 const TextList kWorkbookSheets = {u"Data", u"Zweites Blatt"};
-
-template <class Widget>
-Widget* Find(QWidget* dialog, int id) {
-    auto* owner = qobject_cast<CDialog*>(dialog);
-    return owner ? qobject_cast<Widget*>(owner->GetDlgItem(id)) : nullptr;
-}
-
-QPushButton* SheetButton(QWidget* sheet, const char* name) { return sheet->findChild<QPushButton*>(QLatin1String(name)); }
-
-// Picks an item as the user does, which is what the page reacts to.
-void PickItem(QWidget* page, int id, int index) {
-    auto* combo = Find<QComboBox>(page, id);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
 
 // A file that exists under an Access name but holds plain text.
 Text MakeFileThatIsNoDatabase(const TempFolder& folder) {
@@ -453,10 +439,7 @@ TEST_F(GeneralPageTest, PathsThatNameNoFileGiveAnEmptyListAndNoBox) {
     for (const Text& path : paths) {
         TableSettings settings;
         CGeneralPage page(settings);
-        m_object.m_nDataSource = kAccessLocal;
-        m_object.m_strFileName = path;
-        settings = m_object;
-        page.CreateAndInit();
+        OpenOnTable(page, settings, kAccessLocal, path, u"");
         auto* tables = Find<QComboBox>(&page, IDC_TABLE);
         EXPECT_EQ(tables->count(), 0) << ToUtf8(path);
         EXPECT_EQ(tables->currentIndex(), -1) << ToUtf8(path);
@@ -494,7 +477,7 @@ TEST_F(GeneralPageTest, SheetOpenedOnAFileThatIsNoDatabaseShowsTheBoxOverItself)
         // Picking the source again reports again, over the sheet that is now up.
         PickItem(page, IDC_DATA_SOURCE, kCsvLocal);
         PickItem(page, IDC_DATA_SOURCE, kAccessLocal);
-        QTest::mouseClick(SheetButton(sheet, "IDCANCEL"), Qt::LeftButton);
+        Press(sheet, "IDCANCEL");
     });
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(RunPropertySheet(table, nullptr), IDCANCEL);
@@ -594,7 +577,7 @@ TEST_F(GeneralPageTest, SheetStoresThePickedSheetOnOkAndNothingOnCancel) {
             Find<QLineEdit>(page, IDC_FILENAME)->setText(QString::fromStdU16String(kWorkbook));
             PickItem(page, IDC_DATA_SOURCE, kSpreadsheetLocal);
             PickItem(page, IDC_TABLE, 1);
-            QTest::mouseClick(SheetButton(sheet, ok ? "IDOK" : "IDCANCEL"), Qt::LeftButton);
+            Press(sheet, ok ? "IDOK" : "IDCANCEL");
         });
         EXPECT_EQ(RunPropertySheet(table, nullptr), ok ? IDOK : IDCANCEL);
         const CCorvaneExtension fresh;
@@ -824,15 +807,13 @@ TEST_F(GeneralPageTest, SheetOpensOnThisPageAndCopiesItBackOnlyOnOk) {
             EXPECT_TRUE(page->isVisible());
             EXPECT_EQ(page->GetTitle(), u"General");
             EXPECT_TRUE(page->m_psp.dwFlags & PSP_HASHELP);
-            auto* source = Find<QComboBox>(page, IDC_DATA_SOURCE);
-            source->setCurrentIndex(kAjaxJson);
-            emit source->activated(kAjaxJson);
+            PickItem(page, IDC_DATA_SOURCE, kAjaxJson);
             Find<QLineEdit>(page, IDC_URL)->setText(QStringLiteral("https://example.com/rows.json"));
             Find<QCheckBox>(page, IDC_BUTTON_PDF)->click();
             auto* list = Find<QTreeWidget>(page, IDC_COLUMNS);
             list->setCurrentItem(list->topLevelItem(0));
             Find<QPushButton>(page, IDC_COLUMN_DELETE)->click();
-            QTest::mouseClick(SheetButton(sheet, ok ? "IDOK" : "IDCANCEL"), Qt::LeftButton);
+            Press(sheet, ok ? "IDOK" : "IDCANCEL");
         });
         EXPECT_EQ(RunPropertySheet(table, nullptr), ok ? IDOK : IDCANCEL);
         const CCorvaneExtension fresh;

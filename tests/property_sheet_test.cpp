@@ -18,6 +18,7 @@
 #include "dialogs/table_page.h"
 #include "platform/ui/dialog_template.h"
 #include "tests/support/modal.h"
+#include "tests/support/sheet_tabs.h"
 #include "tests/support/table_snapshot.h"
 
 namespace {
@@ -27,19 +28,6 @@ QString Q(const char16_t* text) { return QString::fromUtf16(text); }
 QLineEdit* Field(QWidget* sheet, const char* setting) { return sheet->findChild<QLineEdit*>(QLatin1String(setting)); }
 
 QPushButton* Button(QWidget* sheet, const char* name) { return sheet->findChild<QPushButton*>(QLatin1String(name)); }
-
-// Brings the page with this tab caption to the front, by clicking its tab.
-void ShowPage(QWidget* sheet, const QString& caption) {
-    auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("tabs"));
-    ASSERT_NE(tabs, nullptr);
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == caption) {
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-            return;
-        }
-    }
-    FAIL() << "no page " << caption.toStdString();
-}
 
 void Retype(QLineEdit* field, const QString& text) {
     ASSERT_NE(field, nullptr);

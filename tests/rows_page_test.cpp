@@ -22,28 +22,12 @@
 #include "resources/color_rule_template.h"
 #include "resources/general_page_template.h"
 #include "resources/rows_page_template.h"
+#include "support/dialog_items.h"
 #include "support/modal.h"
 #include "support/sheet_tabs.h"
 #include "support/table_snapshot.h"
 
 namespace {
-
-template <class Widget>
-Widget* Find(QWidget* dialog, int id) {
-    auto* owner = qobject_cast<CDialog*>(dialog);
-    return owner ? qobject_cast<Widget*>(owner->GetDlgItem(id)) : nullptr;
-}
-
-void PickItem(QWidget* dialog, int id, int index) {
-    auto* combo = Find<QComboBox>(dialog, id);
-    ASSERT_NE(combo, nullptr) << id;
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-void Press(QWidget* window, const char* button) {
-    QTest::mouseClick(window->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-}
 
 QStringList ComboItems(QComboBox* combo) {
     QStringList items;

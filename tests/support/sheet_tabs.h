@@ -4,14 +4,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-inline void ShowPage(QWidget* sheet, const char* caption) {
+inline void ShowPage(QWidget* sheet, const QString& caption) {
     auto* tabs = sheet->findChild<QTabBar*>(QStringLiteral("tabs"));
     ASSERT_NE(tabs, nullptr);
     for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == QLatin1String(caption)) {
+        if (tabs->tabText(i) == caption) {
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
             return;
         }
     }
-    FAIL() << "no page " << caption;
+    FAIL() << "no page " << caption.toStdString();
 }
