@@ -131,16 +131,8 @@ std::vector<Shown> Selection(const CommandArgs& names) {
 
 }  // namespace
 
-int RunGet(HostContext&, CommandArgs args) {
-    bool json = false;
-    CommandArgs names;
-    for (const std::string& arg : args) {
-        if (arg == "--json") {
-            json = true;
-        } else {
-            names.push_back(arg);
-        }
-    }
+int RunGet(HostContext&, CommandArgs names) {
+    const bool json = TakeFlagOption(names, "--json");
     if (names.empty()) throw HostError("get needs a FILE (foldgrid get --help)");
     const std::string path = names.front();
     names.erase(names.begin());
