@@ -7,8 +7,8 @@
 #include "core/stored_codec.h"
 #include "host/command.h"
 #include "host/host_error.h"
-#include "host/unknown_setting.h"
 #include "host/table_file.h"
+#include "host/unknown_setting.h"
 #include "platform/overload.h"
 
 namespace {
@@ -119,11 +119,7 @@ std::vector<Shown> Selection(const CommandArgs& names) {
     }
     for (const std::string& name : names) {
         Shown shown = VersionValue{};
-        if (name != kVersionName) {
-            const StoredField* field = FindStoredField(name);
-            if (!field) throw HostError(UnknownSettingMessage(name));
-            shown = field;
-        }
+        if (name != kVersionName) shown = &NamedSetting(name);
         if (std::find(chosen.begin(), chosen.end(), shown) == chosen.end()) chosen.push_back(shown);
     }
     return chosen;
