@@ -230,9 +230,6 @@ bool PhpHasMysqli() {
            RunProgram({"/usr/bin/php", "-m"}).out.find("\nmysqli\n") != std::string::npos;
 }
 
-// The page of a MySQL table is one PHP program: its object first, then the document.
-// With the database out of reach the visitor gets the page with an empty table, or an
-// empty answer for rows, and the web server's log one line without the password.
 // A "$ID$" typed into data, settings or the table's file name is no placeholder:
 // the page, written with the id filled in, shows and uses each as typed.
 TEST_F(PublishTest, TypedIdPlaceholdersInDataAndSettingsStayAsTyped) {
@@ -313,6 +310,9 @@ TEST_F(PublishTest, TypedIdPlaceholdersInTheConnectionReachPhpAsTyped) {
     EXPECT_EQ(run.out.substr(run.out.find("\ntarget=")), "\ntarget=_$ID$\n");
 }
 
+// The page of a MySQL table is one PHP program: its object first, then the document.
+// With the database out of reach the visitor gets the page with an empty table, or an
+// empty answer for rows, and the web server's log one line without the password.
 TEST_F(PublishTest, MySqlPageStartsWithItsObjectAndSurvivesAnUnreachableDatabase) {
     const std::string table = NewTable("t.fgt", {"m_nDataSource=2", "m_strMySqlServer=127.0.0.1:1",
                                                  "m_strMySqlUser=reader", "m_strMySqlPassword=s3cret-pw",
