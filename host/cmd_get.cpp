@@ -28,6 +28,18 @@ std::string_view NameOf(const Shown& shown) {
                       shown);
 }
 
+// Calls visit with the value shown: the version as an int, or the setting's member.
+template <class Visit>
+decltype(auto) VisitShown(const StoredTable& table, const Shown& shown, const Visit& visit) {
+    return std::visit(Overload{
+                          [&](VersionValue) -> decltype(auto) { return visit(int{table.version}); },
+                          [&](const StoredField* field) -> decltype(auto) {
+                              return VisitSetting(table.settings, *field, visit);
+                          },
+                      },
+                      shown);
+}
+
 std::string ColorText(COLORREF color) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "0x%08X", static_cast<unsigned>(color));
@@ -52,11 +64,7 @@ void AppendLines(std::string& out, const StoredTable& table, const Shown& shown)
             for (const auto& [key, entry] : map) line("[" + ToUtf8(key) + "]", ToUtf8(entry));
         },
     };
-    std::visit(Overload{
-                   [&](VersionValue) { lines(int{table.version}); },
-                   [&](const StoredField* field) { VisitSetting(table.settings, *field, lines); },
-               },
-               shown);
+    VisitShown(table, shown, lines);
 }
 
 std::string JsonString(const Text& text) {
@@ -101,11 +109,7 @@ std::string JsonValue(const StoredTable& table, const Shown& shown) {
             return out + "}";
         },
     };
-    return std::visit(Overload{
-                          [&](VersionValue) { return json(int{table.version}); },
-                          [&](const StoredField* field) { return VisitSetting(table.settings, *field, json); },
-                      },
-                      shown);
+    return VisitShown(table, shown, json);
 }
 
 // What to print: the version and every setting in stored order, or those named in the
