@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/stored_codec.h"
-#include "platform/held_temporary.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/ready_script_run.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
@@ -549,11 +549,8 @@ TEST_F(PublishOverSite, AFolderThatCannotBeWrittenFailsBeforeAnythingMoves) {
 // What a publish killed while it stages leaves: our staging folder, or a file being
 // written, unlocked. Returns its name below the site.
 std::string KilledWritersLeftover(const fs::path& site, const std::string& folder, bool isFolder) {
-    std::string path;
-    const int fd = CreateHeldTemporary((site / folder).string(), kTemporaryPrefix, isFolder, path);
-    EXPECT_GE(fd, 0) << std::strerror(errno);
+    const std::string path = KilledWritersTemporary((site / folder).string(), kTemporaryPrefix, isFolder);
     if (isFolder) std::ofstream(fs::path(path) / "index.html") << "staged by a killed publish";
-    close(fd);
     return fs::path(path).lexically_relative(site).generic_string() + (isFolder ? "/" : "");
 }
 
