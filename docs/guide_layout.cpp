@@ -20,7 +20,6 @@
 
 namespace {
 
-
 // Lengths in the document are pixels at 96 per inch; the layout scales them to the paper.
 constexpr qreal kPixelsPerMm = 96 / 25.4;
 constexpr qreal kBesideWidth = 80 * kPixelsPerMm;  // a picture with its text beside it
@@ -66,38 +65,6 @@ void RepeatTableHeaders(QTextDocument& document) {
         table->setFormat(format);
     }
 }
-
-// Characters the document's fonts have no glyph for would print as empty boxes: the
-// guide names each, and no document is written.
-}  // namespace
-
-bool EveryCharacterHasAGlyph(const QTextDocument& document, const char* guide) {
-    bool whole = true;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QFont font = fragment.charFormat().font().resolve(document.defaultFont());
-            const QRawFont raw = QRawFont::fromFont(font);
-            const QString text = fragment.text();
-            for (qsizetype i = 0; i < text.size(); ++i) {
-                char32_t c = text[i].unicode();
-                if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                    c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-                    ++i;
-                }
-                if (c < 0x20 || QChar::isSpace(c) || c == QChar::ObjectReplacementCharacter || raw.supportsCharacter(c))
-                    continue;
-                std::fprintf(stderr, "foldgrid_help_pdf: %s: %s has no glyph for U+%04X in \"...%s...\": it would print as a box\n",
-                             guide, qUtf8Printable(raw.familyName()), unsigned(c),
-                             qUtf8Printable(text.mid(std::max<qsizetype>(0, i - 30), 60)));
-                whole = false;
-            }
-        }
-    }
-    return whole;
-}
-
-namespace {
 
 // The paragraphs after a picture, up to the next heading, table or picture.
 QList<QTextBlock> TextAfter(const QTextBlock& picture) {
@@ -161,7 +128,7 @@ int ParagraphsThatFit(QTextDocument& document, QTextTable* table) {
     const QTextTableCell text = table->cellAt(0, 1);
     const QTextBlock firstText = document.findBlock(text.firstPosition());
     const qreal foot = layout->blockBoundingRect(document.findBlock(picture.firstPosition())).bottom() +
-                       QFontMetricsF(document.defaultFont(), document.documentLayout()->paintDevice()).lineSpacing();
+                       QFontMetricsF(document.defaultFont(), layout->paintDevice()).lineSpacing();
     int fitting = 0;
     for (QTextBlock block = firstText; block.isValid() && block.position() <= text.lastPosition(); block = block.next()) {
         if (fitting > 0 && layout->blockBoundingRect(block).bottom() > foot) break;
@@ -196,7 +163,6 @@ void LayOutPictures(QTextDocument& document) {
         cursor.insertImage(Scaled(document, cursor.charFormat().toImageFormat(), kAloneWidth));
     }
 }
-
 
 QRectF BoxOf(const QTextDocument& document, const QTextBlock& block) {
     return document.documentLayout()->blockBoundingRect(block);
@@ -243,6 +209,58 @@ void KeepTogether(QTextDocument& document) {
 
 }  // namespace
 
+void SetUpPaper(QPdfWriter& writer) {
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm - kFooterMm), QPageLayout::Millimeter);
+}
+
+void LoadGuide(QTextDocument& document, QPdfWriter& writer, const QString& markdown, const QString& folder) {
+    // Pictures are found beside the guide.
+    document.setBaseUrl(QUrl::fromLocalFile(folder + QLatin1Char('/')));
+    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    // Laid out on the paper itself, so that the page breaks are known before printing.
+    document.documentLayout()->setPaintDevice(&writer);
+    document.setPageSize(QSizeF(writer.width(), writer.height() - kFooterMm / 25.4 * writer.resolution()));
+    document.setMarkdown(markdown);
+}
+
+// Characters the document's fonts have no glyph for would print as empty boxes: the
+// guide names each, and no document is written.
+bool EveryCharacterHasAGlyph(const QTextDocument& document, const char* guide) {
+    bool whole = true;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QFont font = fragment.charFormat().font().resolve(document.defaultFont());
+            const QRawFont raw = QRawFont::fromFont(font);
+            const QString text = fragment.text();
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                char32_t c = text[i].unicode();
+                if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                    c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                    ++i;
+                }
+                if (c < 0x20 || QChar::isSpace(c) || c == QChar::ObjectReplacementCharacter || raw.supportsCharacter(c))
+                    continue;
+                std::fprintf(stderr, "foldgrid_help_pdf: %s: %s has no glyph for U+%04X in \"...%s...\": it would print as a box\n",
+                             guide, qUtf8Printable(raw.familyName()), unsigned(c),
+                             qUtf8Printable(text.mid(std::max<qsizetype>(0, i - 30), 60)));
+                whole = false;
+            }
+        }
+    }
+    return whole;
+}
+
+void LayOutGuide(QTextDocument& document) {
+    StartAfterTheFirstSteps(document);
+    RepeatTableHeaders(document);
+    LayOutPictures(document);
+    KeepTogether(document);
+}
+
+int PageOf(const QTextDocument& document, qreal y) { return int(std::floor(y / document.pageSize().height())); }
+
 void PrintPages(QTextDocument& document, QPdfWriter& writer) {
     QPainter painter(&writer);
     painter.setFont(document.defaultFont());
@@ -262,27 +280,3 @@ void PrintPages(QTextDocument& document, QPdfWriter& writer) {
     }
 }
 
-
-int PageOf(const QTextDocument& document, qreal y) { return int(std::floor(y / document.pageSize().height())); }
-
-void SetUpPaper(QPdfWriter& writer) {
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm - kFooterMm), QPageLayout::Millimeter);
-}
-
-void LoadGuide(QTextDocument& document, QPdfWriter& writer, const QString& markdown, const QString& folder) {
-    // Pictures are found beside the guide.
-    document.setBaseUrl(QUrl::fromLocalFile(folder + QLatin1Char('/')));
-    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    // Laid out on the paper itself, so that the page breaks are known before printing.
-    document.documentLayout()->setPaintDevice(&writer);
-    document.setPageSize(QSizeF(writer.width(), writer.height() - kFooterMm / 25.4 * writer.resolution()));
-    document.setMarkdown(markdown);
-}
-
-void LayOutGuide(QTextDocument& document) {
-    StartAfterTheFirstSteps(document);
-    RepeatTableHeaders(document);
-    LayOutPictures(document);
-    KeepTogether(document);
-}

@@ -127,9 +127,8 @@ void ApplyAssignment(TableSettings& settings, std::string_view assignment) {
     }
     const bool append = assignment[equals - 1] == '+';
     const std::string_view name = assignment.substr(0, append ? equals - 1 : equals);
-    const StoredField* field = FindStoredField(name);
     const bool version = name == kVersionName;
-    if (!field && !version) throw HostError(UnknownSettingMessage(name));
+    const StoredField* field = version ? nullptr : &NamedSetting(name);
     if (append && (version || field->kind != StoredKind::kTextList)) Refuse(name, "+= appends to a list only");
     if (version) Refuse(name, "the version is written by the module and cannot be set");
     AssignValue(settings, *field, assignment.substr(equals + 1), append);

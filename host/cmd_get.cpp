@@ -7,8 +7,8 @@
 #include "core/stored_codec.h"
 #include "host/command.h"
 #include "host/host_error.h"
-#include "host/unknown_setting.h"
 #include "host/table_file.h"
+#include "host/unknown_setting.h"
 #include "platform/overload.h"
 
 namespace {
@@ -24,6 +24,18 @@ std::string_view NameOf(const Shown& shown) {
     return std::visit(Overload{
                           [](VersionValue) { return kVersionName; },
                           [](const StoredField* field) { return field->name; },
+                      },
+                      shown);
+}
+
+// Calls visit with the value shown: the version as an int, or the setting's member.
+template <class Visit>
+decltype(auto) VisitShown(const StoredTable& table, const Shown& shown, const Visit& visit) {
+    return std::visit(Overload{
+                          [&](VersionValue) -> decltype(auto) { return visit(int{table.version}); },
+                          [&](const StoredField* field) -> decltype(auto) {
+                              return VisitSetting(table.settings, *field, visit);
+                          },
                       },
                       shown);
 }
@@ -52,11 +64,7 @@ void AppendLines(std::string& out, const StoredTable& table, const Shown& shown)
             for (const auto& [key, entry] : map) line("[" + ToUtf8(key) + "]", ToUtf8(entry));
         },
     };
-    std::visit(Overload{
-                   [&](VersionValue) { lines(int{table.version}); },
-                   [&](const StoredField* field) { VisitSetting(table.settings, *field, lines); },
-               },
-               shown);
+    VisitShown(table, shown, lines);
 }
 
 std::string JsonString(const Text& text) {
@@ -101,11 +109,7 @@ std::string JsonValue(const StoredTable& table, const Shown& shown) {
             return out + "}";
         },
     };
-    return std::visit(Overload{
-                          [&](VersionValue) { return json(int{table.version}); },
-                          [&](const StoredField* field) { return VisitSetting(table.settings, *field, json); },
-                      },
-                      shown);
+    return VisitShown(table, shown, json);
 }
 
 // What to print: the version and every setting in stored order, or those named in the
@@ -119,11 +123,7 @@ std::vector<Shown> Selection(const CommandArgs& names) {
     }
     for (const std::string& name : names) {
         Shown shown = VersionValue{};
-        if (name != kVersionName) {
-            const StoredField* field = FindStoredField(name);
-            if (!field) throw HostError(UnknownSettingMessage(name));
-            shown = field;
-        }
+        if (name != kVersionName) shown = &NamedSetting(name);
         if (std::find(chosen.begin(), chosen.end(), shown) == chosen.end()) chosen.push_back(shown);
     }
     return chosen;
@@ -131,16 +131,8 @@ std::vector<Shown> Selection(const CommandArgs& names) {
 
 }  // namespace
 
-int RunGet(HostContext&, CommandArgs args) {
-    bool json = false;
-    CommandArgs names;
-    for (const std::string& arg : args) {
-        if (arg == "--json") {
-            json = true;
-        } else {
-            names.push_back(arg);
-        }
-    }
+int RunGet(HostContext&, CommandArgs names) {
+    const bool json = TakeFlagOption(names, "--json");
     if (names.empty()) throw HostError("get needs a FILE (foldgrid get --help)");
     const std::string path = names.front();
     names.erase(names.begin());

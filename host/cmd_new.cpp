@@ -5,8 +5,8 @@
 #include "host/table_file.h"
 
 int RunNew(HostContext& host, CommandArgs args) {
-    const Existing existing = std::erase(args, std::string("--force")) > 0 ? Existing::kReplace : Existing::kKeep;
-    const ColumnList columns = TakeColumnsFromDataOption(args) ? ColumnList::kFromData : ColumnList::kAsAssigned;
+    const Existing existing = TakeFlagOption(args, "--force") ? Existing::kReplace : Existing::kKeep;
+    const ColumnList columns = TakeFlagOption(args, kColumnsFromDataOption) ? ColumnList::kFromData : ColumnList::kAsAssigned;
     if (args.empty()) throw HostError("new needs a FILE (foldgrid new --help)");
     const std::string path = args.front();
     args.erase(args.begin());

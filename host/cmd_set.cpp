@@ -5,7 +5,7 @@
 #include "host/table_file.h"
 
 int RunSet(HostContext& host, CommandArgs args) {
-    const ColumnList columns = TakeColumnsFromDataOption(args) ? ColumnList::kFromData : ColumnList::kAsAssigned;
+    const ColumnList columns = TakeFlagOption(args, kColumnsFromDataOption) ? ColumnList::kFromData : ColumnList::kAsAssigned;
     if (args.empty() || (args.size() < 2 && columns == ColumnList::kAsAssigned))
         throw HostError("set needs a FILE and at least one NAME=VALUE or --columns-from-data (foldgrid set --help)");
     const std::string path = args.front();

@@ -4,12 +4,8 @@
 #include <string_view>
 
 #include "core/table_settings.h"
-#include "host/command.h"
 
 inline constexpr std::string_view kColumnsFromDataOption = "--columns-from-data";
-
-// Takes the option out of args, wherever it stands; whether it was there.
-bool TakeColumnsFromDataOption(CommandArgs& args);
 
 // From the data source, file, separator, table and header row the table holds now;
 // HostError with the reader's sentence when nothing can be read, the settings unchanged.

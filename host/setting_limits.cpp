@@ -16,15 +16,11 @@ namespace {
 
 using S = TableSettings;
 
-constexpr StoredLabel AsLabel(const StoredLabel& row) { return row; }
-constexpr StoredLabel AsLabel(const DataSourceTraits& row) { return {row.source, row.label}; }
-
-// A table of stored numbers with their labels, whatever its rows hold besides.
-template <const auto& kRows>
-inline constexpr auto kListed = [] {
-    std::array<StoredLabel, std::size(kRows)> values{};
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = AsLabel(kRows[i]);
-    return values;
+// The data sources' numbers with the names the sheet lists them by.
+constexpr auto kDataSourceLabels = [] {
+    std::array<StoredLabel, std::size(kDataSources)> labels{};
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = {kDataSources[i].source, kDataSources[i].label};
+    return labels;
 }();
 
 struct ListedSetting {
@@ -34,7 +30,7 @@ struct ListedSetting {
 
 // The stored enumerations: the numbers the sheet's lists offer.
 constexpr ListedSetting kListedSettings[] = {
-    {&S::m_nDataSource, kListed<kDataSources>},
+    {&S::m_nDataSource, kDataSourceLabels},
     {&S::m_nFontStyle, kFontStyleLabels},
     {&S::m_nHeaderFontStyle, kFontStyleLabels},
     {&S::m_nPagingType, kPagingTypeLabels},
@@ -132,9 +128,7 @@ void CheckSettingValue(const StoredField& field, std::int32_t value) {
 }
 
 void CheckBreakpointEntry(std::string_view entry, std::int32_t breakpoint, std::int32_t fontSize) {
-    if (!Within(kBreakpoints, breakpoint)) {
-        throw HostError(std::string(entry) + ": the breakpoint must be " + Described(kBreakpoints) + "; not " +
-                        std::to_string(breakpoint));
-    }
-    if (std::optional<std::string> refusal = RangeRefusal(entry, kFontSizes, fontSize)) throw HostError(*refusal);
+    std::optional<std::string> refusal = RangeRefusal(std::string(entry) + ": the breakpoint", kBreakpoints, breakpoint);
+    if (!refusal) refusal = RangeRefusal(entry, kFontSizes, fontSize);
+    if (refusal) throw HostError(*refusal);
 }

@@ -184,9 +184,4 @@ TextList TakeFolderOptions(CommandArgs& args) {
     return folders;
 }
 
-bool TakeFlagOption(CommandArgs& args, std::string_view name) {
-    const auto end = std::remove(args.begin(), args.end(), name);
-    const bool found = end != args.end();
-    args.erase(end, args.end());
-    return found;
-}
+bool TakeFlagOption(CommandArgs& args, std::string_view name) { return std::erase(args, name) > 0; }

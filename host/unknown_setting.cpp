@@ -1,9 +1,10 @@
 #include "host/unknown_setting.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
-#include "core/stored_codec.h"
+#include "host/host_error.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 // A slip changes a few characters, fewer in a short name.
 std::size_t MostSlips(std::string_view name) { return std::clamp<std::size_t>(name.size() / 4, 1, 3); }
 
-}  // namespace
-
 std::string UnknownSettingMessage(std::string_view name) {
     std::string message = "unknown setting '" + std::string(name) + "'";
     std::size_t nearest = MostSlips(name) + 1;
@@ -50,4 +49,12 @@ std::string UnknownSettingMessage(std::string_view name) {
         message += names[i];
     }
     return message + "?";
+}
+
+}  // namespace
+
+const StoredField& NamedSetting(std::string_view name) {
+    const StoredField* field = FindStoredField(name);
+    if (!field) throw HostError(UnknownSettingMessage(name));
+    return *field;
 }

@@ -44,6 +44,14 @@ bool ParseSignedDigits(std::basic_string_view<Char> text, std::size_t maxDigits,
     return true;
 }
 
+// An optional sign and any number of digits, nothing else, within the int range.
+bool ParseInt(std::u16string_view text, int& value) {
+    std::int64_t parsed = 0;
+    if (!ParseSignedDigits(text, std::numeric_limits<std::size_t>::max(), INT_MIN, INT_MAX, parsed)) return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -81,20 +89,10 @@ Text IntToStr(int value) {
 }
 
 bool ParseWholeNumber(const Text& text, int& value) {
-    const std::u16string_view number = TrimSpace(std::u16string_view(text), TrimEnds::kBoth, IsBlank);
-    std::int64_t parsed = 0;
-    if (!ParseSignedDigits(number, std::numeric_limits<std::size_t>::max(), INT_MIN, INT_MAX, parsed)) return false;
-    value = static_cast<int>(parsed);
-    return true;
+    return ParseInt(TrimSpace(std::u16string_view(text), TrimEnds::kBoth, IsBlank), value);
 }
 
-bool ParsePlainWholeNumber(std::u16string_view text, int& value) {
-    if (text.starts_with(u'+')) return false;
-    std::int64_t parsed = 0;
-    if (!ParseSignedDigits(text, std::numeric_limits<std::size_t>::max(), INT_MIN, INT_MAX, parsed)) return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
+bool ParsePlainWholeNumber(std::u16string_view text, int& value) { return !text.starts_with(u'+') && ParseInt(text, value); }
 
 bool ParseBoundedNumber(std::string_view text, std::int64_t min, std::int64_t max, std::int64_t& value) {
     return ParseSignedDigits(text, 10, min, max, value);

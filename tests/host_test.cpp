@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "host/setting_limits.h"
-#include "platform/held_temporary.h"
 #include "support/default_table.h"
 #include "support/distinct_settings.h"
 #include "support/run_program.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -619,10 +619,7 @@ TEST_F(HostProgram, AKilledSetLeavesTheTableWholeAndTheNextWriteRemovesItsTempor
             << "damaged by a kill after " << kill * 250 << " us";
     }
     // What a kill between creating and renaming the temporary file leaves: ours, unlocked.
-    std::string leftover;
-    const int fd = CreateHeldTemporary(m_dir, kTemporaryPrefix, false, leftover);
-    ASSERT_GE(fd, 0);
-    close(fd);
+    KilledWritersTemporary(m_dir, kTemporaryPrefix);
     const ProgramResult set = RunFoldgrid({"set", m_table, "m_nPageLength=30"});
     ASSERT_EQ(set.exitCode, 0) << set.err;
     EXPECT_EQ(OtherFiles(), 0);

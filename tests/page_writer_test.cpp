@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "host/page_writer.h"
-#include "platform/held_temporary.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -112,12 +111,7 @@ TEST(PageWriter, ReplacesTheOldPageAndRemovesOnlyStaleTemporaryPagesOfItsName) {
     TempFolder temp;
     const fs::path page = temp.path() / "index.html";
     // Left by a killed writer of this page and of another one; then a user's file so named.
-    for (const char* prefix : {".index.html.", ".other.html."}) {
-        std::string leftover;
-        const int fd = CreateHeldTemporary(temp.path().string(), prefix, false, leftover);
-        ASSERT_GE(fd, 0);
-        close(fd);
-    }
+    for (const char* prefix : {".index.html.", ".other.html."}) KilledWritersTemporary(temp.path().string(), prefix);
     for (const char* name : {"index.html", ".index.html.Ab12Cd"}) std::ofstream(temp.path() / name) << "old";
     std::string reason;
     ASSERT_TRUE(WritePage(page, PageContent{}, u"x", reason)) << reason;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/stored_codec.h"
-#include "platform/held_temporary.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/ready_script_run.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
@@ -230,9 +230,6 @@ bool PhpHasMysqli() {
            RunProgram({"/usr/bin/php", "-m"}).out.find("\nmysqli\n") != std::string::npos;
 }
 
-// The page of a MySQL table is one PHP program: its object first, then the document.
-// With the database out of reach the visitor gets the page with an empty table, or an
-// empty answer for rows, and the web server's log one line without the password.
 // A "$ID$" typed into data, settings or the table's file name is no placeholder:
 // the page, written with the id filled in, shows and uses each as typed.
 TEST_F(PublishTest, TypedIdPlaceholdersInDataAndSettingsStayAsTyped) {
@@ -313,6 +310,9 @@ TEST_F(PublishTest, TypedIdPlaceholdersInTheConnectionReachPhpAsTyped) {
     EXPECT_EQ(run.out.substr(run.out.find("\ntarget=")), "\ntarget=_$ID$\n");
 }
 
+// The page of a MySQL table is one PHP program: its object first, then the document.
+// With the database out of reach the visitor gets the page with an empty table, or an
+// empty answer for rows, and the web server's log one line without the password.
 TEST_F(PublishTest, MySqlPageStartsWithItsObjectAndSurvivesAnUnreachableDatabase) {
     const std::string table = NewTable("t.fgt", {"m_nDataSource=2", "m_strMySqlServer=127.0.0.1:1",
                                                  "m_strMySqlUser=reader", "m_strMySqlPassword=s3cret-pw",
@@ -549,11 +549,8 @@ TEST_F(PublishOverSite, AFolderThatCannotBeWrittenFailsBeforeAnythingMoves) {
 // What a publish killed while it stages leaves: our staging folder, or a file being
 // written, unlocked. Returns its name below the site.
 std::string KilledWritersLeftover(const fs::path& site, const std::string& folder, bool isFolder) {
-    std::string path;
-    const int fd = CreateHeldTemporary((site / folder).string(), kTemporaryPrefix, isFolder, path);
-    EXPECT_GE(fd, 0) << std::strerror(errno);
+    const std::string path = KilledWritersTemporary((site / folder).string(), kTemporaryPrefix, isFolder);
     if (isFolder) std::ofstream(fs::path(path) / "index.html") << "staged by a killed publish";
-    close(fd);
     return fs::path(path).lexically_relative(site).generic_string() + (isFolder ? "/" : "");
 }
 
