@@ -10,7 +10,7 @@ import { Eventually } from '../lib/eventually.mjs';
 import { env } from '../lib/env.mjs';
 import { FilterRows, Kept, kFilterColumns, kFilterRowCount, kHostile, kHostileLookalikes } from '../lib/filter_rows.mjs';
 import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
-import { CreateReadOnlyDatabase, SqlText } from '../lib/mysql.mjs';
+import { CreateReadOnlyDatabase, MySqlSettings, SqlText } from '../lib/mysql.mjs';
 import { Answer, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
 import { Csv, Info, Rows, Search, kTable } from '../lib/table.mjs';
 
@@ -19,9 +19,7 @@ const kWithHostile = FilterRows(kFilterRowCount, { hostile: true });
 // Fewer rows than a MySQL page sends to the server: it holds them itself.
 const kFew = 40;
 
-const kDatabase = 'fg_kinds';
-const kUser = 'fg_kinds_reader';
-const kPassword = 'kinds-pass';
+const kReader = { database: 'fg_kinds', user: 'fg_kinds_reader', password: 'kinds-pass' };
 
 // Amounts are text as the rows hold them ("$1,234.50"), days the database's dates, ids its numbers.
 function CreateDatabase() {
@@ -32,15 +30,12 @@ function CreateDatabase() {
       note VARCHAR(20), qty INT) CHARACTER SET utf8mb4;
     INSERT INTO ${name} VALUES ${Values(rows)};`;
   CreateReadOnlyDatabase({
-    database: kDatabase, user: kUser, password: kPassword,
+    ...kReader,
     tables: Table('orders', kWithHostile) + Table('few', kWithHostile.slice(0, kFew)),
   });
 }
 
-const MySql = (table) => ({
-  m_nDataSource: 2, m_strMySqlServer: `127.0.0.1:${env.mysqlPort}`, m_strMySqlUser: kUser,
-  m_strMySqlPassword: kPassword, m_strMySqlDatabase: kDatabase, m_strMySqlTable: table,
-});
+const MySql = (table) => MySqlSettings({ ...kReader, table });
 
 // Each source with the rows it holds and where its filters sit.
 const kSources = [

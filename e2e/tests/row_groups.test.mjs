@@ -10,7 +10,7 @@ import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { env } from '../lib/env.mjs';
 import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
-import { CreateReadOnlyDatabase, SqlText } from '../lib/mysql.mjs';
+import { CreateReadOnlyDatabase, MySqlSettings, SqlText } from '../lib/mysql.mjs';
 import { Csv, Download, FilterColumn, Paginate, Search, SortBy, kTable } from '../lib/table.mjs';
 import { MakeRow, kColumns as kAjaxColumns } from '../servers/ajax_server.mjs';
 
@@ -30,26 +30,21 @@ const kColumns = ['Id|num|true|true|true|1', 'Name|string|true|true|true|2', 'Co
   'Amount|num|true|true|true|3'];
 const kGrouping = { m_arrColumns: kColumns, m_nGroupColumn: 2, m_bGroupCount: 1 };
 
-const kDatabase = 'fg_groups';
-const kUser = 'fg_groups_reader';
-const kPassword = 'groups-pass';
+const kReader = { database: 'fg_groups', user: 'fg_groups_reader', password: 'groups-pass' };
 const kSmall = 60;
 
 function CreateDatabase() {
   const values = (rows) => rows.map(([id, name, country, amount]) =>
     `(${id}, ${SqlText(name)}, ${SqlText(country)}, ${amount})`).join(',\n');
   CreateReadOnlyDatabase({
-    database: kDatabase, user: kUser, password: kPassword, tables: `
+    ...kReader, tables: `
       CREATE TABLE people (id INT PRIMARY KEY, name VARCHAR(80), country VARCHAR(80), amount INT) CHARACTER SET utf8mb4;
       INSERT INTO people VALUES ${values(kRows)};
       CREATE TABLE few AS SELECT * FROM people WHERE id <= ${kSmall};`,
   });
 }
 
-const kMySql = (table) => ({
-  m_nDataSource: 2, m_strMySqlServer: `127.0.0.1:${env.mysqlPort}`, m_strMySqlUser: kUser,
-  m_strMySqlPassword: kPassword, m_strMySqlDatabase: kDatabase, m_strMySqlTable: table,
-});
+const kMySql = (table) => MySqlSettings({ ...kReader, table });
 
 // Each way the rows reach the table, with the rows the table holds and whether its server
 // pages them (then a heading counts the rows of its page).
