@@ -3,6 +3,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { kTableId } from './foldgrid.mjs';
+import { ZipEntries } from './zip_entries.mjs';
 
 export const kTable = `#${kTableId}`;
 export const kWrapper = `#cv_${kTableId}`;
@@ -75,4 +76,9 @@ export async function Download(page, caption) {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'foldgrid-download-')), download.suggestedFilename());
   await download.saveAs(file);
   return { name: download.suggestedFilename(), file, bytes: fs.readFileSync(file) };
+}
+
+// The first sheet of a downloaded workbook, as its XML text.
+export function FirstSheet(download) {
+  return ZipEntries(download.bytes).get('xl/worksheets/sheet1.xml').toString('utf8');
 }

@@ -1,13 +1,12 @@
 // CSV (online): the page fetches the file from another server while the table is created,
 // cuts it into rows and hands them to the table as data.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { env } from '../lib/env.mjs';
 import { LocalFile, NewTable, PublishTable, PublishTableFile, ServeDataFile, kTableId } from '../lib/foldgrid.mjs';
-import { Csv, Download, Headers, Info, Loaded, Paginate, Rows, Search, SortBy, kTable, kWrapper } from '../lib/table.mjs';
+import { Csv, Download, FirstSheet, Headers, Info, Loaded, Paginate, Rows, Search, SortBy, kTable, kWrapper } from '../lib/table.mjs';
 
 const kColumns = ['City|string|true|true|true|', 'Country|string|true|true|true|', 'Population|num|true|true|true|'];
 // In the plug-in's initial order (first column, by code unit).
@@ -430,8 +429,7 @@ describe('CSV (online)', () => {
       assert.equal(csv[0], kOrderColumns.map(([title]) => `"${title}"`).join(','));
       assert.deepEqual(csv.slice(1).map((line) => line.replace(/^"|"$/g, '').split('","')).sort(),
         kOrders.map((o) => o.cells).sort());
-      const sheet = execFileSync('unzip', ['-p', (await Download(page, 'Excel')).file, 'xl/worksheets/sheet1.xml'],
-        { encoding: 'utf8', maxBuffer: 1 << 28 });
+      const sheet = FirstSheet(await Download(page, 'Excel'));
       const rows = sheet.match(/<row /g).length;
       assert.equal(rows, kRowCount + 2, 'the title, the header and every row');
       for (const o of [kOrders[0], kOrders[kRowCount - 1]]) {

@@ -4,7 +4,6 @@
 // to a limit, above which they say so and offer the CSV file; the export's parameters are read as
 // strictly as the page's answers read them.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
@@ -13,7 +12,7 @@ import { CreateReadOnlyDatabase } from '../lib/mysql.mjs';
 import { kHostilePaging, kHostileSearches } from '../lib/mysql_checks.mjs';
 import { CreateItems, kItemsConnection } from '../lib/mysql_fixture.mjs';
 import { Answer, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
-import { Button, Download, Info, Search, SortBy } from '../lib/table.mjs';
+import { Button, Download, FirstSheet, Info, Search, SortBy } from '../lib/table.mjs';
 
 const kItems = { database: 'fg_export_items', user: 'fg_export_items' };
 const kMany = { database: 'fg_export_many', user: 'fg_export_many', password: 'many-pass' };
@@ -108,7 +107,7 @@ describe('MySQL (online) exports of every matching row', () => {
     assert.match(await page.textContent('#datatables_buttons_info'), new RegExp(`Copied ${shown.rows.length} rows`));
 
     const xlsx = await Download(page, 'Excel');
-    const sheet = execFileSync('unzip', ['-p', xlsx.file, 'xl/worksheets/sheet1.xml'], { encoding: 'utf8' });
+    const sheet = FirstSheet(xlsx);
     // The title row, the header and every row.
     assert.equal(sheet.match(/<row /g).length, shown.rows.length + 2);
     assert.ok(sheet.includes('<t xml:space="preserve">&lt;b&gt;bold&lt;/b&gt; &amp; co</t>'));

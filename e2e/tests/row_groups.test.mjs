@@ -3,7 +3,6 @@
 // page change, at phone width, on every way the rows reach the table; the exports hold the
 // rows without the headings. The grouped table is pictured in docs/grouped-rows.png.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
@@ -11,7 +10,7 @@ import { Eventually } from '../lib/eventually.mjs';
 import { env } from '../lib/env.mjs';
 import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
 import { CreateReadOnlyDatabase, MySqlSettings, SqlText } from '../lib/mysql.mjs';
-import { Csv, Download, FilterColumn, Paginate, Search, SortBy, kTable } from '../lib/table.mjs';
+import { Csv, Download, FilterColumn, FirstSheet, Paginate, Search, SortBy, kTable } from '../lib/table.mjs';
 import { MakeRow, kColumns as kAjaxColumns } from '../servers/ajax_server.mjs';
 
 // Groups of different sizes, spread over the file; a few names hold "Lima" for the search, and
@@ -261,7 +260,7 @@ describe('Grouped rows', () => {
     assert.deepEqual(csv.split(/\r?\n/),
       [['Id', 'Name', 'Country', 'Amount'], ...ordered].map((row) => row.map((cell) => `"${cell}"`).join(',')));
     const xlsx = await Download(page, 'Excel');
-    const sheet = execFileSync('unzip', ['-p', xlsx.file, 'xl/worksheets/sheet1.xml'], { encoding: 'utf8' });
+    const sheet = FirstSheet(xlsx);
     // The title row, the column titles and one row per table row.
     assert.equal(sheet.match(/<row /g).length, 2 + ordered.length);
     assert.doesNotMatch(sheet, /\(\d+\)</);
