@@ -5,7 +5,7 @@ import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { env } from '../lib/env.mjs';
-import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
+import { LocalFile, PublishTable, ServeDataFile, TextColumns } from '../lib/foldgrid.mjs';
 import { kColumnSearchCases, kColumnSearchIgnored } from '../lib/mysql_checks.mjs';
 import { Answer, ColumnSearchQuery, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
 import { CreatePeople, PeopleConnection, kPeople as kRows, kPeopleColumns as kColumns, kPeopleCount as kRowCount } from '../lib/people_fixture.mjs';
@@ -116,7 +116,7 @@ describe('Column filters', () => {
   test('Ajax: the server is asked for the column search', async () => {
     const url = PublishTable(Folder('ajax'), {
       m_nDataSource: 4, m_strUrl: `${env.ajaxOrigin}/rows`, m_bColumnFilters: 1,
-      m_arrColumns: kAjaxColumns.map((title) => `${title}|string|true|true|true|`),
+      m_arrColumns: TextColumns(...kAjaxColumns),
     });
     const all = Array.from({ length: kAjaxRowCount }, (_, i) => MakeRow(i).map(String));
     const Where = (test) => all.filter(test);

@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { env } from '../lib/env.mjs';
-import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
+import { LocalFile, PublishTable, ServeDataFile, TextColumns } from '../lib/foldgrid.mjs';
 import { CreateReadOnlyDatabase, MySqlSettings, SqlText } from '../lib/mysql.mjs';
 import { Csv, Download, FilterColumn, FirstSheet, Paginate, Search, SortBy, kTable } from '../lib/table.mjs';
 import { MakeRow, kColumns as kAjaxColumns } from '../servers/ajax_server.mjs';
@@ -141,7 +141,7 @@ describe('Grouped rows', () => {
     const all = Array.from({ length: 100_000 }, (_, i) => MakeRow(i).map(String));
     const url = PublishTable(Folder('ajax'), {
       m_nDataSource: 4, m_strUrl: `${env.ajaxOrigin}/rows`, m_nGroupColumn: 2, m_bGroupCount: 1,
-      m_arrColumns: kAjaxColumns.map((title) => `${title}|string|true|true|true|`),
+      m_arrColumns: TextColumns(...kAjaxColumns),
     });
     const session = await browser.NewSession();
     const page = await session.Open(url);
@@ -172,8 +172,8 @@ describe('Grouped rows', () => {
       name: 'MS Access', group: 8, rule: ['Germany', 'rgb(255, 228, 181)'],
       settings: {
         m_nDataSource: 3, m_strFileName: path.join(env.testdata, 'access', 'nwind.mdb'), m_strDbTable: 'Customers',
-        m_arrColumns: ['CustomerID', 'CompanyName', 'ContactName', 'ContactTitle', 'Address', 'City', 'Region',
-          'PostalCode', 'Country', 'Phone', 'Fax'].map((title) => `${title}|string|true|true|true|`),
+        m_arrColumns: TextColumns('CustomerID', 'CompanyName', 'ContactName', 'ContactTitle', 'Address', 'City', 'Region',
+          'PostalCode', 'Country', 'Phone', 'Fax'),
         m_arrColorRules: ['Country|eq|germany||#FFE4B5|0|row'],
       },
     },
@@ -181,7 +181,7 @@ describe('Grouped rows', () => {
       name: 'spreadsheet', group: 7, rule: ['TRUE', 'rgb(255, 228, 181)'],
       settings: {
         m_nDataSource: 5, m_strFileName: path.join(env.testdata, 'spreadsheet', 'libreoffice.xlsx'),
-        m_arrColumns: Array.from({ length: 10 }, (_, i) => `Column${i + 1}|string|true|true|true|`),
+        m_arrColumns: TextColumns(...Array.from({ length: 10 }, (_, i) => `Column${i + 1}`)),
         m_arrColorRules: ['Column8|eq|true||#FFE4B5|0|row'],
       },
     },
