@@ -70,12 +70,17 @@ export function Button(page, caption) {
   return page.locator(`${kWrapper} .dt-buttons .dt-button`, { hasText: caption });
 }
 
-// Clicks an export button and returns the file it makes the browser save.
-export async function Download(page, caption) {
-  const [download] = await Promise.all([page.waitForEvent('download'), Button(page, caption).click()]);
+// Clicks what starts a download (a button, a link) and returns the file the browser saves.
+export async function Saved(page, locator) {
+  const [download] = await Promise.all([page.waitForEvent('download'), locator.click()]);
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'foldgrid-download-')), download.suggestedFilename());
   await download.saveAs(file);
   return { name: download.suggestedFilename(), file, bytes: fs.readFileSync(file) };
+}
+
+// Clicks an export button, by its caption, and returns the file it makes the browser save.
+export function Download(page, caption) {
+  return Saved(page, Button(page, caption));
 }
 
 // The first sheet of a downloaded workbook, as its XML text.

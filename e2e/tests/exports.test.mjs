@@ -10,7 +10,7 @@ import { env } from '../lib/env.mjs';
 import { ExportButton, Exported, WatchExports, kExportKinds } from '../lib/export_capture.mjs';
 import { WithoutExportPrograms } from '../lib/export_forms.mjs';
 import { LocalFile, PublishTable, ServeDataFile, TextColumns } from '../lib/foldgrid.mjs';
-import { Loaded, Search } from '../lib/table.mjs';
+import { Loaded, Saved, Search } from '../lib/table.mjs';
 
 // Cells the strip and decode steps treat differently: markup, references known and unknown,
 // line breaks of every kind, blanks at either end, links, quotes, non-ASCII, control
@@ -266,8 +266,7 @@ describe('Large exports', () => {
       note();
       new MutationObserver(note).observe(document.body, { subtree: true, childList: true, attributes: true });
     });
-    const [download] = await Promise.all([page.waitForEvent('download'), ExportButton(page, kind).click()]);
-    await download.path();
+    await Saved(page, ExportButton(page, kind));
     return page.evaluate(() => window.processingSeen);
   }
 
