@@ -38,6 +38,13 @@ export function Info(page) {
   return page.textContent(`#${kTableId}_info`);
 }
 
+// The info line of the first page when a search leaves count of the total rows.
+export function FirstPageInfo(count, total) {
+  const shown = count ? `1 to ${Math.min(count, 10)}` : '0 to 0';
+  const filtered = count === total ? '' : ` (filtered from ${total.toLocaleString('en')} total entries)`;
+  return `Showing ${shown} of ${count.toLocaleString('en')} entries${filtered}`;
+}
+
 export async function Search(page, text) {
   await page.fill(`#${kTableId}_filter input`, text);
 }

@@ -9,7 +9,7 @@ import { LocalFile, PublishTable, ServeDataFile, TextColumns } from '../lib/fold
 import { kColumnSearchCases, kColumnSearchIgnored } from '../lib/mysql_checks.mjs';
 import { Answer, ColumnSearchQuery, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
 import { CreatePeople, PeopleConnection, kPeople as kRows, kPeopleColumns as kColumns, kPeopleCount as kRowCount } from '../lib/people_fixture.mjs';
-import { Csv, FilterColumn, Headers, Info, Rows, kTable, kWrapper } from '../lib/table.mjs';
+import { Csv, FilterColumn, FirstPageInfo, Headers, Info, Rows, kTable, kWrapper } from '../lib/table.mjs';
 import { MakeRow, kColumns as kAjaxColumns, kRowCount as kAjaxRowCount } from '../servers/ajax_server.mjs';
 
 const kPlaceholder = "Filter it's <b>";
@@ -41,10 +41,7 @@ const kModes = [
 const Folder = (name) => `column-filters-${name.replace(/\W+/g, '-')}`;
 const Ids = async (page) => (await Rows(page)).map((row) => row[0]);
 
-function FilteredInfo(count, total = kRowCount) {
-  const shown = count ? `1 to ${Math.min(count, 10)}` : '0 to 0';
-  return `Showing ${shown} of ${count.toLocaleString('en')} entries (filtered from ${total.toLocaleString('en')} total entries)`;
-}
+const FilteredInfo = (count, total = kRowCount) => FirstPageInfo(count, total);
 
 async function ShowsRows(page, ids, info) {
   await Eventually(async () => {

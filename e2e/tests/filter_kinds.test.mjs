@@ -12,7 +12,7 @@ import { FilterRows, Kept, kFilterColumns, kFilterRowCount, kHostile, kHostileLo
 import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
 import { CreateReadOnlyDatabase, MySqlSettings, SqlText } from '../lib/mysql.mjs';
 import { Answer, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
-import { Csv, Info, Rows, Search, kTable } from '../lib/table.mjs';
+import { Csv, FirstPageInfo, Info, Rows, Search, kTable } from '../lib/table.mjs';
 
 const kPlain = FilterRows();
 const kWithHostile = FilterRows(kFilterRowCount, { hostile: true });
@@ -77,16 +77,10 @@ async function TypeRange(page, title, [from, to]) {
   await Bound(page, title, 'to').fill(to);
 }
 
-function InfoFor(count, total) {
-  const shown = count ? `1 to ${Math.min(count, 10)}` : '0 to 0';
-  const filtered = count === total ? '' : ` (filtered from ${total.toLocaleString('en')} total entries)`;
-  return `Showing ${shown} of ${count.toLocaleString('en')} entries${filtered}`;
-}
-
 async function Shows(page, rows, kept) {
   const ids = kept.length ? kept.slice(0, 10).map((row) => row[0]) : ['No matching records found'];
   await Eventually(async () => {
-    assert.equal(await Info(page), InfoFor(kept.length, rows.length));
+    assert.equal(await Info(page), FirstPageInfo(kept.length, rows.length));
     assert.deepEqual((await Rows(page)).map((row) => row[0]), ids);
   });
 }
