@@ -34,6 +34,11 @@ export function Headers(page) {
     cells.filter((cell) => getComputedStyle(cell).display !== 'none').map((cell) => cell.textContent));
 }
 
+// How many blocks of rows as data (not as body rows) the page carries.
+export function DataBlocks(page) {
+  return page.$$eval('script[type="application/json"]', (scripts) => scripts.length);
+}
+
 export function Info(page) {
   return page.textContent(`#${kTableId}_info`);
 }

@@ -9,7 +9,7 @@ import { LocalFile, PublishTable, ServeDataFile, TextColumns } from '../lib/fold
 import { kColumnSearchCases, kColumnSearchIgnored } from '../lib/mysql_checks.mjs';
 import { Answer, ColumnSearchQuery, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
 import { CreatePeople, PeopleConnection, kPeople as kRows, kPeopleColumns as kColumns, kPeopleCount as kRowCount } from '../lib/people_fixture.mjs';
-import { Csv, FilterColumn, FirstPageInfo, Headers, Info, Rows, kTable, kWrapper } from '../lib/table.mjs';
+import { Csv, DataBlocks, FilterColumn, FirstPageInfo, Headers, Info, Rows, kTable, kWrapper } from '../lib/table.mjs';
 import { MakeRow, kColumns as kAjaxColumns, kRowCount as kAjaxRowCount } from '../servers/ajax_server.mjs';
 
 const kPlaceholder = "Filter it's <b>";
@@ -72,7 +72,7 @@ describe('Column filters', () => {
       const session = await browser.NewSession();
       const page = await session.Open(urls[name]);
       if (asData !== undefined) {
-        assert.equal(await page.$$eval('script[type="application/json"]', (s) => s.length), asData ? 1 : 0);
+        assert.equal(await DataBlocks(page), asData ? 1 : 0);
       }
       const fields = await page.$$eval(`${kTable} tfoot th`, (cells) => cells.map((cell) =>
         cell.querySelector('input')?.getAttribute('placeholder') ?? cell.innerHTML));

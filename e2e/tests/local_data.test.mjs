@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { LocalFile, PublishTable } from '../lib/foldgrid.mjs';
-import { Column, Csv, Download, FirstSheet, Headers, Info, Paginate, Rows, Search, SortBy, kTable } from '../lib/table.mjs';
+import { Column, Csv, DataBlocks, Download, FirstSheet, Headers, Info, Paginate, Rows, Search, SortBy, kTable } from '../lib/table.mjs';
 
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
   'September', 'October', 'November', 'December'];
@@ -72,7 +72,7 @@ for (const { form, count, data } of kForms) {
     test('the page carries the rows in the form for its size', async () => {
       const session = await browser.NewSession();
       const page = await session.Open(url);
-      assert.equal(await page.$$eval('script[type="application/json"]', (s) => s.length), data ? 1 : 0);
+      assert.equal(await DataBlocks(page), data ? 1 : 0);
       assert.equal(await page.$$eval(`${kTable} > tbody > tr`, (r) => r.length), 10);
       session.AssertClean();
       await session.close();
