@@ -123,20 +123,26 @@ async function CheckEveryRoad(session, c, prefix, read) {
   }
 }
 
-describe('Quoted fields', () => {
-  let browser;
-  before(async () => { browser = await LaunchBrowser(); });
-  after(() => browser.close());
+// A test of each case's file on every road, named "NAME: claim".
+function DescribeEveryRoad(title, cases, { claim, prefix, read, extra = {} }) {
+  describe(title, () => {
+    let browser;
+    before(async () => { browser = await LaunchBrowser(); });
+    after(() => browser.close());
 
-  kQuotedCases.forEach((c, i) => {
-    test(`${c.name}: every reader gives the same cells`, async () => {
-      const session = await browser.NewSession();
-      await CheckEveryRoad(session, { ...c, quoted: true }, `quoted-${i}`, Rows);
-      session.AssertClean();
-      await session.close();
+    cases.forEach((c, i) => {
+      test(`${c.name}: ${claim}`, async () => {
+        const session = await browser.NewSession();
+        await CheckEveryRoad(session, { ...c, ...extra }, `${prefix}-${i}`, read);
+        session.AssertClean();
+        await session.close();
+      });
     });
   });
-});
+}
+
+DescribeEveryRoad('Quoted fields', kQuotedCases,
+  { claim: 'every reader gives the same cells', prefix: 'quoted', read: Rows, extra: { quoted: true } });
 
 // ---- Files of every kind ---------------------------------------------------------------
 
@@ -191,20 +197,7 @@ function HeldCells(page) {
   }, kTableId);
 }
 
-describe('Files of every kind', () => {
-  let browser;
-  before(async () => { browser = await LaunchBrowser(); });
-  after(() => browser.close());
-
-  kFileCases.forEach((c, i) => {
-    test(`${c.name}: every road gives the same cells`, async () => {
-      const session = await browser.NewSession();
-      await CheckEveryRoad(session, c, `file-${i}`, HeldCells);
-      session.AssertClean();
-      await session.close();
-    });
-  });
-});
+DescribeEveryRoad('Files of every kind', kFileCases, { claim: 'every road gives the same cells', prefix: 'file', read: HeldCells });
 
 // Two online tables whose scripts a host puts into one ready function, each with its own
 // file, separator and line ending.
