@@ -86,8 +86,13 @@ TEST_P(PageProgramWriteTest, WritesTheProgramWithItsValues) {
 INSTANTIATE_TEST_SUITE_P(Cases, PageProgramWriteTest, testing::ValuesIn(kWriteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::string SourceOf(const ResourceEntry& entry) {
-    return ReadBytes(std::string(FOLDGRID_PAGE_PROGRAMS "/") + ToUtf8(entry.name));
+// A program file of the source tree, by its name.
+std::string ProgramPath(const std::string& name) {
+    return std::string(FOLDGRID_PAGE_PROGRAMS "/") + name;
+}
+
+std::string ProgramFile(const std::string& name) {
+    return ReadBytes(ProgramPath(name));
 }
 
 // What is published is the file's bytes: git or an editor that changed its line ends would
@@ -96,7 +101,7 @@ TEST(PageProgramFiles, EmbeddedAsTheFilesHoldThemWithCrLfLinesAndClosedBlocks) {
     ASSERT_GT(kPageProgramsCount, 0u);
     for (std::size_t i = 0; i < kPageProgramsCount; ++i) {
         const ResourceEntry& entry = kPagePrograms[i];
-        const std::string file = SourceOf(entry);
+        const std::string file = ProgramFile(ToUtf8(entry.name));
         EXPECT_EQ(PageProgram(entry.name), file) << ToUtf8(entry.name);
         ASSERT_GE(file.size(), 2u);
         EXPECT_EQ(file.substr(file.size() - 2), "\r\n") << ToUtf8(entry.name);
@@ -132,7 +137,7 @@ TEST(PageProgramFiles, ParseAsTheyStand) {
         for (const auto& checker : kCheckers) {
             if (checker.type != entry.type) continue;
             std::vector<std::string> args = checker.check;
-            args.push_back(std::string(FOLDGRID_PAGE_PROGRAMS "/") + ToUtf8(entry.name));
+            args.push_back(ProgramPath(ToUtf8(entry.name)));
             const ProgramResult result = RunProgram(args);
             EXPECT_EQ(result.exitCode, 0) << ToUtf8(entry.name) << "\n" << result.out << result.err;
         }
@@ -145,15 +150,15 @@ TEST(PageProgramFiles, ParseAsTheyStand) {
 // smaller n) and fails a step that grows by much more than four times.
 TEST(PageProgramFiles, CuttingDecodingSortingAndShowingTakeLinearTime) {
     if (!HaveNode()) GTEST_SKIP() << "node is not installed";
-    const std::string loader = ReadBytes(FOLDGRID_PAGE_PROGRAMS "/csv_loader.js");
+    const std::string loader = ProgramFile("csv_loader.js");
     const struct {
         const char* file;
         std::string text;
     } programs[] = {
         {"quoted.js", Written(loader, {{u"cutter", true}, {u"quoted", true}}, {})},
         {"plain.js", Written(loader, {{u"cutter", true}}, {})},
-        {"sort.js", Written(ReadBytes(FOLDGRID_PAGE_PROGRAMS "/comma_sort_types.js"), {}, {})},
-        {"render.js", Written(ReadBytes(FOLDGRID_PAGE_PROGRAMS "/cell_renderer.js"), {{u"links", true}}, {})},
+        {"sort.js", Written(ProgramFile("comma_sort_types.js"), {}, {})},
+        {"render.js", Written(ProgramFile("cell_renderer.js"), {{u"links", true}}, {})},
     };
     TempFolder folder;
     std::vector<std::string> args = {"/usr/bin/env", "node", FOLDGRID_FIXTURES "/linear_time.js"};
@@ -219,7 +224,7 @@ TEST_P(PageProgramStandaloneTest, RunsUnderNode) {
     const StandaloneCase& c = GetParam();
     std::vector<ProgramSwitch> switches = c.switches;
     switches.push_back({u"standalone", true});
-    const std::string script = Written(ReadBytes(std::string(FOLDGRID_PAGE_PROGRAMS "/") + c.file), switches, {});
+    const std::string script = Written(ProgramFile(c.file), switches, {});
     const auto [status, output] = RunInNode(script, c.data);
     ASSERT_EQ(status, 0) << output;
     const std::string lines = "\n" + output + "\n";

@@ -1,7 +1,7 @@
 // What each export button of a published page gives, taken in the browser: the CSV file's
 // bytes, the workbook's parts, the clipboard's text, the PDF's document definition and the
 // print view's document.
-import { kWrapper } from './table.mjs';
+import { Saved, kWrapper } from './table.mjs';
 import { ZipEntries } from './zip_entries.mjs';
 
 export const kExportKinds = ['copy', 'csv', 'excel', 'pdf', 'print'];
@@ -39,16 +39,7 @@ function Parts(bytes) {
   return parts;
 }
 
-async function Downloaded(page, kind) {
-  const [download] = await Promise.all([page.waitForEvent('download'), ExportButton(page, kind).click()]);
-  return { name: download.suggestedFilename(), bytes: await StreamBytes(await download.createReadStream()) };
-}
-
-async function StreamBytes(stream) {
-  const chunks = [];
-  for await (const chunk of stream) chunks.push(chunk);
-  return Buffer.concat(chunks);
-}
+const Downloaded = (page, kind) => Saved(page, ExportButton(page, kind));
 
 const kTakers = {
   async csv(page) {

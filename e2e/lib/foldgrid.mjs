@@ -62,6 +62,9 @@ export function PublishTable(name, settings, publishArgs = []) {
   throw new Error(`foldgrid publish wrote no page into ${dir}`);
 }
 
+// The column settings of text columns, by title, each of them orderable, searchable and shown.
+export const TextColumns = (...titles) => titles.map((title) => `${title}|string|true|true|true|`);
+
 // Writes a data file below the served root and returns its address on the data server.
 export function ServeDataFile(name, content) {
   const file = path.join(env.www, 'data', name);

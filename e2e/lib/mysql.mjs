@@ -50,3 +50,11 @@ export function CreateReadOnlyDatabase({ database, user, password, tables, socke
     GRANT SELECT ON \`${database}\`.* TO ${SqlText(user)}@'127.0.0.1';
   `, socket);
 }
+
+// The settings of a table that reads TABLE as the user, from the one server or another.
+export function MySqlSettings({ user, password, database, table, server = `127.0.0.1:${env.mysqlPort}` }) {
+  return {
+    m_nDataSource: 2, m_strMySqlServer: server, m_strMySqlUser: user,
+    m_strMySqlPassword: password, m_strMySqlDatabase: database, m_strMySqlTable: table,
+  };
+}

@@ -2,8 +2,7 @@
 // more rows than a page carries: "Lima" stands in the name of some rows, the city of others
 // and in the notes, which are not searched, of one more; the names below it are what a LIKE
 // pattern gets wrong. The long note makes the first page too wide for a phone.
-import { env } from './env.mjs';
-import { CreateReadOnlyDatabase, SqlText, TableSql } from './mysql.mjs';
+import { CreateReadOnlyDatabase, MySqlSettings, SqlText, TableSql } from './mysql.mjs';
 
 const kLong = 'a note long enough to need the room of a whole phone screen';
 const kNamed = [
@@ -38,9 +37,6 @@ export function CreatePeople({ database = kPeopleDatabase, user = kPeopleUser } 
 }
 
 // The settings that read the table from the one server, or from another server, database and user.
-export function PeopleConnection({ server = `127.0.0.1:${env.mysqlPort}`, database = kPeopleDatabase, user = kPeopleUser } = {}) {
-  return {
-    m_nDataSource: 2, m_strMySqlServer: server, m_strMySqlUser: user,
-    m_strMySqlPassword: kPeoplePassword, m_strMySqlDatabase: database, m_strMySqlTable: 'people',
-  };
+export function PeopleConnection({ server, database = kPeopleDatabase, user = kPeopleUser } = {}) {
+  return MySqlSettings({ server, database, user, password: kPeoplePassword, table: 'people' });
 }

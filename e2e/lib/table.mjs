@@ -3,6 +3,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { kTableId } from './foldgrid.mjs';
+import { ZipEntries } from './zip_entries.mjs';
 
 export const kTable = `#${kTableId}`;
 export const kWrapper = `#cv_${kTableId}`;
@@ -33,8 +34,20 @@ export function Headers(page) {
     cells.filter((cell) => getComputedStyle(cell).display !== 'none').map((cell) => cell.textContent));
 }
 
+// How many blocks of rows as data (not as body rows) the page carries.
+export function DataBlocks(page) {
+  return page.$$eval('script[type="application/json"]', (scripts) => scripts.length);
+}
+
 export function Info(page) {
   return page.textContent(`#${kTableId}_info`);
+}
+
+// The info line of the first page when a search leaves count of the total rows.
+export function FirstPageInfo(count, total) {
+  const shown = count ? `1 to ${Math.min(count, 10)}` : '0 to 0';
+  const filtered = count === total ? '' : ` (filtered from ${total.toLocaleString('en')} total entries)`;
+  return `Showing ${shown} of ${count.toLocaleString('en')} entries${filtered}`;
 }
 
 export async function Search(page, text) {
@@ -69,10 +82,20 @@ export function Button(page, caption) {
   return page.locator(`${kWrapper} .dt-buttons .dt-button`, { hasText: caption });
 }
 
-// Clicks an export button and returns the file it makes the browser save.
-export async function Download(page, caption) {
-  const [download] = await Promise.all([page.waitForEvent('download'), Button(page, caption).click()]);
+// Clicks what starts a download (a button, a link) and returns the file the browser saves.
+export async function Saved(page, locator) {
+  const [download] = await Promise.all([page.waitForEvent('download'), locator.click()]);
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'foldgrid-download-')), download.suggestedFilename());
   await download.saveAs(file);
   return { name: download.suggestedFilename(), file, bytes: fs.readFileSync(file) };
+}
+
+// Clicks an export button, by its caption, and returns the file it makes the browser save.
+export function Download(page, caption) {
+  return Saved(page, Button(page, caption));
+}
+
+// The first sheet of a downloaded workbook, as its XML text.
+export function FirstSheet(download) {
+  return ZipEntries(download.bytes).get('xl/worksheets/sheet1.xml').toString('utf8');
 }

@@ -4,15 +4,13 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
 import { env } from '../lib/env.mjs';
-import { PublishTable } from '../lib/foldgrid.mjs';
+import { PublishTable, TextColumns } from '../lib/foldgrid.mjs';
 import { Info, Rows, Search } from '../lib/table.mjs';
-
-const Columns = (...titles) => titles.map((title) => `${title}|string|true|true|true|`);
 
 const kCases = [
   {
     table: 'Customers',
-    columns: Columns('CustomerID', 'CompanyName', 'ContactName', 'ContactTitle', 'Address', 'City', 'Region',
+    columns: TextColumns('CustomerID', 'CompanyName', 'ContactName', 'ContactTitle', 'Address', 'City', 'Region',
       'PostalCode', 'Country', 'Phone', 'Fax'),
     total: '91',
     search: 'Alfreds',
@@ -22,14 +20,14 @@ const kCases = [
   {
     // The name holds a blank: the query must still find the table.
     table: 'Order Details',
-    columns: Columns('OrderID', 'ProductID', 'UnitPrice', 'Quantity', 'Discount'),
+    columns: TextColumns('OrderID', 'ProductID', 'UnitPrice', 'Quantity', 'Discount'),
     total: '2,155',
     search: '10248',
     rowCount: 3,
   },
   {
     table: 'Umsätze',
-    columns: Columns('OrderID', 'CustomerID', 'EmployeeID', 'OrderDate', 'RequiredDate', 'ShippedDate', 'ShipVia',
+    columns: TextColumns('OrderID', 'CustomerID', 'EmployeeID', 'OrderDate', 'RequiredDate', 'ShippedDate', 'ShipVia',
       'Freight', 'ShipName', 'ShipAddress', 'ShipCity', 'ShipRegion', 'ShipPostalCode', 'ShipCountry'),
     total: '830',
     search: 'Mère Paillarde',

@@ -1,11 +1,10 @@
 // Export buttons: each one does its job in the browser with the carried plug-in files.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { LocalFile, PublishTable } from '../lib/foldgrid.mjs';
-import { Button, Csv, Download, Headers, Rows, kWrapper } from '../lib/table.mjs';
+import { Button, Csv, Download, FirstSheet, Headers, Rows, kWrapper } from '../lib/table.mjs';
 
 const kRows = [
   ['Apple', 'Fruit', '1.20'],
@@ -73,7 +72,7 @@ describe('Export buttons', () => {
     const xlsx = await Download(page, 'Als Excel');
     assert.match(xlsx.name, /\.xlsx$/);
     assert.equal(xlsx.bytes.subarray(0, 2).toString('latin1'), 'PK');
-    const sheet = execFileSync('unzip', ['-p', xlsx.file, 'xl/worksheets/sheet1.xml'], { encoding: 'utf8' });
+    const sheet = FirstSheet(xlsx);
     for (const cell of ['Beetroot', 'Vegetable', 'Cherry']) assert.ok(sheet.includes(`<t xml:space="preserve">${cell}</t>`), cell);
     assert.match(sheet, /<c r="C5"[^>]*><v>4\.10<\/v><\/c>/);
 

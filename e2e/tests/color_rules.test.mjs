@@ -9,7 +9,7 @@ import { LaunchBrowser } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { env } from '../lib/env.mjs';
 import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
-import { CreateReadOnlyDatabase, SqlText } from '../lib/mysql.mjs';
+import { CreateReadOnlyDatabase, MySqlSettings, SqlText } from '../lib/mysql.mjs';
 import { Csv, Paginate, Rows, SortBy, kTable } from '../lib/table.mjs';
 
 const kRed = 'rgb(255, 0, 0)';
@@ -49,16 +49,14 @@ const kRules = [
 ];
 const kLooks = { m_arrColumns: kColumns, m_arrColorRules: kRules, m_bSelectableRows: 1 };
 
-const kDatabase = 'fg_rules';
-const kUser = 'fg_rules_reader';
-const kPassword = 'rules-pass';
+const kReader = { database: 'fg_rules', user: 'fg_rules_reader', password: 'rules-pass' };
 
 // The amounts as numbers, which the server sorts as numbers.
 function CreateDatabase() {
   const values = kRows.map(([id, name, amount, status]) =>
     `(${id}, ${SqlText(name)}, ${amount.replace(/[$,]/g, '')}, ${SqlText(status)})`).join(',\n');
   CreateReadOnlyDatabase({
-    database: kDatabase, user: kUser, password: kPassword, tables: `
+    ...kReader, tables: `
       CREATE TABLE orders (id INT PRIMARY KEY, name VARCHAR(200), amount DECIMAL(10, 2), status VARCHAR(40))
         CHARACTER SET utf8mb4;
       INSERT INTO orders VALUES ${values};`,
@@ -83,10 +81,7 @@ const kModes = [
   },
   {
     name: 'MySQL above 1,000 rows',
-    settings: () => ({
-      m_nDataSource: 2, m_strMySqlServer: `127.0.0.1:${env.mysqlPort}`, m_strMySqlUser: kUser,
-      m_strMySqlPassword: kPassword, m_strMySqlDatabase: kDatabase, m_strMySqlTable: 'orders',
-    }),
+    settings: () => MySqlSettings({ ...kReader, table: 'orders' }),
   },
 ];
 

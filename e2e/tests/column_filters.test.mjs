@@ -5,11 +5,11 @@ import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { env } from '../lib/env.mjs';
-import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
+import { LocalFile, PublishTable, ServeDataFile, TextColumns } from '../lib/foldgrid.mjs';
 import { kColumnSearchCases, kColumnSearchIgnored } from '../lib/mysql_checks.mjs';
 import { Answer, ColumnSearchQuery, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
 import { CreatePeople, PeopleConnection, kPeople as kRows, kPeopleColumns as kColumns, kPeopleCount as kRowCount } from '../lib/people_fixture.mjs';
-import { Csv, FilterColumn, Headers, Info, Rows, kTable, kWrapper } from '../lib/table.mjs';
+import { Csv, DataBlocks, FilterColumn, FirstPageInfo, Headers, Info, Rows, kTable, kWrapper } from '../lib/table.mjs';
 import { MakeRow, kColumns as kAjaxColumns, kRowCount as kAjaxRowCount } from '../servers/ajax_server.mjs';
 
 const kPlaceholder = "Filter it's <b>";
@@ -41,10 +41,7 @@ const kModes = [
 const Folder = (name) => `column-filters-${name.replace(/\W+/g, '-')}`;
 const Ids = async (page) => (await Rows(page)).map((row) => row[0]);
 
-function FilteredInfo(count, total = kRowCount) {
-  const shown = count ? `1 to ${Math.min(count, 10)}` : '0 to 0';
-  return `Showing ${shown} of ${count.toLocaleString('en')} entries (filtered from ${total.toLocaleString('en')} total entries)`;
-}
+const FilteredInfo = (count, total = kRowCount) => FirstPageInfo(count, total);
 
 async function ShowsRows(page, ids, info) {
   await Eventually(async () => {
@@ -75,7 +72,7 @@ describe('Column filters', () => {
       const session = await browser.NewSession();
       const page = await session.Open(urls[name]);
       if (asData !== undefined) {
-        assert.equal(await page.$$eval('script[type="application/json"]', (s) => s.length), asData ? 1 : 0);
+        assert.equal(await DataBlocks(page), asData ? 1 : 0);
       }
       const fields = await page.$$eval(`${kTable} tfoot th`, (cells) => cells.map((cell) =>
         cell.querySelector('input')?.getAttribute('placeholder') ?? cell.innerHTML));
@@ -116,7 +113,7 @@ describe('Column filters', () => {
   test('Ajax: the server is asked for the column search', async () => {
     const url = PublishTable(Folder('ajax'), {
       m_nDataSource: 4, m_strUrl: `${env.ajaxOrigin}/rows`, m_bColumnFilters: 1,
-      m_arrColumns: kAjaxColumns.map((title) => `${title}|string|true|true|true|`),
+      m_arrColumns: TextColumns(...kAjaxColumns),
     });
     const all = Array.from({ length: kAjaxRowCount }, (_, i) => MakeRow(i).map(String));
     const Where = (test) => all.filter(test);

@@ -1,13 +1,12 @@
 // CSV (online): the page fetches the file from another server while the table is created,
 // cuts it into rows and hands them to the table as data.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { env } from '../lib/env.mjs';
 import { LocalFile, NewTable, PublishTable, PublishTableFile, ServeDataFile, kTableId } from '../lib/foldgrid.mjs';
-import { Csv, Download, Headers, Info, Loaded, Paginate, Rows, Search, SortBy, kTable, kWrapper } from '../lib/table.mjs';
+import { Csv, Download, FirstSheet, Headers, Info, Loaded, Paginate, Rows, Search, SortBy, kTable, kWrapper } from '../lib/table.mjs';
 
 const kColumns = ['City|string|true|true|true|', 'Country|string|true|true|true|', 'Population|num|true|true|true|'];
 // In the plug-in's initial order (first column, by code unit).
@@ -124,20 +123,26 @@ async function CheckEveryRoad(session, c, prefix, read) {
   }
 }
 
-describe('Quoted fields', () => {
-  let browser;
-  before(async () => { browser = await LaunchBrowser(); });
-  after(() => browser.close());
+// A test of each case's file on every road, named "NAME: claim".
+function DescribeEveryRoad(title, cases, { claim, prefix, read, extra = {} }) {
+  describe(title, () => {
+    let browser;
+    before(async () => { browser = await LaunchBrowser(); });
+    after(() => browser.close());
 
-  kQuotedCases.forEach((c, i) => {
-    test(`${c.name}: every reader gives the same cells`, async () => {
-      const session = await browser.NewSession();
-      await CheckEveryRoad(session, { ...c, quoted: true }, `quoted-${i}`, Rows);
-      session.AssertClean();
-      await session.close();
+    cases.forEach((c, i) => {
+      test(`${c.name}: ${claim}`, async () => {
+        const session = await browser.NewSession();
+        await CheckEveryRoad(session, { ...c, ...extra }, `${prefix}-${i}`, read);
+        session.AssertClean();
+        await session.close();
+      });
     });
   });
-});
+}
+
+DescribeEveryRoad('Quoted fields', kQuotedCases,
+  { claim: 'every reader gives the same cells', prefix: 'quoted', read: Rows, extra: { quoted: true } });
 
 // ---- Files of every kind ---------------------------------------------------------------
 
@@ -192,20 +197,7 @@ function HeldCells(page) {
   }, kTableId);
 }
 
-describe('Files of every kind', () => {
-  let browser;
-  before(async () => { browser = await LaunchBrowser(); });
-  after(() => browser.close());
-
-  kFileCases.forEach((c, i) => {
-    test(`${c.name}: every road gives the same cells`, async () => {
-      const session = await browser.NewSession();
-      await CheckEveryRoad(session, c, `file-${i}`, HeldCells);
-      session.AssertClean();
-      await session.close();
-    });
-  });
-});
+DescribeEveryRoad('Files of every kind', kFileCases, { claim: 'every road gives the same cells', prefix: 'file', read: HeldCells });
 
 // Two online tables whose scripts a host puts into one ready function, each with its own
 // file, separator and line ending.
@@ -430,8 +422,7 @@ describe('CSV (online)', () => {
       assert.equal(csv[0], kOrderColumns.map(([title]) => `"${title}"`).join(','));
       assert.deepEqual(csv.slice(1).map((line) => line.replace(/^"|"$/g, '').split('","')).sort(),
         kOrders.map((o) => o.cells).sort());
-      const sheet = execFileSync('unzip', ['-p', (await Download(page, 'Excel')).file, 'xl/worksheets/sheet1.xml'],
-        { encoding: 'utf8', maxBuffer: 1 << 28 });
+      const sheet = FirstSheet(await Download(page, 'Excel'));
       const rows = sheet.match(/<row /g).length;
       assert.equal(rows, kRowCount + 2, 'the title, the header and every row');
       for (const o of [kOrders[0], kOrders[kRowCount - 1]]) {

@@ -9,8 +9,8 @@ import { LaunchBrowser } from '../lib/browser.mjs';
 import { env } from '../lib/env.mjs';
 import { ExportButton, Exported, WatchExports, kExportKinds } from '../lib/export_capture.mjs';
 import { WithoutExportPrograms } from '../lib/export_forms.mjs';
-import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
-import { Loaded, Search } from '../lib/table.mjs';
+import { LocalFile, PublishTable, ServeDataFile, TextColumns } from '../lib/foldgrid.mjs';
+import { Loaded, Saved, Search } from '../lib/table.mjs';
 
 // Cells the strip and decode steps treat differently: markup, references known and unknown,
 // line breaks of every kind, blanks at either end, links, quotes, non-ASCII, control
@@ -27,7 +27,7 @@ const kAwkward = [
   ['€5', '£3,00', '1e5', '3.14', '-0.50'],
   ['<a href="x">two</a> <a>links</a>', '&lt;b&gt;shown&lt;/b&gt;', '1.5%', 'HTTPS://UPPER.test', '\uFEFFmark'],
 ];
-const kColumns = ['Text', 'Markup', 'Number', 'Link', 'Notes'].map((title) => `${title}|string|true|true|true|`);
+const kColumns = TextColumns('Text', 'Markup', 'Number', 'Link', 'Notes');
 
 const Quoted = (rows) => rows.map((row) => row.map((cell) => `"${cell.replace(/"/g, '""')}"`).join(',')).join('\r\n') + '\r\n';
 
@@ -58,7 +58,7 @@ const kForms = [
     settings: () => ({
       m_nDataSource: 3, m_strFileName: path.join(env.testdata, 'access', 'nwind.mdb'), m_strDbTable: 'Order Details',
       m_bQuotedFields: 0, m_bHeaderRow: 0,
-      m_arrColumns: ['OrderID', 'ProductID', 'UnitPrice', 'Quantity', 'Discount'].map((t) => `${t}|string|true|true|true|`),
+      m_arrColumns: TextColumns('OrderID', 'ProductID', 'UnitPrice', 'Quantity', 'Discount'),
     }),
     holds: { csv: '"10248","11"' },
   },
@@ -245,7 +245,7 @@ describe('Large exports', () => {
     browser = await LaunchBrowser();
     url = PublishTable('exports-large', {
       m_nDataSource: 0, m_strSeparator: ';', m_strFileName: LocalFile('large-orders.csv', LargeCsv()),
-      m_arrColumns: kLargeColumns.map((title) => `${title}|string|true|true|true|`),
+      m_arrColumns: TextColumns(...kLargeColumns),
       m_bButtonCopy: 1, m_bButtonCsv: 1, m_bButtonExcel: 1, m_bButtonPdf: 1, m_bButtonPrint: 1,
       m_strLangThousands: '.', m_strLangExportTooLarge: 'Höchstens _MAX_ Zeilen, bitte <b>suchen</b>.',
       m_strLangProcessing: 'Einen Moment ...',
@@ -266,8 +266,7 @@ describe('Large exports', () => {
       note();
       new MutationObserver(note).observe(document.body, { subtree: true, childList: true, attributes: true });
     });
-    const [download] = await Promise.all([page.waitForEvent('download'), ExportButton(page, kind).click()]);
-    await download.path();
+    await Saved(page, ExportButton(page, kind));
     return page.evaluate(() => window.processingSeen);
   }
 

@@ -10,18 +10,16 @@ import { Eventually } from '../lib/eventually.mjs';
 import { env } from '../lib/env.mjs';
 import { FilterRows, Kept, kFilterColumns, kFilterRowCount, kHostile, kHostileLookalikes } from '../lib/filter_rows.mjs';
 import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
-import { CreateReadOnlyDatabase, SqlText } from '../lib/mysql.mjs';
+import { CreateReadOnlyDatabase, MySqlSettings, SqlText } from '../lib/mysql.mjs';
 import { Answer, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
-import { Csv, Info, Rows, Search, kTable } from '../lib/table.mjs';
+import { Csv, FirstPageInfo, Info, Rows, Search, kTable } from '../lib/table.mjs';
 
 const kPlain = FilterRows();
 const kWithHostile = FilterRows(kFilterRowCount, { hostile: true });
 // Fewer rows than a MySQL page sends to the server: it holds them itself.
 const kFew = 40;
 
-const kDatabase = 'fg_kinds';
-const kUser = 'fg_kinds_reader';
-const kPassword = 'kinds-pass';
+const kReader = { database: 'fg_kinds', user: 'fg_kinds_reader', password: 'kinds-pass' };
 
 // Amounts are text as the rows hold them ("$1,234.50"), days the database's dates, ids its numbers.
 function CreateDatabase() {
@@ -32,15 +30,12 @@ function CreateDatabase() {
       note VARCHAR(20), qty INT) CHARACTER SET utf8mb4;
     INSERT INTO ${name} VALUES ${Values(rows)};`;
   CreateReadOnlyDatabase({
-    database: kDatabase, user: kUser, password: kPassword,
+    ...kReader,
     tables: Table('orders', kWithHostile) + Table('few', kWithHostile.slice(0, kFew)),
   });
 }
 
-const MySql = (table) => ({
-  m_nDataSource: 2, m_strMySqlServer: `127.0.0.1:${env.mysqlPort}`, m_strMySqlUser: kUser,
-  m_strMySqlPassword: kPassword, m_strMySqlDatabase: kDatabase, m_strMySqlTable: table,
-});
+const MySql = (table) => MySqlSettings({ ...kReader, table });
 
 // Each source with the rows it holds and where its filters sit.
 const kSources = [
@@ -82,16 +77,10 @@ async function TypeRange(page, title, [from, to]) {
   await Bound(page, title, 'to').fill(to);
 }
 
-function InfoFor(count, total) {
-  const shown = count ? `1 to ${Math.min(count, 10)}` : '0 to 0';
-  const filtered = count === total ? '' : ` (filtered from ${total.toLocaleString('en')} total entries)`;
-  return `Showing ${shown} of ${count.toLocaleString('en')} entries${filtered}`;
-}
-
 async function Shows(page, rows, kept) {
   const ids = kept.length ? kept.slice(0, 10).map((row) => row[0]) : ['No matching records found'];
   await Eventually(async () => {
-    assert.equal(await Info(page), InfoFor(kept.length, rows.length));
+    assert.equal(await Info(page), FirstPageInfo(kept.length, rows.length));
     assert.deepEqual((await Rows(page)).map((row) => row[0]), ids);
   });
 }

@@ -1,11 +1,10 @@
 // Large local tables: above 1,000 rows the rows reach the page as data for the table
 // script instead of as body rows. Every scenario runs on both forms and must see the same.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { LocalFile, PublishTable } from '../lib/foldgrid.mjs';
-import { Column, Csv, Download, Headers, Info, Paginate, Rows, Search, SortBy, kTable } from '../lib/table.mjs';
+import { Column, Csv, DataBlocks, Download, FirstSheet, Headers, Info, Paginate, Rows, Search, SortBy, kTable } from '../lib/table.mjs';
 
 const kMonths = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
   'September', 'October', 'November', 'December'];
@@ -73,7 +72,7 @@ for (const { form, count, data } of kForms) {
     test('the page carries the rows in the form for its size', async () => {
       const session = await browser.NewSession();
       const page = await session.Open(url);
-      assert.equal(await page.$$eval('script[type="application/json"]', (s) => s.length), data ? 1 : 0);
+      assert.equal(await DataBlocks(page), data ? 1 : 0);
       assert.equal(await page.$$eval(`${kTable} > tbody > tr`, (r) => r.length), 10);
       session.AssertClean();
       await session.close();
@@ -172,8 +171,7 @@ for (const { form, count, data } of kForms) {
       const csv = (await Download(page, 'CSV')).bytes.toString('utf8').replace(/^\uFEFF/, '').split(/\r?\n/);
       assert.equal(csv.length, count + 1);
       assert.equal(csv[count], rows[count - 1].map((cell) => `"${Shown(cell)}"`).join(','));
-      const sheet = execFileSync('unzip', ['-p', (await Download(page, 'Excel')).file, 'xl/worksheets/sheet1.xml'],
-        { encoding: 'utf8', maxBuffer: 64 << 20 });
+      const sheet = FirstSheet(await Download(page, 'Excel'));
       // A title row and the header come first.
       assert.equal(sheet.match(/<row /g).length, count + 2);
       assert.ok(sheet.includes(`<t xml:space="preserve">${Name(count - 1)}</t>`));

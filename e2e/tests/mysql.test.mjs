@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
 import { env } from '../lib/env.mjs';
-import { PublishTable } from '../lib/foldgrid.mjs';
+import { PublishTable, TextColumns } from '../lib/foldgrid.mjs';
 import { CreateReadOnlyDatabase, SqlText } from '../lib/mysql.mjs';
 import { Rows, kTable } from '../lib/table.mjs';
 
@@ -30,7 +30,6 @@ function CreateDatabase() {
   });
 }
 
-const Columns = (...titles) => titles.map((title) => `${title}|string|true|true|true|`);
 const Connection = {
   m_nDataSource: 2,
   get m_strMySqlServer() { return `127.0.0.1:${env.mysqlPort}`; },
@@ -45,23 +44,23 @@ const Sorted = (rows) => rows.slice().sort((a, b) => (a[0] < b[0] ? -1 : a[0] > 
 const kCases = [
   {
     name: 'every field',
-    settings: { m_arrColumns: Columns('Id', 'Name', 'City', 'Site') },
+    settings: { m_arrColumns: TextColumns('Id', 'Name', 'City', 'Site') },
     rows: AsText(kPeople),
   },
   {
     name: 'chosen fields',
-    settings: { m_strMySqlFields: 'name, city', m_arrColumns: Columns('Name', 'City') },
+    settings: { m_strMySqlFields: 'name, city', m_arrColumns: TextColumns('Name', 'City') },
     rows: kPeople.map((row) => [row[1], row[2]]),
   },
   {
     name: 'a filter',
-    settings: { m_strMySqlFields: 'name', m_strMySqlFilter: "city = 'Łódź'", m_arrColumns: Columns('Name') },
+    settings: { m_strMySqlFields: 'name', m_strMySqlFilter: "city = 'Łódź'", m_arrColumns: TextColumns('Name') },
     rows: [['Ada'], ['Émile']],
   },
   {
     name: 'custom SQL over fields and filter',
     settings: {
-      m_strMySqlFields: 'id', m_strMySqlFilter: 'id = 1', m_arrColumns: Columns('City', 'People'),
+      m_strMySqlFields: 'id', m_strMySqlFilter: 'id = 1', m_arrColumns: TextColumns('City', 'People'),
       m_strCustomSql: 'SELECT city, COUNT(*) FROM people GROUP BY city HAVING COUNT(*) > 1',
     },
     rows: [['Łódź', '2']],
@@ -92,7 +91,7 @@ describe('MySQL (online)', () => {
     const session = await browser.NewSession();
     const page = await session.Open(PublishTable('mysql-links', {
       ...Connection, m_strMySqlFields: 'name, site', m_bDetectUrls: 1, m_strUrlTarget: '_parent',
-      m_arrColumns: Columns('Name', 'Site'),
+      m_arrColumns: TextColumns('Name', 'Site'),
     }));
     const links = await page.$$eval(`${kTable} tbody td a`, (anchors) =>
       anchors.map((a) => [a.getAttribute('href'), a.getAttribute('target'), a.textContent]));

@@ -4,7 +4,6 @@
 // to a limit, above which they say so and offer the CSV file; the export's parameters are read as
 // strictly as the page's answers read them.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
@@ -13,7 +12,7 @@ import { CreateReadOnlyDatabase } from '../lib/mysql.mjs';
 import { kHostilePaging, kHostileSearches } from '../lib/mysql_checks.mjs';
 import { CreateItems, kItemsConnection } from '../lib/mysql_fixture.mjs';
 import { Answer, DrawQuery, PhpProblems } from '../lib/mysql_protocol.mjs';
-import { Button, Download, Info, Search, SortBy } from '../lib/table.mjs';
+import { Button, Download, FirstSheet, Info, Saved, Search, SortBy } from '../lib/table.mjs';
 
 const kItems = { database: 'fg_export_items', user: 'fg_export_items' };
 const kMany = { database: 'fg_export_many', user: 'fg_export_many', password: 'many-pass' };
@@ -108,7 +107,7 @@ describe('MySQL (online) exports of every matching row', () => {
     assert.match(await page.textContent('#datatables_buttons_info'), new RegExp(`Copied ${shown.rows.length} rows`));
 
     const xlsx = await Download(page, 'Excel');
-    const sheet = execFileSync('unzip', ['-p', xlsx.file, 'xl/worksheets/sheet1.xml'], { encoding: 'utf8' });
+    const sheet = FirstSheet(xlsx);
     // The title row, the header and every row.
     assert.equal(sheet.match(/<row /g).length, shown.rows.length + 2);
     assert.ok(sheet.includes('<t xml:space="preserve">&lt;b&gt;bold&lt;/b&gt; &amp; co</t>'));
@@ -124,9 +123,9 @@ describe('MySQL (online) exports of every matching row', () => {
     const info = page.locator('#datatables_buttons_info');
     assert.equal((await info.locator('p').allTextContents()).join('\n'),
       '6,000 rows match, more than this button can take (5,000).\nDownload them all as a CSV file');
-    const [download] = await Promise.all([page.waitForEvent('download'), info.locator('a').click()]);
-    assert.match(download.suggestedFilename(), /\.csv$/);
-    const lines = (await ReadAll(await download.createReadStream())).split('\n');
+    const download = await Saved(page, info.locator('a'));
+    assert.match(download.name, /\.csv$/);
+    const lines = download.bytes.toString('utf8').split('\n');
     assert.equal(lines.length, kManyRows + 1);
     assert.deepEqual([lines[0], lines[1], lines.at(-1)], ['\uFEFF"Id","Label"', '"1","row ""1"""', `"${kManyRows}","row ""${kManyRows}"""`]);
     await info.waitFor({ state: 'detached' });
@@ -171,9 +170,3 @@ describe('MySQL (online) exports of every matching row', () => {
     assert.deepEqual(kFolders.flatMap((folder) => PhpProblems(folder)), []);
   });
 });
-
-async function ReadAll(stream) {
-  const chunks = [];
-  for await (const chunk of stream) chunks.push(chunk);
-  return Buffer.concat(chunks).toString('utf8');
-}

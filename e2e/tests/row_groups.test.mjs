@@ -3,15 +3,14 @@
 // page change, at phone width, on every way the rows reach the table; the exports hold the
 // rows without the headings. The grouped table is pictured in docs/grouped-rows.png.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser, kPhone } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { env } from '../lib/env.mjs';
-import { LocalFile, PublishTable, ServeDataFile } from '../lib/foldgrid.mjs';
-import { CreateReadOnlyDatabase, SqlText } from '../lib/mysql.mjs';
-import { Csv, Download, FilterColumn, Paginate, Search, SortBy, kTable } from '../lib/table.mjs';
+import { LocalFile, PublishTable, ServeDataFile, TextColumns } from '../lib/foldgrid.mjs';
+import { CreateReadOnlyDatabase, MySqlSettings, SqlText } from '../lib/mysql.mjs';
+import { Csv, Download, FilterColumn, FirstSheet, Paginate, Search, SortBy, kTable } from '../lib/table.mjs';
 import { MakeRow, kColumns as kAjaxColumns } from '../servers/ajax_server.mjs';
 
 // Groups of different sizes, spread over the file; a few names hold "Lima" for the search, and
@@ -30,26 +29,21 @@ const kColumns = ['Id|num|true|true|true|1', 'Name|string|true|true|true|2', 'Co
   'Amount|num|true|true|true|3'];
 const kGrouping = { m_arrColumns: kColumns, m_nGroupColumn: 2, m_bGroupCount: 1 };
 
-const kDatabase = 'fg_groups';
-const kUser = 'fg_groups_reader';
-const kPassword = 'groups-pass';
+const kReader = { database: 'fg_groups', user: 'fg_groups_reader', password: 'groups-pass' };
 const kSmall = 60;
 
 function CreateDatabase() {
   const values = (rows) => rows.map(([id, name, country, amount]) =>
     `(${id}, ${SqlText(name)}, ${SqlText(country)}, ${amount})`).join(',\n');
   CreateReadOnlyDatabase({
-    database: kDatabase, user: kUser, password: kPassword, tables: `
+    ...kReader, tables: `
       CREATE TABLE people (id INT PRIMARY KEY, name VARCHAR(80), country VARCHAR(80), amount INT) CHARACTER SET utf8mb4;
       INSERT INTO people VALUES ${values(kRows)};
       CREATE TABLE few AS SELECT * FROM people WHERE id <= ${kSmall};`,
   });
 }
 
-const kMySql = (table) => ({
-  m_nDataSource: 2, m_strMySqlServer: `127.0.0.1:${env.mysqlPort}`, m_strMySqlUser: kUser,
-  m_strMySqlPassword: kPassword, m_strMySqlDatabase: kDatabase, m_strMySqlTable: table,
-});
+const kMySql = (table) => MySqlSettings({ ...kReader, table });
 
 // Each way the rows reach the table, with the rows the table holds and whether its server
 // pages them (then a heading counts the rows of its page).
@@ -147,7 +141,7 @@ describe('Grouped rows', () => {
     const all = Array.from({ length: 100_000 }, (_, i) => MakeRow(i).map(String));
     const url = PublishTable(Folder('ajax'), {
       m_nDataSource: 4, m_strUrl: `${env.ajaxOrigin}/rows`, m_nGroupColumn: 2, m_bGroupCount: 1,
-      m_arrColumns: kAjaxColumns.map((title) => `${title}|string|true|true|true|`),
+      m_arrColumns: TextColumns(...kAjaxColumns),
     });
     const session = await browser.NewSession();
     const page = await session.Open(url);
@@ -178,8 +172,8 @@ describe('Grouped rows', () => {
       name: 'MS Access', group: 8, rule: ['Germany', 'rgb(255, 228, 181)'],
       settings: {
         m_nDataSource: 3, m_strFileName: path.join(env.testdata, 'access', 'nwind.mdb'), m_strDbTable: 'Customers',
-        m_arrColumns: ['CustomerID', 'CompanyName', 'ContactName', 'ContactTitle', 'Address', 'City', 'Region',
-          'PostalCode', 'Country', 'Phone', 'Fax'].map((title) => `${title}|string|true|true|true|`),
+        m_arrColumns: TextColumns('CustomerID', 'CompanyName', 'ContactName', 'ContactTitle', 'Address', 'City', 'Region',
+          'PostalCode', 'Country', 'Phone', 'Fax'),
         m_arrColorRules: ['Country|eq|germany||#FFE4B5|0|row'],
       },
     },
@@ -187,7 +181,7 @@ describe('Grouped rows', () => {
       name: 'spreadsheet', group: 7, rule: ['TRUE', 'rgb(255, 228, 181)'],
       settings: {
         m_nDataSource: 5, m_strFileName: path.join(env.testdata, 'spreadsheet', 'libreoffice.xlsx'),
-        m_arrColumns: Array.from({ length: 10 }, (_, i) => `Column${i + 1}|string|true|true|true|`),
+        m_arrColumns: TextColumns(...Array.from({ length: 10 }, (_, i) => `Column${i + 1}`)),
         m_arrColorRules: ['Column8|eq|true||#FFE4B5|0|row'],
       },
     },
@@ -266,7 +260,7 @@ describe('Grouped rows', () => {
     assert.deepEqual(csv.split(/\r?\n/),
       [['Id', 'Name', 'Country', 'Amount'], ...ordered].map((row) => row.map((cell) => `"${cell}"`).join(',')));
     const xlsx = await Download(page, 'Excel');
-    const sheet = execFileSync('unzip', ['-p', xlsx.file, 'xl/worksheets/sheet1.xml'], { encoding: 'utf8' });
+    const sheet = FirstSheet(xlsx);
     // The title row, the column titles and one row per table row.
     assert.equal(sheet.match(/<row /g).length, 2 + ordered.length);
     assert.doesNotMatch(sheet, /\(\d+\)</);

@@ -6,7 +6,7 @@ import { after, before, describe, test } from 'node:test';
 import { LaunchBrowser } from '../lib/browser.mjs';
 import { Eventually } from '../lib/eventually.mjs';
 import { LocalFile, NewTable, PublishTableFile, RunFoldgrid } from '../lib/foldgrid.mjs';
-import { Column, FilterColumn, Info, Rows, Search, SortBy, kTable } from '../lib/table.mjs';
+import { Column, DataBlocks, FilterColumn, Info, Rows, Search, SortBy, kTable } from '../lib/table.mjs';
 import { Xlsx } from '../lib/xlsx.mjs';
 
 const kMonths = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
@@ -66,7 +66,7 @@ for (const { form, count, data } of kForms) {
     test('every row arrives as the spreadsheet shows it, in the form for its size', async () => {
       const session = await browser.NewSession();
       const page = await session.Open(url);
-      assert.equal(await page.$$eval('script[type="application/json"]', (s) => s.length), data ? 1 : 0);
+      assert.equal(await DataBlocks(page), data ? 1 : 0);
       assert.equal(await Info(page), `Showing 1 to 10 of ${count.toLocaleString('en-US')} entries`);
       assert.deepEqual(await Rows(page), shown.slice(0, 10));
       session.AssertClean();
