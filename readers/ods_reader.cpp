@@ -209,7 +209,7 @@ bool ReadOdsSheet(const ZipArchive& archive, const Text& sheet, SheetRowBuilder&
         return false;
     });
     if (read && !found) {
-        error = sheet.empty() ? "holds no sheet" : "has no sheet \"" + ToUtf8(sheet) + "\"";
+        error = MissingSheet(sheet);
         return false;
     }
     return read;

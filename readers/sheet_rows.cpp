@@ -11,6 +11,10 @@ bool KeepsControl(char32_t code) { return code >= 0x20 || code == u'\t' || code 
 
 }  // namespace
 
+std::string MissingSheet(const Text& sheet) {
+    return sheet.empty() ? "holds no sheet" : "has no sheet \"" + ToUtf8(sheet) + "\"";
+}
+
 void AppendCellText(std::u16string& out, std::string_view utf8) {
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* const end = p + utf8.size();

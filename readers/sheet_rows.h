@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text.h"
+
 enum class CellKind : std::uint8_t {
     kEmpty,
     kText,
@@ -123,3 +125,7 @@ private:
 // Appends the UTF-8 text as a cell's text: invalid sequences as U+FFFD, control
 // characters but tab and line feed left out.
 void AppendCellText(std::u16string& out, std::string_view utf8);
+
+// Why a workbook has no sheet of that name (none at all for an empty name), to stand after
+// the file's name.
+std::string MissingSheet(const Text& sheet);

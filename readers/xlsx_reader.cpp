@@ -561,7 +561,7 @@ bool ReadXlsxSheet(const ZipArchive& archive, const Text& sheet, SheetRowBuilder
             break;
         }
     if (!entry) {
-        error = sheet.empty() ? "holds no sheet" : "has no sheet \"" + ToUtf8(sheet) + "\"";
+        error = MissingSheet(sheet);
         return false;
     }
     const auto target = workbook.relationships.find(entry->relationship);
