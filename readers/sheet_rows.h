@@ -78,8 +78,6 @@ public:
     // After the rows: a merged range, whose cells but the first show empty.
     void Merge(const CellRange& range);
     bool Stopped() const { return m_stopped; }
-    // Rows handed on.
-    std::size_t Rows() const { return m_handed; }
 
 private:
     struct Pending {
@@ -113,7 +111,6 @@ private:
     std::u16string m_texts;
     std::vector<Pending> m_pending;
     std::vector<SheetCell> m_cells;
-    bool m_started = false;     // a row with something in it has been handed on
     std::size_t m_firstRow = 0;  // the sheet's index of the first row handed on
     std::size_t m_nextRow = 0;   // the sheet's index of the next row to hand on
     std::size_t m_handed = 0;
