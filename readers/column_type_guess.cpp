@@ -219,15 +219,15 @@ bool IsDateOfForm(std::u16string_view value, const DateForm& form) {
     return scan.AtEnd();
 }
 
+// What stands in a cell for a value that is missing.
+bool IsMissingValue(std::u16string_view trimmed) {
+    return std::find(std::begin(kMissingValues), std::end(kMissingValues), trimmed) != std::end(kMissingValues);
+}
+
 }  // namespace
 
 DecimalMark DecimalMarkOf(std::u16string_view setting) {
     return setting.starts_with(u',') ? DecimalMark::kComma : DecimalMark::kPoint;
-}
-
-bool IsMissingValue(std::u16string_view value) {
-    value = TrimSpace(value);
-    return std::find(std::begin(kMissingValues), std::end(kMissingValues), value) != std::end(kMissingValues);
 }
 
 bool IsPlainNumber(std::u16string_view value, DecimalMark mark) {
