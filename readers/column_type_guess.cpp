@@ -117,6 +117,11 @@ bool TakeMonthName(Scan& scan) {
 bool TakeDay(Scan& scan) { return scan.TakeNumber(1, 2, 1, 31); }
 bool TakeMonth(Scan& scan) { return scan.TakeNumber(1, 2, 1, 12); }
 bool TakeYear(Scan& scan) { return scan.TakeNumber(4, 4, 0, 9999); }
+// The year that ends "3/15/24", "19-Sep-2003" or "5.3.24": two digits or four.
+bool TakeShortOrLongYear(Scan& scan) {
+    const std::size_t digits = scan.TakeWhile(IsDigit);
+    return digits == 2 || digits == 4;
+}
 
 // ", " or " " between the parts of "March 15, 2024".
 bool TakeNameGap(Scan& scan) { return scan.Take(u',') ? (scan.TakeWhile(IsSpace), true) : scan.TakeWhile(IsSpace) > 0; }
@@ -136,9 +141,7 @@ bool TakeMonthFirst(Scan& scan) {
     const char16_t mark = scan.Peek();
     if (mark != u'/' && mark != u'-') return false;
     scan.Skip(1);
-    if (!TakeDay(scan) || !scan.Take(mark)) return false;
-    const std::size_t yearDigits = scan.TakeWhile(IsDigit);
-    return yearDigits == 2 || yearDigits == 4;
+    return TakeDay(scan) && scan.Take(mark) && TakeShortOrLongYear(scan);
 }
 
 // "Thursday, " or "Thu " before a date that names its month, which the browser passes over.
@@ -168,16 +171,12 @@ bool TakeDayFirst(Scan& scan) {
 
 // 19-Sep-03, 19-Sep-2003
 bool TakeDayMonthNameDashed(Scan& scan) {
-    if (!TakeDay(scan) || !scan.Take(u'-') || !TakeMonthName(scan) || !scan.Take(u'-')) return false;
-    const std::size_t yearDigits = scan.TakeWhile(IsDigit);
-    return yearDigits == 2 || yearDigits == 4;
+    return TakeDay(scan) && scan.Take(u'-') && TakeMonthName(scan) && scan.Take(u'-') && TakeShortOrLongYear(scan);
 }
 
 // 15.03.2024, 5.3.24: day first, as the page's own date sort reads it
 bool TakeDayFirstDotted(Scan& scan) {
-    if (!TakeDay(scan) || !scan.Take(u'.') || !TakeMonth(scan) || !scan.Take(u'.')) return false;
-    const std::size_t yearDigits = scan.TakeWhile(IsDigit);
-    return yearDigits == 2 || yearDigits == 4;
+    return TakeDay(scan) && scan.Take(u'.') && TakeMonth(scan) && scan.Take(u'.') && TakeShortOrLongYear(scan);
 }
 
 // 10:30, 10:30:15, 10:30:15.25, 10:30 PM (then the hour is 1 to 12)
@@ -220,15 +219,15 @@ bool IsDateOfForm(std::u16string_view value, const DateForm& form) {
     return scan.AtEnd();
 }
 
+// What stands in a cell for a value that is missing.
+bool IsMissingValue(std::u16string_view trimmed) {
+    return std::find(std::begin(kMissingValues), std::end(kMissingValues), trimmed) != std::end(kMissingValues);
+}
+
 }  // namespace
 
 DecimalMark DecimalMarkOf(std::u16string_view setting) {
     return setting.starts_with(u',') ? DecimalMark::kComma : DecimalMark::kPoint;
-}
-
-bool IsMissingValue(std::u16string_view value) {
-    value = TrimSpace(value);
-    return std::find(std::begin(kMissingValues), std::end(kMissingValues), value) != std::end(kMissingValues);
 }
 
 bool IsPlainNumber(std::u16string_view value, DecimalMark mark) {

@@ -29,15 +29,12 @@ bool IsFormattedNumber(std::u16string_view value, DecimalMark mark = DecimalMark
 // decimal comma: the browser does not read it, the page's own sort does.
 bool IsDate(std::u16string_view value, DecimalMark mark = DecimalMark::kPoint);
 
-// What stands in a cell for a value that is missing ("NA", "N/A", "null", ...).
-bool IsMissingValue(std::u16string_view value);
-
 class ColumnTypeGuess {
 public:
     explicit ColumnTypeGuess(DecimalMark mark = DecimalMark::kPoint) : m_mark(mark) {}
 
     // Blanks around the value are ignored; an empty value, "-" or a missing-value marker
-    // does not vote.
+    // ("NA", "N/A", "null", ...) does not vote.
     void Add(std::u16string_view value);
     // kString for a column without a voting value.
     ColumnType Type() const;

@@ -14,7 +14,7 @@
 #include "readers/column_type_guess.h"
 #include "readers/csv_fields.h"
 #include "readers/csv_reader.h"
-#include "readers/row_separator.h"
+#include "readers/read_rows.h"
 #include "readers/sheet_column_type.h"
 #include "readers/spreadsheet_reader.h"
 
@@ -67,8 +67,7 @@ DataColumns Definitions(const TextList& titles, const std::vector<Guess>& guesse
 
 DataColumns ColumnsFromCsv(const SourceSettings& source) {
     if (source.fileName.empty()) return Failed(u"No CSV file is chosen.");
-    const CsvRules rules = {RowSeparator(DataSourceOf(source.dataSource).separator, source.separator),
-                            source.headerRow, source.quotedFields};
+    const CsvRules rules = CsvRulesOf(source);
     Text titleRow;
     TextList lines;
     if (!SampleCsvRows(source.fileName, rules, kColumnSampleRows, titleRow, lines))

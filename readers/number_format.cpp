@@ -249,22 +249,20 @@ void Tokenize(Section& section, std::string_view code) {
     }
 }
 
+// The date or time code nearest to tokens[i] on the side step (-1 or 1) takes, AM/PM
+// aside; kLiteral when there is none. Before the first token the index wraps past the end.
+Part NearestDateCode(const std::vector<Token>& tokens, std::size_t i, int step) {
+    for (std::size_t j = i + std::size_t(step); j < tokens.size(); j += std::size_t(step))
+        if (IsDatePart(tokens[j].part) && tokens[j].part != Part::kAmPm) return tokens[j].part;
+    return Part::kLiteral;
+}
+
 // m and mm are minutes after hours or before seconds.
 void ResolveMinutes(Section& section) {
     std::vector<Token>& tokens = section.tokens;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].part != Part::kMonth || tokens[i].width > 2) continue;
-        Part before = Part::kLiteral, after = Part::kLiteral;
-        for (std::size_t j = i; j-- > 0;)
-            if (IsDatePart(tokens[j].part) && tokens[j].part != Part::kAmPm) {
-                before = tokens[j].part;
-                break;
-            }
-        for (std::size_t j = i + 1; j < tokens.size(); ++j)
-            if (IsDatePart(tokens[j].part) && tokens[j].part != Part::kAmPm) {
-                after = tokens[j].part;
-                break;
-            }
+        const Part before = NearestDateCode(tokens, i, -1), after = NearestDateCode(tokens, i, 1);
         if (before == Part::kHour || before == Part::kElapsedHours || after == Part::kSecond ||
             after == Part::kElapsedSeconds)
             tokens[i].part = Part::kMinute;
@@ -363,11 +361,6 @@ std::vector<std::string_view> SplitSections(std::string_view code) {
 }
 
 // ---- Numbers ------------------------------------------------------------------------
-
-void PutTwoDigits(std::string& out, int value) {
-    out += char('0' + value / 10 % 10);
-    out += char('0' + value % 10);
-}
 
 std::string Grouped(const std::string& digits) {
     std::string out;
@@ -522,8 +515,7 @@ bool AppendDate(std::string& out, const Section& section, double value, DateSyst
         switch (token.part) {
             case Part::kLiteral: out += token.text; break;
             case Part::kYear:
-                if (token.width == 2) PutTwoDigits(out, date.year % 100);
-                else PutNumber(out, date.year, 4);
+                PutNumber(out, token.width == 2 ? date.year % 100 : date.year, token.width);
                 break;
             case Part::kMonth:
                 if (token.width <= 2) PutNumber(out, date.month, token.width);

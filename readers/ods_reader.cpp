@@ -48,7 +48,7 @@ std::size_t Count(XmlReader& xml, int ns, std::string_view name, std::string& va
 
 class TableReader {
 public:
-    TableReader(XmlReader& xml, SheetRowBuilder& rows, std::string& error) : m_xml(xml), m_rows(rows), m_error(error) {}
+    TableReader(XmlReader& xml, SheetRowBuilder& rows) : m_xml(xml), m_rows(rows) {}
 
     // Reads the table element just started to its end.
     bool Read() {
@@ -80,12 +80,9 @@ private:
         }
         // Rows past the sheet's last are none of its rows.
         const std::size_t times = m_row < kMaxSheetRows ? std::min(repeat, kMaxSheetRows - m_row) : 0;
+        // A sheet past kMaxSheetCells stops the builder; the caller says so.
         m_rows.EndRow(m_row, times);
         m_row += times;
-        if (m_rows.TooLarge()) {
-            m_error = "holds more than " + std::to_string(kMaxSheetCells) + " cells, more than a table shows";
-            return false;
-        }
         return true;
     }
 
@@ -165,7 +162,6 @@ private:
 
     XmlReader& m_xml;
     SheetRowBuilder& m_rows;
-    std::string& m_error;
     std::size_t m_row = 0;
     std::size_t m_column = 0;
     std::string m_value;
@@ -209,11 +205,11 @@ bool ReadOdsSheet(const ZipArchive& archive, const Text& sheet, SheetRowBuilder&
     const bool read = ForEachTable(archive, error, [&](XmlReader& xml, const Text& name, bool& ok) {
         if (!sheet.empty() && name != sheet) return true;
         found = true;
-        ok = TableReader(xml, rows, error).Read();
+        ok = TableReader(xml, rows).Read();
         return false;
     });
     if (read && !found) {
-        error = sheet.empty() ? "holds no sheet" : "has no sheet \"" + ToUtf8(sheet) + "\"";
+        error = MissingSheet(sheet);
         return false;
     }
     return read;

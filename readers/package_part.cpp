@@ -1,8 +1,7 @@
 #include "readers/package_part.h"
 
-PackagePart::PackagePart(const ZipArchive& archive, const ZipEntry& entry, std::span<const XmlNamespace> namespaces,
-                         const ZipLimits& limits)
-    : m_name(entry.name), m_entry(archive, entry, limits), m_xml(*this, namespaces) {}
+PackagePart::PackagePart(const ZipArchive& archive, const ZipEntry& entry, std::span<const XmlNamespace> namespaces)
+    : m_name(entry.name), m_entry(archive, entry), m_xml(*this, namespaces) {}
 
 std::string PackagePart::Failure() const {
     // The archive's own failure names the part already.

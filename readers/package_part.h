@@ -9,8 +9,7 @@
 
 class PackagePart final : private XmlInput {
 public:
-    PackagePart(const ZipArchive& archive, const ZipEntry& entry, std::span<const XmlNamespace> namespaces,
-                const ZipLimits& limits = {});
+    PackagePart(const ZipArchive& archive, const ZipEntry& entry, std::span<const XmlNamespace> namespaces);
 
     XmlReader& Xml() { return m_xml; }
     // Why the part could not be read, to stand after the file's name: "is damaged: ...".

@@ -11,11 +11,6 @@ namespace {
 
 using Settings = SourceSettings;
 
-CsvRules CsvRulesOf(const Settings& settings) {
-    const RowCut cut = RowCutOf(DataSourceOf(kCsvLocal), settings);
-    return {cut.separator, settings.headerRow, cut.quoted};
-}
-
 struct ReaderCall {
     RowReader reader;
     void (*read)(const Settings& settings, RowList& rows);
@@ -56,6 +51,11 @@ std::size_t CountRows(RowReader reader, const SourceSettings& settings, std::siz
     for (const ReaderCall& call : kReaderCalls)
         if (call.reader == reader) return call.count(settings, atMost);
     return 0;
+}
+
+CsvRules CsvRulesOf(const SourceSettings& settings) {
+    const RowCut cut = RowCutOf(DataSourceOf(kCsvLocal), settings);
+    return {cut.separator, settings.headerRow, cut.quoted};
 }
 
 RowCut RowCutOf(const DataSourceTraits& source, const SourceSettings& settings) {

@@ -4,6 +4,7 @@
 
 #include "core/data_sources.h"
 #include "platform/text.h"
+#include "readers/csv_reader.h"
 #include "readers/row_list.h"
 #include "readers/separator.h"
 #include "readers/source_settings.h"
@@ -22,3 +23,7 @@ struct RowCut {
     bool text;    // the cells are text, not markup: a spreadsheet's, or a CSV file's when asked
 };
 RowCut RowCutOf(const DataSourceTraits& source, const SourceSettings& settings);
+
+// How a local CSV file's text becomes rows under the table's settings, for publishing and
+// for reading its columns alike.
+CsvRules CsvRulesOf(const SourceSettings& settings);

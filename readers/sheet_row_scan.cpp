@@ -19,7 +19,6 @@ public:
     std::size_t Size() const { return m_bytes.size(); }
     void MoveTo(std::size_t at) { m_at = at; }
     bool AtEnd() const { return m_at >= m_bytes.size(); }
-    char Peek() const { return AtEnd() ? '\0' : m_bytes[m_at]; }
     void SkipSpace() {
         while (!AtEnd() && IsSpace(m_bytes[m_at])) ++m_at;
     }

@@ -11,6 +11,10 @@ bool KeepsControl(char32_t code) { return code >= 0x20 || code == u'\t' || code 
 
 }  // namespace
 
+std::string MissingSheet(const Text& sheet) {
+    return sheet.empty() ? "holds no sheet" : "has no sheet \"" + ToUtf8(sheet) + "\"";
+}
+
 void AppendCellText(std::u16string& out, std::string_view utf8) {
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* const end = p + utf8.size();
@@ -162,25 +166,19 @@ bool SheetRowBuilder::Hand(std::size_t cells) {
 bool SheetRowBuilder::EndRow(std::size_t row, std::size_t times) {
     if (m_stopped) return false;
     const std::size_t cells = m_joins ? m_joined.columns : m_pending.empty() ? 0 : m_pending.back().column + 1;
-    if (cells == 0 || times == 0) {
-        m_texts.clear();
-        m_pending.clear();
-        m_joined.Clear();
-        return true;
+    if (cells && times) {
+        // The rows start at the first that holds anything.
+        if (!m_handed) m_firstRow = m_nextRow = row;
+        if (!m_joins) {
+            m_cells.assign(cells, SheetCell{{}, CellKind::kEmpty});
+            for (const Pending& cell : m_pending)
+                m_cells[cell.column] = {std::u16string_view(m_texts).substr(cell.begin, cell.size), cell.kind};
+        }
+        // Rows between the last one and this are empty rows of the sheet.
+        while (m_nextRow < row && Hand(0)) {
+        }
+        for (std::size_t i = 0; i < times && !m_stopped; ++i) Hand(cells);
     }
-    if (!m_started) {
-        m_started = true;
-        m_firstRow = m_nextRow = row;
-    }
-    if (!m_joins) {
-        m_cells.assign(cells, SheetCell{{}, CellKind::kEmpty});
-        for (const Pending& cell : m_pending)
-            m_cells[cell.column] = {std::u16string_view(m_texts).substr(cell.begin, cell.size), cell.kind};
-    }
-    // Rows between the last one and this are empty rows of the sheet.
-    while (m_nextRow < row && Hand(0)) {
-    }
-    for (std::size_t i = 0; i < times && !m_stopped; ++i) Hand(cells);
     m_texts.clear();
     m_pending.clear();
     m_joined.Clear();
@@ -188,10 +186,9 @@ bool SheetRowBuilder::EndRow(std::size_t row, std::size_t times) {
 }
 
 void SheetRowBuilder::Merge(const CellRange& range) {
-    if (!m_started || range.lastRow < m_firstRow) return;
+    if (!m_handed || range.lastRow < m_firstRow) return;
     const std::size_t first = std::max(range.firstRow, m_firstRow) - m_firstRow;
-    const std::size_t last = std::min(range.lastRow - m_firstRow, m_handed ? m_handed - 1 : 0);
-    if (!m_handed) return;
+    const std::size_t last = std::min(range.lastRow - m_firstRow, m_handed - 1);
     for (std::size_t row = first; row <= last; ++row) {
         // The range's first row keeps its first cell.
         const bool top = row + m_firstRow == range.firstRow;

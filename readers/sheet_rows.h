@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text.h"
+
 enum class CellKind : std::uint8_t {
     kEmpty,
     kText,
@@ -76,8 +78,6 @@ public:
     // After the rows: a merged range, whose cells but the first show empty.
     void Merge(const CellRange& range);
     bool Stopped() const { return m_stopped; }
-    // Rows handed on.
-    std::size_t Rows() const { return m_handed; }
 
 private:
     struct Pending {
@@ -111,7 +111,6 @@ private:
     std::u16string m_texts;
     std::vector<Pending> m_pending;
     std::vector<SheetCell> m_cells;
-    bool m_started = false;     // a row with something in it has been handed on
     std::size_t m_firstRow = 0;  // the sheet's index of the first row handed on
     std::size_t m_nextRow = 0;   // the sheet's index of the next row to hand on
     std::size_t m_handed = 0;
@@ -123,3 +122,7 @@ private:
 // Appends the UTF-8 text as a cell's text: invalid sequences as U+FFFD, control
 // characters but tab and line feed left out.
 void AppendCellText(std::u16string& out, std::string_view utf8);
+
+// Why a workbook has no sheet of that name (none at all for an empty name), to stand after
+// the file's name.
+std::string MissingSheet(const Text& sheet);

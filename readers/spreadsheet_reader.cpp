@@ -110,7 +110,7 @@ private:
 bool ListSpreadsheetSheets(std::unique_ptr<ZipFile> file, TextList& names, std::string& reason) {
     ZipArchive archive;
     const Format* format = Open(std::move(file), archive, reason);
-    if (format && format->list(archive, names, reason) && names.empty()) reason = "holds no sheet";
+    if (format && format->list(archive, names, reason) && names.empty()) reason = MissingSheet({});
     if (reason.empty()) return true;
     names.clear();
     return false;

@@ -1,5 +1,6 @@
 #include "readers/xlsx_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <map>
@@ -322,10 +323,7 @@ private:
         while (m_xml.DefaultNamespace() == kMain && !m_c.rows.Stopped()) {
             std::string_view bytes;
             if (!m_xml.Unread(want, bytes)) return m_xml.Error().empty();
-            std::size_t blanks = 0;
-            while (blanks < bytes.size() && (bytes[blanks] == ' ' || bytes[blanks] == '\n' || bytes[blanks] == '\r' ||
-                                             bytes[blanks] == '\t'))
-                ++blanks;
+            const std::size_t blanks = std::min(bytes.find_first_not_of(" \t\n\r"), bytes.size());
             m_xml.Consume(blanks);
             if (blanks == bytes.size()) {
                 if (bytes.size() < want) return true;
@@ -561,7 +559,7 @@ bool ReadXlsxSheet(const ZipArchive& archive, const Text& sheet, SheetRowBuilder
             break;
         }
     if (!entry) {
-        error = sheet.empty() ? "holds no sheet" : "has no sheet \"" + ToUtf8(sheet) + "\"";
+        error = MissingSheet(sheet);
         return false;
     }
     const auto target = workbook.relationships.find(entry->relationship);

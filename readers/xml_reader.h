@@ -130,7 +130,6 @@ private:
     std::vector<RawAttribute> m_attributes;
     int m_elementNamespace = kNoNamespace;
     std::string_view m_elementName;
-    std::string m_name;  // the element name that m_elementName views, for an end
     std::string_view m_text;
     std::string m_decoded;
     mutable std::vector<std::string> m_decodedValues;  // one per attribute

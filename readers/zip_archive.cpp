@@ -29,6 +29,10 @@ constexpr std::uint16_t kDeflated = 8;
 constexpr std::uint64_t kMaxEntries = 65536;
 constexpr std::uint64_t kMaxDirectoryBytes = std::uint64_t(64) << 20;
 constexpr std::size_t kInputChunk = std::size_t(64) << 10;
+// What an entry may inflate to (see ZipEntryReader).
+constexpr std::uint64_t kMaxInflated = std::uint64_t(1) << 30;
+constexpr std::uint64_t kMaxRatio = 200;
+constexpr std::uint64_t kRatioFreeBytes = std::uint64_t(16) << 20;
 
 std::uint16_t Get16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
 std::uint32_t Get32(const unsigned char* p) { return std::uint32_t(Get16(p)) | std::uint32_t(Get16(p + 2)) << 16; }
@@ -220,8 +224,8 @@ struct ZipEntryReader::Inflater {
     inflate_state state;
 };
 
-ZipEntryReader::ZipEntryReader(const ZipArchive& archive, const ZipEntry& entry, const ZipLimits& limits)
-    : m_file(archive.File()), m_entry(entry), m_limits(limits) {}
+ZipEntryReader::ZipEntryReader(const ZipArchive& archive, const ZipEntry& entry)
+    : m_file(archive.File()), m_entry(entry) {}
 
 ZipEntryReader::~ZipEntryReader() = default;
 
@@ -232,7 +236,7 @@ bool ZipEntryReader::Fail(std::string reason) {
 }
 
 bool ZipEntryReader::Bomb() {
-    m_error = "is refused: " + m_entry.name + " inflates to more than " + std::to_string(m_limits.maxRatio) +
+    m_error = "is refused: " + m_entry.name + " inflates to more than " + std::to_string(kMaxRatio) +
               " times its size, as a ZIP bomb does";
     m_done = true;
     return false;
@@ -243,13 +247,13 @@ bool ZipEntryReader::Start() {
     if (m_entry.flags & kEncrypted) return Fail("is encrypted");
     if (m_entry.method != kStored && m_entry.method != kDeflated)
         return Fail("is compressed by method " + std::to_string(m_entry.method) + ", which is not read here");
-    if (m_entry.size > m_limits.maxBytes) {
+    if (m_entry.size > kMaxInflated) {
         m_error = "is refused: " + m_entry.name + " would inflate to " + std::to_string(m_entry.size) +
                   " bytes, more than a sheet may take";
         m_done = true;
         return false;
     }
-    if (m_entry.size > m_limits.ratioFreeBytes && m_entry.size / m_limits.maxRatio > m_entry.packedSize)
+    if (m_entry.size > kRatioFreeBytes && m_entry.size / kMaxRatio > m_entry.packedSize)
         return Bomb();
     unsigned char local[kLocalSize];
     if (!m_file.ReadAt(m_entry.headerOffset, local, sizeof local) || Get32(local) != kLocalSignature)
@@ -320,7 +324,7 @@ bool ZipEntryReader::Read(char* out, std::size_t room, std::size_t& count) {
     m_crc = crc32_gzip_refl(m_crc, reinterpret_cast<const unsigned char*>(out), count);
     // The declared size is checked up front; these catch an entry that lies about it.
     if (m_written > m_entry.size) return Fail("has the wrong size");
-    if (m_written > m_limits.ratioFreeBytes && m_written / m_limits.maxRatio > m_packedRead) return Bomb();
+    if (m_written > kRatioFreeBytes && m_written / kMaxRatio > m_packedRead) return Bomb();
     if (count == 0) return Finish();
     return true;
 }

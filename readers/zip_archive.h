@@ -12,14 +12,6 @@
 
 #include "platform/text.h"
 
-// What an entry may inflate to: above maxBytes, or more than maxRatio times what it
-// takes in the archive once past ratioFreeBytes, it is refused as a ZIP bomb.
-struct ZipLimits {
-    std::uint64_t maxBytes = std::uint64_t(1) << 30;
-    std::uint64_t maxRatio = 200;
-    std::uint64_t ratioFreeBytes = std::uint64_t(16) << 20;
-};
-
 struct ZipEntry {
     std::string name;  // as stored, "/" between folders
     std::uint16_t flags = 0;
@@ -50,7 +42,6 @@ public:
     // or a damaged one.
     bool Open(std::unique_ptr<ZipFile> file, std::string& error);
 
-    const std::vector<ZipEntry>& Entries() const { return m_entries; }
     // The entry of that name, ignoring ASCII case as package part names do; null when none.
     const ZipEntry* Find(std::string_view name) const;
     ZipFile& File() const { return *m_file; }
@@ -61,10 +52,12 @@ private:
 };
 
 // An entry's inflated bytes, piece by piece. The checksum and the size are checked at
-// the end: Read gives 0 at the end and false on any failure, with error set.
+// the end: Read gives 0 at the end and false on any failure, with error set. An entry
+// that inflates past 1 GB, or to more than 200 times what it takes in the archive once
+// past 16 MB, is refused as a ZIP bomb.
 class ZipEntryReader {
 public:
-    ZipEntryReader(const ZipArchive& archive, const ZipEntry& entry, const ZipLimits& limits = {});
+    ZipEntryReader(const ZipArchive& archive, const ZipEntry& entry);
     ~ZipEntryReader();
     ZipEntryReader(const ZipEntryReader&) = delete;
     ZipEntryReader& operator=(const ZipEntryReader&) = delete;
@@ -83,7 +76,6 @@ private:
     struct Inflater;
     ZipFile& m_file;
     const ZipEntry& m_entry;
-    ZipLimits m_limits;
     std::unique_ptr<Inflater> m_inflater;
     std::vector<unsigned char> m_input;
     std::uint64_t m_dataOffset = 0;

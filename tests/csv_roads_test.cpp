@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,32 +152,39 @@ std::string LinesOf(const std::string& output, const std::string& kind) {
     return lines;
 }
 
-class CsvRoadsTest : public testing::TestWithParam<RoadCase> {};
-
-TEST_P(CsvRoadsTest, EveryRoadGivesTheCells) {
-    const RoadCase& c = GetParam();
+// The file published by the table that setUp shapes, from a local file as body rows and as
+// data, then fetched by the page's script, whose cells are read as kind ("sort", "display").
+void ExpectEveryRoad(const std::string& file, const std::function<void(CCorvaneExtension&)>& setUp,
+                     const std::vector<TextList>& rows, const std::string& kind) {
     TempFolder folder;
-    std::ofstream(folder.path() / "data.csv", std::ios::binary) << c.bytes;
+    std::ofstream(folder.path() / "data.csv", std::ios::binary) << file;
     for (const int form : {kLargeTablesAlwaysRows, kLargeTablesAlwaysData}) {
         CCorvaneExtension table;
-        Publishing(table, c);
+        setUp(table);
         table.m_nDataSource = kCsvLocal;
         table.m_strFileName = FromUtf8((folder.path() / "data.csv").string());
         table.m_nLargeTables = form;
         const Text html = table.GetHtml(u"");
         if (form == kLargeTablesAlwaysRows)
-            EXPECT_EQ(Shown(BodyCells(Between(html, u"<tbody>", u"</tbody>"))), Shown(c.rows)) << "body rows";
+            EXPECT_EQ(Shown(BodyCells(Between(html, u"<tbody>", u"</tbody>"))), Shown(rows)) << "body rows";
         else
-            EXPECT_EQ(ToUtf8(Between(html, u"_rows\">[\r\n", u"\r\n]</script>")), ToUtf8(DataRows(c.rows))) << "data";
+            EXPECT_EQ(ToUtf8(Between(html, u"_rows\">[\r\n", u"\r\n]</script>")), ToUtf8(DataRows(rows))) << "data";
     }
     if (!HaveNode()) GTEST_SKIP() << "node is not installed";
     CCorvaneExtension table;
-    Publishing(table, c);
+    setUp(table);
     table.m_nDataSource = kCsvOnline;
     table.m_strUrl = u"data.csv";
-    const auto [status, output] = RunInNode(ToUtf8(table.GetDocumentReadyScript()), c.bytes);
+    const auto [status, output] = RunInNode(ToUtf8(table.GetDocumentReadyScript()), file);
     ASSERT_EQ(status, 0) << output;
-    EXPECT_EQ(LinesOf(output, "sort"), FetchedLines(c.rows, "sort")) << "fetched";
+    EXPECT_EQ(LinesOf(output, kind), FetchedLines(rows, kind)) << "fetched";
+}
+
+class CsvRoadsTest : public testing::TestWithParam<RoadCase> {};
+
+TEST_P(CsvRoadsTest, EveryRoadGivesTheCells) {
+    const RoadCase& c = GetParam();
+    ExpectEveryRoad(c.bytes, [&c](CCorvaneExtension& table) { Publishing(table, c); }, c.rows, "sort");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvRoadsTest, testing::ValuesIn(RoadCases()),
@@ -204,28 +212,7 @@ TEST(CsvRoadsCellsAsText, LocalCellsShowAsFetchedCellsShow) {
         table.m_bDetectUrls = 1;
         table.m_strUrlTarget = u"_top";
     };
-    TempFolder folder;
-    std::ofstream(folder.path() / "data.csv", std::ios::binary) << file;
-    for (const int form : {kLargeTablesAlwaysRows, kLargeTablesAlwaysData}) {
-        CCorvaneExtension table;
-        setUp(table);
-        table.m_nDataSource = kCsvLocal;
-        table.m_strFileName = FromUtf8((folder.path() / "data.csv").string());
-        table.m_nLargeTables = form;
-        const Text html = table.GetHtml(u"");
-        if (form == kLargeTablesAlwaysRows)
-            EXPECT_EQ(Shown(BodyCells(Between(html, u"<tbody>", u"</tbody>"))), Shown(shown)) << "body rows";
-        else
-            EXPECT_EQ(ToUtf8(Between(html, u"_rows\">[\r\n", u"\r\n]</script>")), ToUtf8(DataRows(shown))) << "data";
-    }
-    if (!HaveNode()) GTEST_SKIP() << "node is not installed";
-    CCorvaneExtension table;
-    setUp(table);
-    table.m_nDataSource = kCsvOnline;
-    table.m_strUrl = u"data.csv";
-    const auto [status, output] = RunInNode(ToUtf8(table.GetDocumentReadyScript()), file);
-    ASSERT_EQ(status, 0) << output;
-    EXPECT_EQ(LinesOf(output, "display"), FetchedLines(shown, "display")) << "fetched";
+    ExpectEveryRoad(file, setUp, shown, "display");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <regex>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -143,13 +142,15 @@ TEST(SpreadsheetReaderTest, FixturesShowWhatTheirProducersShow) {
 }
 
 TEST(SpreadsheetReaderTest, CellsTellTheKindOfTheirValue) {
-    const CellCase references[] = {{"A2", ""}, {"B2", ""}, {"C3", ""}, {"D2", ""}, {"E2", ""}, {"F3", ""}};
-    const CellKind kinds[] = {CellKind::kText, CellKind::kDate, CellKind::kDate, CellKind::kFormattedNumber,
-                              CellKind::kFormattedNumber, CellKind::kNumber};
+    const std::pair<const char*, CellKind> kinds[] = {
+        {"A2", CellKind::kText},           {"B2", CellKind::kDate},
+        {"C3", CellKind::kDate},           {"D2", CellKind::kFormattedNumber},
+        {"E2", CellKind::kFormattedNumber}, {"F3", CellKind::kNumber},
+    };
     for (const char* file : {"xlsxwriter.xlsx", "gnumeric.xlsx", "libreoffice.ods", "gnumeric.ods"}) {
         const GridSink grid = ReadGrid(file);
-        for (std::size_t i = 0; i < std::size(kinds); ++i)
-            EXPECT_EQ(CellAt(grid, references[i].reference).second, kinds[i]) << file << " " << references[i].reference;
+        for (const auto& [reference, kind] : kinds)
+            EXPECT_EQ(CellAt(grid, reference).second, kind) << file << " " << reference;
     }
     EXPECT_EQ(CellAt(ReadGrid("xlsxwriter.xlsx"), "H2").second, CellKind::kBoolean);
 }

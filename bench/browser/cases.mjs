@@ -59,11 +59,14 @@ async function ServedHead(url) {
 // The rows element the host program writes after a table whose rows go out as data.
 const IsLocalDataForm = (page) => page.includes(`<script type="application/json" id="${kTableId}_rows">`);
 
+// The sample table over a local CSV file of that many orders.
+const LocalOrdersSettings = (rows) => ({
+  ...kSampleOptions, m_nDataSource: 0, m_strSeparator: ';',
+  m_strFileName: LocalFile(`orders-${rows}.csv`, OrdersCsv(rows)),
+});
+
 export function LocalCsvCase(rows) {
-  const settings = {
-    ...kSampleOptions, m_nDataSource: 0, m_strSeparator: ';',
-    m_strFileName: LocalFile(`orders-${rows}.csv`, OrdersCsv(rows)),
-  };
+  const settings = LocalOrdersSettings(rows);
   return {
     source: 'local', title: 'CSV (local)', rows,
     async Forms() {
@@ -118,10 +121,7 @@ export const kCostRules = [
 // The same table with and without the colour rules, both in the form the host program writes
 // for its size; timed side by side, the runs of the two taking turns.
 export function ColorRulesCase(rows) {
-  const settings = {
-    ...kSampleOptions, m_nDataSource: 0, m_strSeparator: ';',
-    m_strFileName: LocalFile(`orders-${rows}.csv`, OrdersCsv(rows)),
-  };
+  const settings = LocalOrdersSettings(rows);
   return {
     source: 'rules', title: 'CSV (local), colour rules', rows, paired: true,
     async Forms() {

@@ -1,5 +1,6 @@
 // The benchmark's table of exports: each button at each size, the plug-in's own export
 // ("before") beside ours, and the goals at 100,000 rows.
+import { Count, RunsText, Seconds } from './report.mjs';
 
 // Milliseconds from the click to the file, ours at 100,000 rows.
 const kGoals = [
@@ -8,9 +9,6 @@ const kGoals = [
   { kind: 'excel', rows: 100_000, ms: 6000 },
 ];
 const kNames = { copy: 'Copy', csv: 'CSV', excel: 'Excel', pdf: 'PDF', print: 'Print' };
-
-const Seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
-const Count = (rows) => rows.toLocaleString('en-US');
 
 function Outcome(measured, timeout) {
   if (!measured) return '';
@@ -35,7 +33,7 @@ export function ExportReportLines(results, timeout) {
   for (const result of results) {
     for (const kind of Object.keys(result.kinds)) {
       const { after, before } = result.kinds[kind];
-      const runs = after?.runs ? after.runs.map((ms) => (ms / 1000).toFixed(2)).join(' / ') : '';
+      const runs = after?.runs ? RunsText(after.runs) : '';
       const comparable = after && before && !after.refused && !after.timedOut && !after.note && !after.crashed &&
         !before.crashed;
       const faster = comparable ? `${before.timedOut ? 'over ' : ''}${((before.timedOut ? timeout : before.ms) / after.ms).toFixed(1)}x` : '';

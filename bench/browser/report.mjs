@@ -13,9 +13,11 @@ const kGoals = [
 // The sources whose form depends on the row count; below it their output stays as it was.
 const kSwitchingSources = new Set(['local', 'mysql']);
 
-const Seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
+export const Seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
 const Milliseconds = (ms) => (ms === undefined ? '' : `${Math.round(ms)} ms`);
-const Count = (rows) => rows.toLocaleString('en-US');
+export const Count = (rows) => rows.toLocaleString('en-US');
+// Each run in seconds: "1.02 / 0.98 / 1.01".
+export const RunsText = (runs) => runs.map((ms) => (ms / 1000).toFixed(2)).join(' / ');
 
 // What a goal can ask of the first form: the text, and whether a figure meets it (undefined:
 // a lower bound below the goal, which neither meets nor misses it).
@@ -111,7 +113,7 @@ export function ReportLines(results, timeout) {
     const factor = Factor(result, results, timeout);
     result.measured.forEach((measured, index) => {
       const form = `${kFormNames[measured.kind]}${measured.how ? ` (${measured.how})` : ''}`;
-      const runs = measured.runs ? measured.runs.map((ms) => (ms / 1000).toFixed(2)).join(' / ') : '';
+      const runs = measured.runs ? RunsText(measured.runs) : '';
       const against = index === 0 && factor && !result.paired ? `${factor.text}${factor.times.toFixed(1)}x faster` : '';
       const goal = result.paired ? (index === 1 ? PairedGoalText(result) : '') : index === 0 ? GoalText(result, factor) : '';
       lines.push(`| ${result.title} | ${Count(result.rows)} | ${form} | ` +
@@ -153,7 +155,7 @@ export function ShardsReportLines(results, timeout, goals) {
     for (const side of measured) {
       const Time = (key) => (side.givenUp?.has(key) ? `not within ${timeout / 1000} s` : Milliseconds(side.times?.[key]));
       const first = side.timedOut ? `not painted within ${timeout / 1000} s` : Seconds(side.firstRows);
-      const runs = side.runs.map((ms) => (ms / 1000).toFixed(2)).join(' / ');
+      const runs = RunsText(side.runs);
       lines.push(`| ${Count(rows)} | ${side.how} | ${first} | ${runs} | ${actions.map(({ key }) => Time(key)).join(' | ')} | ` +
         `${side.timedOut ? '' : ShardAnswers(reference, side)} | ${goals[side.how] ? ShardGoalText(goals[side.how], side, actions) : ''} |`);
     }
