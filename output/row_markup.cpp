@@ -299,26 +299,26 @@ char16_t* PutUntil(char16_t* at, const char*& p, const char* end, char32_t stop)
 
 // Writes one cell's text, escaped in the data form, a typed "$ID$" in both; a separator in
 // it is text. A text cell's markup characters are written as their entities.
-template <Fragments F>
-char16_t* PutContent(char16_t* at, std::u16string_view text, const CellStyle& w) {
+template <Fragments F, class Char>
+char16_t* PutEachOfContent(char16_t* at, std::basic_string_view<Char> text, const CellStyle& w) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::u16string_view entity = w.text ? TextEntity(text[i]) : std::u16string_view();
+        const char16_t c = char16_t(text[i]);
+        const std::u16string_view entity = w.text ? TextEntity(c) : std::u16string_view();
         if (StartsIdPlaceholder(text, i)) at = Put(at, F.dollar);
-        else at = entity.empty() ? PutChar<F>(at, text[i]) : Put(at, entity);
+        else at = entity.empty() ? PutChar<F>(at, c) : Put(at, entity);
     }
     return at;
 }
 
 template <Fragments F>
+char16_t* PutContent(char16_t* at, std::u16string_view text, const CellStyle& w) {
+    return PutEachOfContent<F>(at, text, w);
+}
+
+// Markup is written sixteen bytes a step between its "$ID$"s.
+template <Fragments F>
 char16_t* PutContent(char16_t* at, std::string_view ascii, const CellStyle& w) {
-    if (w.text) {
-        for (std::size_t i = 0; i < ascii.size(); ++i) {
-            const std::u16string_view entity = TextEntity(char16_t(ascii[i]));
-            if (StartsIdPlaceholder(ascii, i)) at = Put(at, F.dollar);
-            else at = entity.empty() ? PutChar<F>(at, char16_t(ascii[i])) : Put(at, entity);
-        }
-        return at;
-    }
+    if (w.text) return PutEachOfContent<F>(at, ascii, w);
     const char* p = ascii.data();
     for (std::size_t next = FindIdPlaceholder(ascii); next != ascii.npos; next = FindIdPlaceholder(ascii, next + 1)) {
         at = Put(PutUntil<F>(at, p, ascii.data() + next, kNoStop), F.dollar);
