@@ -91,6 +91,10 @@ bool HasFiltersUnderTitles(const CCorvaneExtension& table) {
     return HasColumnFilters(table) && table.m_nColumnFilterPlace == kColumnFilterPlaceHeader;
 }
 
+bool HasFiltersInFooter(const CCorvaneExtension& table) {
+    return HasColumnFilters(table) && table.m_nColumnFilterPlace != kColumnFilterPlaceHeader;
+}
+
 bool HasFilterFields(const CCorvaneExtension& table) { return HasFiltersUnderTitles(table) || HasListsOrRanges(table); }
 
 // In the footer because the responsive plug-in hides a column's footer cell with its header

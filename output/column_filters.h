@@ -30,6 +30,8 @@ std::vector<ShownFilter> ShownFilters(const TextList& columns);
 // Some searchable column has a list or a range.
 bool HasListsOrRanges(const CCorvaneExtension& table);
 bool HasFiltersUnderTitles(const CCorvaneExtension& table);
+// The rest: the filters sit in the footer, the search fields of tables before the choice.
+bool HasFiltersInFooter(const CCorvaneExtension& table);
 // Either of the two: the filters take the search box's look and the script its fields;
 // a table with neither publishes its search fields in the footer as it always did.
 bool HasFilterFields(const CCorvaneExtension& table);

@@ -278,7 +278,7 @@ bool Met(const Ext& table, Need need) {
         case Need::kLine: return table.m_clrLine != kNoLine;
         case Need::kNoWrap: return table.m_bNoWrap != 0;
         case Need::kNoButtonSpacing: return table.m_nButtonSpacing == 0;
-        case Need::kColumnFilters: return HasColumnFilters(table) && !HasFiltersUnderTitles(table);
+        case Need::kColumnFilters: return HasFiltersInFooter(table);
         case Need::kFilterFields: return HasFilterFields(table);
         case Need::kFixedHeader: return table.m_bFixedHeader != 0;
         case Need::kLengthBesideButtons: return HasAnyButton(table) && table.m_bLengthChange;
