@@ -98,10 +98,8 @@ void AppendColumns(Text& out, const Ext& table) {
         first = false;
         const ColumnDefinition definition = ColumnDefinition::Parse(column);
         out += u"{ type: ";
-        if (const std::optional<std::u16string_view> own = CommaSortType(table, definition.Type())) {
-            out += u'\'';
+        if (const std::optional<Text> own = QuotedCommaSortType(table, definition.Type())) {
             out += *own;
-            out += u'\'';
         } else if (definition.TypeName() == NameOf(kColumnTypes, ColumnType::kAuto)) {
             out += u"null";
         } else {
