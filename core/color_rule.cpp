@@ -20,13 +20,6 @@ constexpr FieldLabel kFieldLabels[] = {
 };
 
 template <class Value, std::size_t N>
-std::optional<Value> Named(const FieldName<Value> (&names)[N], std::u16string_view name) {
-    for (const FieldName<Value>& entry : names)
-        if (entry.name == name) return entry.value;
-    return std::nullopt;
-}
-
-template <class Value, std::size_t N>
 std::string NameList(const FieldName<Value> (&names)[N]) {
     std::string list;
     for (const FieldName<Value>& entry : names) list += (list.empty() ? "" : ", ") + ToUtf8(entry.name);
@@ -76,12 +69,12 @@ std::string ColorRule::Fault() const {
     }
     if (Field(RuleField::kBold) != u"0" && Field(RuleField::kBold) != u"1")
         return "BOLD " + quoted(RuleField::kBold) + " is not 0 or 1";
-    if (!Named(kRuleScopes, Field(RuleField::kScope)))
+    if (!FindValueNamed(kRuleScopes, Field(RuleField::kScope)))
         return "SCOPE " + quoted(RuleField::kScope) + " is none of " + NameList(kRuleScopes);
     return {};
 }
 
-std::optional<RuleTest> ColorRule::Test() const { return Named(kRuleTests, Field(RuleField::kTest)); }
+std::optional<RuleTest> ColorRule::Test() const { return FindValueNamed(kRuleTests, Field(RuleField::kTest)); }
 
 std::pair<Text, Text> ColorRule::Range() const {
     const std::size_t cut = Value().find(kRangeSeparator);

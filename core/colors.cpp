@@ -7,12 +7,6 @@
 
 namespace {
 
-Text FromAscii(const char* text) {
-    Text out;
-    for (; *text; ++text) out += static_cast<char16_t>(*text);
-    return out;
-}
-
 std::int32_t Wrap32(std::int64_t value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
@@ -25,7 +19,7 @@ Text ColorToHex(COLORREF color) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", Channel(color, 0), Channel(color, 8),
                   Channel(color, 16));
-    return FromAscii(buffer);
+    return FromUtf8(buffer);
 }
 
 COLORREF BlendColor(COLORREF base, COLORREF over, int alpha) {

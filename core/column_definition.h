@@ -38,12 +38,18 @@ constexpr std::u16string_view NameOf(const FieldName<Value> (&names)[N], Value v
     return names[0].name;
 }
 
-// Matched exactly, case and blanks included; any other text reads as the table's first value.
+// Matched exactly, case and blanks included; nothing for any other text.
 template <class Value, std::size_t N>
-constexpr Value ValueNamed(const FieldName<Value> (&names)[N], std::u16string_view name) {
+constexpr std::optional<Value> FindValueNamed(const FieldName<Value> (&names)[N], std::u16string_view name) {
     for (const FieldName<Value>& entry : names)
         if (entry.name == name) return entry.value;
-    return names[0].value;
+    return std::nullopt;
+}
+
+// As FindValueNamed; any other text reads as the table's first value.
+template <class Value, std::size_t N>
+constexpr Value ValueNamed(const FieldName<Value> (&names)[N], std::u16string_view name) {
+    return FindValueNamed(names, name).value_or(names[0].value);
 }
 
 // How the page sorts a column; "auto" leaves it to the plug-in to detect.

@@ -71,13 +71,7 @@ Text TypesData(const CCorvaneExtension& table) {
         out += u'[';
         AppendJsonString(out, NameOf(kColumnTypes, type));
         out += u", "sv;
-        if (const std::optional<std::u16string_view> own = CommaSortType(table, type)) {
-            out += u'\'';
-            out += *own;
-            out += u'\'';
-        } else {
-            out += u"null"sv;
-        }
+        out += QuotedCommaSortType(table, type).value_or(u"null");
         out += u']';
     }
     out += u']';

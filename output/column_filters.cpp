@@ -28,14 +28,20 @@ constexpr Comparison kComparisons[] = {
     {ColumnType::kDate, u"date"sv},
 };
 
-// One quoted name per column, as a script or PHP array's items.
+std::u16string_view ComparedAs(const ColumnDefinition& column) {
+    for (const Comparison& comparison : kComparisons)
+        if (comparison.type == column.Type()) return comparison.compared;
+    return kAsText;
+}
+
+// One quoted name per column, as a script array's items.
 template <class Name>
-Text NamesOfColumns(const TextList& columns, Name name) {
+Text NamesOfColumns(const std::vector<ShownFilter>& filters, Name name) {
     Text list;
-    for (const Text& text : columns) {
+    for (const ShownFilter& filter : filters) {
         if (!list.empty()) list += u", "sv;
         list += u'\'';
-        list += name(ColumnDefinition::Parse(text));
+        list += name(filter);
         list += u'\'';
     }
     return list;
@@ -49,12 +55,6 @@ Text RowOfEmptyCells(const CCorvaneExtension& table, std::u16string_view open, s
 }
 
 }  // namespace
-
-std::u16string_view ComparedAs(const ColumnDefinition& column) {
-    for (const Comparison& comparison : kComparisons)
-        if (comparison.type == column.Type()) return comparison.compared;
-    return kAsText;
-}
 
 // Without searching the plug-in ignores every column's search too.
 bool HasColumnFilters(const CCorvaneExtension& table) {
@@ -70,15 +70,29 @@ ColumnFilterKind FilterKindShown(const ColumnDefinition& column) {
     return kind;
 }
 
+std::vector<ShownFilter> ShownFilters(const TextList& columns) {
+    std::vector<ShownFilter> filters;
+    filters.reserve(columns.size());
+    for (const Text& text : columns) {
+        const ColumnDefinition column = ColumnDefinition::Parse(text);
+        filters.push_back({FilterKindShown(column), ComparedAs(column)});
+    }
+    return filters;
+}
+
 bool HasListsOrRanges(const CCorvaneExtension& table) {
     if (!HasColumnFilters(table)) return false;
-    for (const Text& column : table.m_arrColumns)
-        if (FilterKindShown(ColumnDefinition::Parse(column)) != ColumnFilterKind::kText) return true;
+    for (const ShownFilter& filter : ShownFilters(table.m_arrColumns))
+        if (filter.kind != ColumnFilterKind::kText) return true;
     return false;
 }
 
 bool HasFiltersUnderTitles(const CCorvaneExtension& table) {
     return HasColumnFilters(table) && table.m_nColumnFilterPlace == kColumnFilterPlaceHeader;
+}
+
+bool HasFiltersInFooter(const CCorvaneExtension& table) {
+    return HasColumnFilters(table) && table.m_nColumnFilterPlace != kColumnFilterPlaceHeader;
 }
 
 bool HasFilterFields(const CCorvaneExtension& table) { return HasFiltersUnderTitles(table) || HasListsOrRanges(table); }
@@ -98,16 +112,16 @@ Text ColumnFilterRow(const CCorvaneExtension& table) {
 
 // The script is resources/page/filter_requests.js.
 void AppendFilterRequestScript(Text& out, const CCorvaneExtension& table) {
+    const std::vector<ShownFilter> filters = ShownFilters(table.m_arrColumns);
     Text kinds = u"{ ";
     bool first = true;
-    for (std::size_t i = 0; i < table.m_arrColumns.size(); ++i) {
-        const ColumnFilterKind kind = FilterKindShown(ColumnDefinition::Parse(table.m_arrColumns[i]));
-        if (kind == ColumnFilterKind::kText) continue;
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        if (filters[i].kind == ColumnFilterKind::kText) continue;
         if (!first) kinds += u", "sv;
         first = false;
         kinds += IntToStr(int(i));
         kinds += u": '"sv;
-        kinds += NameOf(kColumnFilterKinds, kind);
+        kinds += NameOf(kColumnFilterKinds, filters[i].kind);
         kinds += u'\'';
     }
     kinds += u" }"sv;
@@ -122,9 +136,11 @@ void AppendColumnFilterScript(Text& out, const CCorvaneExtension& table) {
     std::vector<ProgramSwitch> switches;
     if (HasFilterFields(table)) {
         const PageData data = DataSourceOf(table.m_nDataSource).data;
-        const auto kindName = [](const ColumnDefinition& column) { return NameOf(kColumnFilterKinds, FilterKindShown(column)); };
-        values.insert(values.end(), {{u"kinds", u'[' + NamesOfColumns(table.m_arrColumns, kindName) + u']'},
-                                     {u"compared", u'[' + NamesOfColumns(table.m_arrColumns, ComparedAs) + u']'},
+        const std::vector<ShownFilter> filters = ShownFilters(table.m_arrColumns);
+        const auto kind = [](const ShownFilter& filter) { return NameOf(kColumnFilterKinds, filter.kind); };
+        const auto compared = [](const ShownFilter& filter) { return filter.compared; };
+        values.insert(values.end(), {{u"kinds", u'[' + NamesOfColumns(filters, kind) + u']'},
+                                     {u"compared", u'[' + NamesOfColumns(filters, compared) + u']'},
                                      {u"all", QuotedJsLiteral(table.m_strLangFilterAll)},
                                      {u"from", QuotedJsLiteral(table.m_strLangFilterFrom)},
                                      {u"to", QuotedJsLiteral(table.m_strLangFilterTo)},

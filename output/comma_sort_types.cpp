@@ -40,6 +40,11 @@ std::optional<std::u16string_view> CommaSortType(const TableSettings& table, Col
     return std::nullopt;
 }
 
+std::optional<Text> QuotedCommaSortType(const TableSettings& table, ColumnType type) {
+    if (const std::optional<std::u16string_view> own = CommaSortType(table, type)) return ScriptString(*own);
+    return std::nullopt;
+}
+
 void AppendCommaSortTypes(Text& out, const TableSettings& table) {
     bool used = false;
     for (const Text& column : table.m_arrColumns)

@@ -12,6 +12,8 @@
 
 // The type the page sorts a column of this type by, when it is one of the table's own.
 std::optional<std::u16string_view> CommaSortType(const TableSettings& table, ColumnType type);
+// The same as a script string, quotes included, as the columns option names it.
+std::optional<Text> QuotedCommaSortType(const TableSettings& table, ColumnType type);
 
 // The program that gives the page those types, when a column sorts by one of them.
 void AppendCommaSortTypes(Text& out, const TableSettings& table);

@@ -98,10 +98,8 @@ void AppendColumns(Text& out, const Ext& table) {
         first = false;
         const ColumnDefinition definition = ColumnDefinition::Parse(column);
         out += u"{ type: ";
-        if (const std::optional<std::u16string_view> own = CommaSortType(table, definition.Type())) {
-            out += u'\'';
+        if (const std::optional<Text> own = QuotedCommaSortType(table, definition.Type())) {
             out += *own;
-            out += u'\'';
         } else if (definition.TypeName() == NameOf(kColumnTypes, ColumnType::kAuto)) {
             out += u"null";
         } else {
@@ -278,17 +276,22 @@ constexpr PagingControl kPagingControls[] = {
     {kPagingFirstLastNumbers, u"first_last_numbers"},
 };
 
+void AppendOptionLine(Text& out, std::u16string_view opening, std::u16string_view value, std::u16string_view closing) {
+    out += opening;
+    out += value;
+    out += closing;
+}
+
+void AppendFlagLine(Text& out, std::u16string_view opening, int flag, std::u16string_view closing) {
+    AppendOptionLine(out, opening, Bool(flag), closing);
+}
+
 void AppendPaging(Text& out, const Ext& table) {
     const int type = table.m_nPagingType;
-    out += u"      paging: ";
-    out += Bool(type != kPagingNone);
-    out += u",\r\n";
+    AppendFlagLine(out, u"      paging: ", type != kPagingNone, u",\r\n");
     // A stored value not listed keeps paging on with the plug-in's own control.
     for (const PagingControl& control : kPagingControls) {
-        if (control.type != type) continue;
-        out += u"      pagingType: '";
-        out += control.option;
-        out += u"',\r\n";
+        if (control.type == type) AppendOptionLine(out, u"      pagingType: '", control.option, u"',\r\n");
     }
 }
 
@@ -297,21 +300,14 @@ void AppendPaging(Text& out, const Ext& table) {
 void AppendHeaderOptions(Text& out, const Ext& table) {
     if (HasFiltersUnderTitles(table)) out += u"      orderCellsTop: true,\r\n";
     if (!table.m_bFixedHeader) return;
-    out += u"      fixedHeader: { header: true, headerOffset: ";
-    out += IntToStr(table.m_nFixedHeaderOffset);
-    out += u" },\r\n";
+    const Text offset = IntToStr(table.m_nFixedHeaderOffset);
+    AppendOptionLine(out, u"      fixedHeader: { header: true, headerOffset: ", offset, u" },\r\n");
 }
 
 // Before the table is made, which sends its first request for rows as it is made.
 void AppendBeforeTable(Text& out, const Ext& table, PageData data) {
     if ((data == PageData::kServer || data == PageData::kPhpQuery) && HasListsOrRanges(table))
         AppendFilterRequestScript(out, table);
-}
-
-void AppendFlagLine(Text& out, std::u16string_view opening, int flag, std::u16string_view closing) {
-    out += opening;
-    out += Bool(flag);
-    out += closing;
 }
 
 }  // namespace
@@ -346,9 +342,7 @@ Text CCorvaneExtension::GetDocumentReadyScript() {
     AppendLanguage(out, *this);
     AppendFlagLine(out, u"      lengthChange: ", m_bLengthChange, u",\r\n");
     AppendFlagLine(out, u"      ordering: ", m_bOrdering || OrdersOnlyByGroup(*this), u",\r\n");
-    out += u"      pageLength: ";
-    out += IntToStr(m_nPageLength);
-    out += u",\r\n";
+    AppendOptionLine(out, u"      pageLength: ", IntToStr(m_nPageLength), u",\r\n");
     AppendPaging(out, *this);
     AppendFlagLine(out, u"      searching: ", m_bSearching, u",\r\n");
     AppendFlagLine(out, u"      stateSave: ", m_bStateSave, u"\r\n");

@@ -99,9 +99,8 @@ Text TableMarkup(const CCorvaneExtension& table, RowList& rows, RowForm form) {
     const DataSourceTraits& source = DataSourceOf(table.m_nDataSource);
     Text out;
     AppendTableStart(out, table, source.data);
-    const bool underTitles = HasFiltersUnderTitles(table);
-    AppendHeader(out, table.m_arrColumns, underTitles ? ColumnFilterRow(table) : Text());
-    const Text footer = HasColumnFilters(table) && !underTitles ? ColumnFilterFooter(table) : Text();
+    AppendHeader(out, table.m_arrColumns, HasFiltersUnderTitles(table) ? ColumnFilterRow(table) : Text());
+    const Text footer = HasFiltersInFooter(table) ? ColumnFilterFooter(table) : Text();
     if (source.data == PageData::kMarkup) {
         AppendLocalRows(out, table, source, rows, form, footer);
         return out;

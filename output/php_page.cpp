@@ -81,17 +81,16 @@ Text LinkTarget(const CCorvaneExtension& table) {
 
 // The list columns' positions, and each range column's position with how it compares.
 void AddFilterKinds(std::vector<ProgramValue>& values, const CCorvaneExtension& table) {
+    const std::vector<ShownFilter> filters = ShownFilters(table.m_arrColumns);
     std::vector<int> lists;
     Text ranges;
-    for (std::size_t i = 0; i < table.m_arrColumns.size(); ++i) {
-        const ColumnDefinition column = ColumnDefinition::Parse(table.m_arrColumns[i]);
-        const ColumnFilterKind kind = FilterKindShown(column);
-        if (kind == ColumnFilterKind::kList) lists.push_back(int(i));
-        if (kind != ColumnFilterKind::kRange) continue;
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        if (filters[i].kind == ColumnFilterKind::kList) lists.push_back(int(i));
+        if (filters[i].kind != ColumnFilterKind::kRange) continue;
         if (!ranges.empty()) ranges += u", "sv;
         ranges += IntToStr(int(i));
         ranges += u" => '"sv;
-        ranges += ComparedAs(column);
+        ranges += filters[i].compared;
         ranges += u'\'';
     }
     values.push_back({u"lists"sv, PositionList(lists)});

@@ -176,19 +176,27 @@ bool IsPlainBodyRow(const CellStyle& w, std::basic_string_view<Char> row) {
            !MayHoldIdPlaceholder(row, w.quoted) && FieldCount(row, w) == w.columns;
 }
 
+// Whether the row is written in one pass over it, the way of its form: found once, when the
+// rows are measured, since it may take a look at every field.
+template <Fragments F, class Char>
+bool IsPlainRow(const CellStyle& w, std::basic_string_view<Char> row) {
+    if constexpr (F.escape) return IsPlainDataRow<F, Char>(w, row);
+    return IsPlainBodyRow<F, Char>(w, row);
+}
+
 // Both forms have one cell for every column: a row's missing fields are empty cells, its
 // fields beyond the columns are left out, as the table plug-in needs. A plain ASCII data row is given the room it takes before trimming and leaving out
 // fields, which a row rarely needs, so that sizing it is one quick look at its bytes;
 // a plain row of quoted fields the room it would take without quoting, which is more.
 template <Fragments F, class Char>
-std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row) {
+std::size_t RowSize(const CellStyle& w, std::basic_string_view<Char> row, bool plain) {
     constexpr std::size_t kCell = F.cellOpen.size() + F.cellClose.size();
     std::size_t size = F.rowOpen.size() + F.rowClose.size();
-    if (IsPlainBodyRow<F, Char>(w, row)) {
+    if (plain && !F.escape) {
         const std::size_t separators = CountSeparators(row, w.separator);
         return size + (separators + 1) * kCell + row.size() - separators * SeparatorLength(w.separator);
     }
-    if (IsPlainDataRow<F, Char>(w, row)) {
+    if (plain) {
         const std::size_t cells = std::max(CountSeparators(row, w.separator) + 1, w.columns);
         return size + cells * (kCell + F.between.size()) + ContentSize<F>(w, row);
     }
@@ -299,26 +307,26 @@ char16_t* PutUntil(char16_t* at, const char*& p, const char* end, char32_t stop)
 
 // Writes one cell's text, escaped in the data form, a typed "$ID$" in both; a separator in
 // it is text. A text cell's markup characters are written as their entities.
-template <Fragments F>
-char16_t* PutContent(char16_t* at, std::u16string_view text, const CellStyle& w) {
+template <Fragments F, class Char>
+char16_t* PutEachOfContent(char16_t* at, std::basic_string_view<Char> text, const CellStyle& w) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::u16string_view entity = w.text ? TextEntity(text[i]) : std::u16string_view();
+        const char16_t c = char16_t(text[i]);
+        const std::u16string_view entity = w.text ? TextEntity(c) : std::u16string_view();
         if (StartsIdPlaceholder(text, i)) at = Put(at, F.dollar);
-        else at = entity.empty() ? PutChar<F>(at, text[i]) : Put(at, entity);
+        else at = entity.empty() ? PutChar<F>(at, c) : Put(at, entity);
     }
     return at;
 }
 
 template <Fragments F>
+char16_t* PutContent(char16_t* at, std::u16string_view text, const CellStyle& w) {
+    return PutEachOfContent<F>(at, text, w);
+}
+
+// Markup is written sixteen bytes a step between its "$ID$"s.
+template <Fragments F>
 char16_t* PutContent(char16_t* at, std::string_view ascii, const CellStyle& w) {
-    if (w.text) {
-        for (std::size_t i = 0; i < ascii.size(); ++i) {
-            const std::u16string_view entity = TextEntity(char16_t(ascii[i]));
-            if (StartsIdPlaceholder(ascii, i)) at = Put(at, F.dollar);
-            else at = entity.empty() ? PutChar<F>(at, char16_t(ascii[i])) : Put(at, entity);
-        }
-        return at;
-    }
+    if (w.text) return PutEachOfContent<F>(at, ascii, w);
     const char* p = ascii.data();
     for (std::size_t next = FindIdPlaceholder(ascii); next != ascii.npos; next = FindIdPlaceholder(ascii, next + 1)) {
         at = Put(PutUntil<F>(at, p, ascii.data() + next, kNoStop), F.dollar);
@@ -471,11 +479,11 @@ char16_t* PutCell(char16_t* at, std::basic_string_view<Char> field, const CellSt
 }
 
 template <Fragments F, class Char>
-char16_t* PutRow(char16_t* at, std::basic_string_view<Char> row, const CellStyle& w) {
-    if constexpr (std::is_same_v<Char, char>)
-        if (IsPlainDataRow<F, Char>(w, row)) return PutPlainDataRow<F>(at, row, w);
+char16_t* PutRow(char16_t* at, std::basic_string_view<Char> row, const CellStyle& w, bool plain) {
+    if constexpr (F.escape && std::is_same_v<Char, char>)
+        if (plain) return PutPlainDataRow<F>(at, row, w);
     at = Put(at, F.rowOpen);
-    if (IsPlainBodyRow<F, Char>(w, row)) {
+    if (plain && !F.escape) {
         at = Put(at, F.cellOpen);
         if constexpr (std::is_same_v<Char, char>) {
             at = w.quoted ? PutCells<F, true>(at, row, w) : PutCells<F, false>(at, row, w);
@@ -521,20 +529,21 @@ private:
 };
 
 template <Fragments F, class Char>
-void AppendRow(Text& out, ScratchWriter& scratch, std::basic_string_view<Char> row, const CellStyle& w, bool first) {
+void AppendRow(Text& out, ScratchWriter& scratch, std::basic_string_view<Char> row, const CellStyle& w, bool first,
+               bool plain) {
     if (char16_t* at = scratch.Room(RowBound<F>(w, row.size()))) {
         if (!first) at = Put(at, F.gap);
-        scratch.Commit(PutRow<F>(at, row, w));
+        scratch.Commit(PutRow<F>(at, row, w, plain));
         return;
     }
     // A row too long for the scratch is measured and written in place; the rare
     // zero-fill of its room is nothing beside writing it.
     const std::size_t start = out.size();
-    const std::size_t size = (first ? 0 : F.gap.size()) + RowSize<F>(w, row);
+    const std::size_t size = (first ? 0 : F.gap.size()) + RowSize<F>(w, row, plain);
     out.append(size, u'\0');
     char16_t* at = out.data() + start;
     if (!first) at = Put(at, F.gap);
-    out.resize(std::size_t(PutRow<F>(at, row, w) - out.data()));
+    out.resize(std::size_t(PutRow<F>(at, row, w, plain) - out.data()));
 }
 
 // A text row without a character that markup reads is written as any other row, by the
@@ -577,12 +586,15 @@ void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::siz
     markupFree.text = false;
     const bool plainText = w.text && !w.detectUrls;  // a link of text points elsewhere than one of markup
     std::vector<bool> free(plainText ? rows.Count() : 0);  // which text rows hold no markup character
+    std::vector<bool> plain(rows.Count());                  // which rows are written in one pass
     std::size_t size = out.size() + trailing;
     if (!rows.Empty()) size += (rows.Count() - 1) * F.gap.size();
     for (std::size_t i = 0; i < rows.Count(); ++i) {
         size += rows[i].Visit([&](auto row) {
             if (plainText) free[i] = !HoldsMarkupCharacters(row);
-            return RowSize<F>(plainText && free[i] ? markupFree : w, row);
+            const CellStyle& style = plainText && free[i] ? markupFree : w;
+            plain[i] = IsPlainRow<F>(style, row);
+            return RowSize<F>(style, row, plain[i]);
         });
     }
     out.reserve(size);
@@ -591,7 +603,7 @@ void AppendRowsInForm(Text& out, RowList& rows, const CellStyle& style, std::siz
     std::size_t index = 0;
     rows.Drain([&](RowView row) {
         const CellStyle& style = plainText && free[index] ? markupFree : w;
-        row.Visit([&](auto text) { AppendRow<F>(out, scratch, text, style, index == 0); });
+        row.Visit([&](auto text) { AppendRow<F>(out, scratch, text, style, index == 0, plain[index]); });
         ++index;
     });
     scratch.Flush();

@@ -2,22 +2,11 @@
 
 #include "core/data_sources.h"
 #include "core/extension.h"
+#include "output/fast_exports.h"
 #include "output/page_program.h"
 
-namespace {
-
-using Ext = CCorvaneExtension;
-
-constexpr int Ext::*kRowButtons[] = {&Ext::m_bButtonCopy, &Ext::m_bButtonCsv, &Ext::m_bButtonExcel, &Ext::m_bButtonPdf,
-                                     &Ext::m_bButtonPrint};
-
-}  // namespace
-
 bool HasServerExports(const CCorvaneExtension& table) {
-    if (DataSourceOf(table.m_nDataSource).start != PageStart::kPhpTable) return false;
-    for (int Ext::*button : kRowButtons)
-        if (table.*button) return true;
-    return false;
+    return DataSourceOf(table.m_nDataSource).start == PageStart::kPhpTable && ExportsRows(table);
 }
 
 // The script is resources/page/server_export.js.

@@ -87,14 +87,21 @@ constexpr Declaration Style(int Ext::*style) {
 constexpr Declaration Other(std::u16string_view fixed, Value value) { return {.fixed = fixed, .value = value}; }
 
 constexpr Declaration kPadding = Other(u"padding: ", Value::kPadding);
-constexpr Declaration kButtonHover[] = {Hex(u"background: ", &Ext::m_clrButtonHover),
-                                        Hex(u"border-color: ", &Ext::m_clrButtonHover)};
 
 constexpr std::size_t kMostDeclarations = 8;
+using Declarations = std::array<Declaration, kMostDeclarations>;
+
+// The looks more than one rule gives: the header's, on the table's own header and on the
+// copy of it that stays on screen, and a hovered or focused button's.
+constexpr Declarations kHeaderText = {Hex(u"color: ", &Ext::m_clrHeaderText), Weight(&Ext::m_nHeaderFontStyle),
+                                      Style(&Ext::m_nHeaderFontStyle)};
+constexpr Declarations kHeaderCells = {kPadding, Line(u"border-bottom: 1px solid ")};
+constexpr Declarations kButtonHover = {Hex(u"background: ", &Ext::m_clrButtonHover),
+                                       Hex(u"border-color: ", &Ext::m_clrButtonHover)};
 
 struct Rule {
     std::u16string_view selectors;  // every selector line with its line end
-    std::array<Declaration, kMostDeclarations> declarations;
+    Declarations declarations;
     Need need = Need::kAlways;
 };
 
@@ -102,9 +109,8 @@ constexpr Rule kRules[] = {
     /* 1 */ {u"#cv_$ID$\r\n",
              {Hex(u"color: ", &Ext::m_clrText), Other(u"font-family: ", Value::kFontName), Weight(&Ext::m_nFontStyle),
               Other(u"font-size: ", Value::kFontSize), Style(&Ext::m_nFontStyle), Fixed(u"overflow: hidden", Need::kNoWrap)}},
-    /* 2 */ {u"#$ID$ thead th,\r\n#$ID$ tfoot th \r\n",
-             {Hex(u"color: ", &Ext::m_clrHeaderText), Weight(&Ext::m_nHeaderFontStyle), Style(&Ext::m_nHeaderFontStyle)}},
-    /* 3 */ {u"#$ID$ thead th,\r\n#$ID$ thead td \r\n", {kPadding, Line(u"border-bottom: 1px solid ")}},
+    /* 2 */ {u"#$ID$ thead th,\r\n#$ID$ tfoot th \r\n", kHeaderText},
+    /* 3 */ {u"#$ID$ thead th,\r\n#$ID$ thead td \r\n", kHeaderCells},
     /* 4 */ {u"#$ID$ tfoot th,\r\n#$ID$ tfoot td \r\n",
              {Other(u"padding: ", Value::kFooterPadding), Line(u"border-top: 1px solid ")}},
     /* 5 */ {u"#$ID$.dataTable.dtr-inline.collapsed > tbody > tr > td.dtr-control, "
@@ -154,10 +160,10 @@ constexpr Rule kRules[] = {
               {Other(u"font-size: ", Value::kFontSize), Fixed(u"margin-left: 0"), Pixels(u"margin-right: ", &Ext::m_nButtonSpacing),
                Hex(u"color: ", &Ext::m_clrButtonText), Hex(u"background: ", &Ext::m_clrButtonBackground),
                Hex(u"border-color: ", &Ext::m_clrButtonBackground), Pixels(u"border-radius: ", &Ext::m_nButtonRadius)}},
-    /* 38 */ {u"#cv_$ID$ .dt-button.active:not(.disabled):hover:not(.disabled)\r\n", {kButtonHover[0], kButtonHover[1]}},
-    /* 39 */ {u"#cv_$ID$ .dt-button:hover:not(.disabled)\r\n", {kButtonHover[0], kButtonHover[1]}},
-    /* 40 */ {u"#cv_$ID$ .dt-button:focus:not(.disabled)\r\n", {kButtonHover[0], kButtonHover[1]}},
-    /* 41 */ {u"#cv_$ID$ .dt-button.active:focus:not(.disabled)\r\n", {kButtonHover[0], kButtonHover[1]}},
+    /* 38 */ {u"#cv_$ID$ .dt-button.active:not(.disabled):hover:not(.disabled)\r\n", kButtonHover},
+    /* 39 */ {u"#cv_$ID$ .dt-button:hover:not(.disabled)\r\n", kButtonHover},
+    /* 40 */ {u"#cv_$ID$ .dt-button:focus:not(.disabled)\r\n", kButtonHover},
+    /* 41 */ {u"#cv_$ID$ .dt-button.active:focus:not(.disabled)\r\n", kButtonHover},
     /* 42 */ {u"#cv_$ID$ button.dt-button span.dt-down-arrow\r\n", {Hex(u"color: ", &Ext::m_clrButtonText)}},
     /* 43 */ {u"#cv_$ID$ div.dt-buttons\r\n", {Fixed(u"font-size: 0")}},
     /* 44 */ {u"#cv_$ID$ div.dt-buttons > .dt-button:not(:last-child)\r\n",
@@ -232,11 +238,9 @@ constexpr Rule kFieldRules[] = {
     {u"#cv_$ID$ .column-filter[aria-invalid=\"true\"]\r\n", {Fixed(u"border-style: dashed")}, Need::kFilterFields},
     {u"#cv_$ID$ table.fixedHeader-floating\r\n", {Other(u"background-color: ", Value::kOpaqueBackground)},
      Need::kFixedHeader},
-    {u"#cv_$ID$ table.fixedHeader-floating thead th\r\n",
-     {Hex(u"color: ", &Ext::m_clrHeaderText), Weight(&Ext::m_nHeaderFontStyle), Style(&Ext::m_nHeaderFontStyle)},
-     Need::kFixedHeader},
+    {u"#cv_$ID$ table.fixedHeader-floating thead th\r\n", kHeaderText, Need::kFixedHeader},
     {u"#cv_$ID$ table.fixedHeader-floating thead th,\r\n#cv_$ID$ table.fixedHeader-floating thead td\r\n",
-     {kPadding, Line(u"border-bottom: 1px solid ")}, Need::kFixedHeader},
+     kHeaderCells, Need::kFixedHeader},
 };
 
 // At a phone's width the buttons share one row and the length menu and the search box the
@@ -274,7 +278,7 @@ bool Met(const Ext& table, Need need) {
         case Need::kLine: return table.m_clrLine != kNoLine;
         case Need::kNoWrap: return table.m_bNoWrap != 0;
         case Need::kNoButtonSpacing: return table.m_nButtonSpacing == 0;
-        case Need::kColumnFilters: return HasColumnFilters(table) && !HasFiltersUnderTitles(table);
+        case Need::kColumnFilters: return HasFiltersInFooter(table);
         case Need::kFilterFields: return HasFilterFields(table);
         case Need::kFixedHeader: return table.m_bFixedHeader != 0;
         case Need::kLengthBesideButtons: return HasAnyButton(table) && table.m_bLengthChange;
@@ -282,12 +286,14 @@ bool Met(const Ext& table, Need need) {
     return true;
 }
 
-// A transparent row shows the table background through it, or the page (taken as white)
-// when the background is transparent too; the sorted colour is mixed into what shows.
-COLORREF BlendBase(const Ext& table, COLORREF base) {
-    if (base != kDefaultColor) return base;
+// The table background, or the page (taken as white) where it is transparent.
+COLORREF OpaqueBackground(const Ext& table) {
     return table.m_clrBackground != kDefaultColor ? table.m_clrBackground : kWhite;
 }
+
+// A transparent row shows the table background through it; the sorted colour is mixed
+// into what shows.
+COLORREF BlendBase(const Ext& table, COLORREF base) { return base != kDefaultColor ? base : OpaqueBackground(table); }
 
 void AppendPixels(Text& out, int value) {
     out += IntToStr(value);
@@ -318,9 +324,7 @@ void AppendValue(Text& out, const Ext& table, const Declaration& declaration) {
             out += ColorToHex(BlendColor(BlendBase(table, table.*declaration.color), table.m_clrSorted, alpha));
             break;
         }
-        case Value::kOpaqueBackground:
-            out += table.m_clrBackground == kDefaultColor ? Text(u"#FFFFFF") : ColorToHex(table.m_clrBackground);
-            break;
+        case Value::kOpaqueBackground: out += ColorToHex(OpaqueBackground(table)); break;
         case Value::kFontName: AppendFontFamilyList(out, table.m_strFontName); break;
         case Value::kFontSize:
             out += PointSizeToPixels(table.m_nFontSize);

@@ -4,7 +4,6 @@
 // colours.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "output/page_program.h"
 #include "tests/support/ready_script_run.h"
 #include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -156,15 +156,12 @@ const RuleCase kCases[] = {
 class ColorRulesScript : public testing::TestWithParam<RuleCase> {};
 
 std::string RunTester(const std::string& script, const std::string& rows) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("foldgrid_rules_" + std::to_string(::getpid()) + "_" +
-                         testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "script.js", std::ios::binary) << script;
-    std::ofstream(folder / "rows.json", std::ios::binary) << rows;
+    const TempFolder folder;
+    std::ofstream(folder.path() / "script.js", std::ios::binary) << script;
+    std::ofstream(folder.path() / "rows.json", std::ios::binary) << rows;
     const ProgramResult result = RunProgram({"/usr/bin/env", "node", FOLDGRID_FIXTURES "/run_color_rules.js",
-                                             (folder / "script.js").string(), (folder / "rows.json").string()});
-    std::filesystem::remove_all(folder);
+                                             (folder.path() / "script.js").string(),
+                                             (folder.path() / "rows.json").string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     std::string out = result.out;
     while (!out.empty() && out.back() == '\n') out.pop_back();

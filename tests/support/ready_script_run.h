@@ -1,14 +1,12 @@
 #pragma once
 // Runs a document-ready script in node against the recording jQuery stand-in of
 // tests/fixtures/run_ready_script.js and collects what it printed.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/support/temp_folder.h"
 
 inline bool HaveNode() { return std::system("command -v node >/dev/null 2>&1") == 0; }
 
@@ -20,21 +18,18 @@ struct NodeRun {
 // data is what a fetch answers (bytes, decoded as a browser decodes a fetched text);
 // fetchFails makes the page's own fetch fail.
 inline NodeRun RunInNode(const std::string& script, const std::string& data, bool fetchFails = false) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("foldgrid_script_" + std::to_string(::getpid()) + "_" +
-                         testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "script.js", std::ios::binary) << script;
-    std::ofstream(folder / "data.txt", std::ios::binary) << data;
-    const std::string command = "node " FOLDGRID_FIXTURES "/run_ready_script.js '" + (folder / "script.js").string() +
-                                "' '" + (folder / "data.txt").string() + "'" + (fetchFails ? " fail" : "") + " 2>&1";
+    const TempFolder folder;
+    std::ofstream(folder.path() / "script.js", std::ios::binary) << script;
+    std::ofstream(folder.path() / "data.txt", std::ios::binary) << data;
+    const std::string command = "node " FOLDGRID_FIXTURES "/run_ready_script.js '" +
+                                (folder.path() / "script.js").string() + "' '" + (folder.path() / "data.txt").string() +
+                                "'" + (fetchFails ? " fail" : "") + " 2>&1";
     NodeRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
         for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
         run.status = pclose(pipe);
     }
-    std::filesystem::remove_all(folder);
     return run;
 }
 
