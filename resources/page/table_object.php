@@ -68,6 +68,7 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
    private $rows = null;
    private $connectedTo = null;
    private $noBackslashEscapes = null;
+   private $source = null;
    private $indexes = null;
 
    public function __construct($id)
@@ -254,8 +255,18 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
    }
 
    // What a request reads: the SELECT up to its conditions, the conditions that always hold
-   // (the designer's filter), the fields, and each field's name as a condition names it.
+   // (the designer's filter), the fields, and each field's name as a condition names it;
+   // described once a request.
    private function Source()
+   {
+      if ($this->source === null)
+      {
+         $this->source = $this->DescribedSource();
+      }
+      return $this->source;
+   }
+
+   private function DescribedSource()
    {
       if ($this->table !== null)
       {
@@ -904,7 +915,7 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
          }
          if ($kind === 'range' && isset($this->ranges[$column]))
          {
-            $source = isset($source) ? $source : $this->Source();
+            $source = $this->Source();
             $tests = array_merge($tests, $this->RangeTests($names[$column], $source['fields'][$column]->type, $this->ranges[$column] === 'date', $search, $values));
             continue;
          }
@@ -1118,8 +1129,7 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
    private function Compared($name, $type, $date)
    {
       $dates = array(MYSQLI_TYPE_DATE, MYSQLI_TYPE_NEWDATE, MYSQLI_TYPE_DATETIME, MYSQLI_TYPE_TIMESTAMP);
-      $numbers = array(MYSQLI_TYPE_DECIMAL, MYSQLI_TYPE_NEWDECIMAL, MYSQLI_TYPE_TINY, MYSQLI_TYPE_SHORT, MYSQLI_TYPE_INT24, MYSQLI_TYPE_LONG, MYSQLI_TYPE_LONGLONG, MYSQLI_TYPE_FLOAT, MYSQLI_TYPE_DOUBLE, MYSQLI_TYPE_YEAR);
-      if (in_array($type, $date ? $dates : $numbers, true))
+      if (in_array($type, $date ? $dates : self::NumberTypes(), true))
       {
          return $name;
       }
