@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "host/host_error.h"
+#include "platform/ascii_case.h"
 
 namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 // Insertions, deletions, changes and swaps of two neighbours, each one step.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
@@ -19,9 +18,9 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
     for (std::size_t j = 0; j <= b.size(); ++j) at(0, j) = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const bool same = Lower(a[i - 1]) == Lower(b[j - 1]);
+            const bool same = AsciiLower(a[i - 1]) == AsciiLower(b[j - 1]);
             at(i, j) = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + (same ? 0 : 1)});
-            if (i > 1 && j > 1 && Lower(a[i - 1]) == Lower(b[j - 2]) && Lower(a[i - 2]) == Lower(b[j - 1]))
+            if (i > 1 && j > 1 && AsciiLower(a[i - 1]) == AsciiLower(b[j - 2]) && AsciiLower(a[i - 2]) == AsciiLower(b[j - 1]))
                 at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 1);
         }
     }

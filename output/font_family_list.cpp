@@ -1,6 +1,10 @@
 #include "output/font_family_list.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "output/css_text.h"
+#include "platform/ascii_case.h"
 #include "platform/generic_font_family.h"
 #include "platform/trim_space.h"
 
@@ -13,14 +17,8 @@ constexpr std::u16string_view kGenericFamilies[] = {
 };
 
 bool IsGenericFamily(std::u16string_view name) {
-    for (std::u16string_view generic : kGenericFamilies) {
-        if (generic.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size() && same; ++i)
-            same = (name[i] >= u'A' && name[i] <= u'Z' ? char16_t(name[i] + 32) : name[i]) == generic[i];
-        if (same) return true;
-    }
-    return false;
+    return std::any_of(std::begin(kGenericFamilies), std::end(kGenericFamilies),
+                       [name](std::u16string_view generic) { return EqualIgnoringAsciiCase(name, generic); });
 }
 
 // A name written in quotes is looked up without them.

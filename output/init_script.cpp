@@ -21,6 +21,7 @@
 #include "output/server_exports.h"
 #include "platform/int_text.h"
 #include "readers/csv_fields.h"
+#include "readers/separator.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ std::u16string_view LineEndFor(int stored) {
 // The separator's first character, a surrogate pair kept whole.
 std::u16string_view SeparatorCharacter(const Text& separator) {
     if (separator.empty()) return u";";
-    const bool pair = separator.size() > 1 && separator[0] >= 0xD800 && separator[0] <= 0xDBFF &&
-                      separator[1] >= 0xDC00 && separator[1] <= 0xDFFF;
-    return std::u16string_view(separator).substr(0, pair ? 2 : 1);
+    return std::u16string_view(separator).substr(0, IsPairSeparator(FirstCharacter(separator)) ? 2 : 1);
 }
 
 constexpr std::u16string_view kLoaderFile = u"csv_loader.js";

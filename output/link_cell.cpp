@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "platform/ascii_case.h"
 #include "platform/trim_space.h"
 
 namespace {
@@ -11,13 +12,11 @@ constexpr std::string_view kSchemes[] = {"http://", "https://"};
 // Browsers drop leading controls and blanks from an address before they read its scheme.
 bool IsSkipped(char16_t c) { return c <= 0x20 || (c >= 0x7F && c <= 0x9F) || IsTrimmedSpace(c); }
 
-char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
-
 template <class Char>
 bool StartsWithScheme(std::basic_string_view<Char> cell, std::string_view scheme) {
     if (cell.size() < scheme.size()) return false;
     for (std::size_t i = 0; i < scheme.size(); ++i)
-        if (Lower(char16_t(static_cast<std::make_unsigned_t<Char>>(cell[i]))) != char16_t(scheme[i])) return false;
+        if (AsciiLower(char16_t(static_cast<std::make_unsigned_t<Char>>(cell[i]))) != char16_t(scheme[i])) return false;
     return true;
 }
 

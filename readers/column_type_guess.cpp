@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "platform/ascii_case.h"
 #include "platform/trim_space.h"
 
 namespace {
@@ -40,7 +41,6 @@ bool IsDroppedBlank(char16_t c) { return OneOf(c, kDroppedBlanks); }
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || IsDroppedBlank(c); }
 bool IsSpace(char16_t c) { return c == u' '; }
 bool IsLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; }
 
 // Reads a trimmed value from left to right; every Take moves past what it matched.
 class Scan {
@@ -77,7 +77,7 @@ public:
     std::u16string TakeWord() {
         std::u16string word;
         while (IsLetter(Peek())) {
-            word += Lower(Peek());
+            word += AsciiLower(Peek());
             Skip(1);
         }
         return word;

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/ascii_case.h"
+
 namespace {
 
 constexpr std::uint32_t kEndSignature = 0x06054b50;
@@ -75,13 +77,6 @@ public:
 private:
     std::string_view m_bytes;
 };
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
-}
 
 struct Directory {
     std::uint64_t entries = 0;
@@ -214,7 +209,7 @@ bool ZipArchive::Open(std::unique_ptr<ZipFile> file, std::string& error) {
 
 const ZipEntry* ZipArchive::Find(std::string_view name) const {
     for (const ZipEntry& entry : m_entries)
-        if (EqualIgnoringCase(entry.name, name)) return &entry;
+        if (EqualIgnoringAsciiCase(std::string_view(entry.name), std::string_view(name))) return &entry;
     return nullptr;
 }
 
