@@ -330,16 +330,14 @@ $GLOBALS['foldgrid']['$ID$'] = new class('$ID$')
       {
          $data[] = array_map(array($this, 'Cell'), $row);
       }
-//@ if kinds
       $answer = array('recordsTotal' => $total, 'recordsFiltered' => $filtered, 'data' => $data);
+//@ if kinds
       if (isset($request['lists']) && is_string($request['lists']))
       {
          $answer['lists'] = $this->Lists($request['lists'], $source);
       }
-      return $answer;
-//@ else
-      return array('recordsTotal' => $total, 'recordsFiltered' => $filtered, 'data' => $data);
 //@ end
+      return $answer;
    }
 
    // The rows of the whole query, counted again only when the last count was quick or is old.
